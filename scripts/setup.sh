@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs everything Vesk needs to build, run and test on Debian 12.
+# Idempotent: it asks apt for an update only when a package is missing.
+set -euo pipefail
+
+packages=(
+  cmake g++ ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
+  qt6-multimedia-dev qt6-l10n-tools libqt6svg6 qt6-qpa-plugins
+  qtkeychain-qt6-dev librlottie-dev libtesseract-dev tesseract-ocr-eng
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-inter fonts-noto-core
+  xvfb xauth curl
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+sudo=""
+if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+echo "Installing: ${missing[*]}" >&2
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

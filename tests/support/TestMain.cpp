@@ -1,0 +1,44 @@
+// The shared main of every test executable: an offscreen QApplication, a pinned
+// locale, and a fresh data folder for each test.
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Gives each test its own empty data folder through VESK_DATA_DIR, so no test
+// touches the user's files or sees another test's.
+class DataFolderPerTest : public testing::EmptyTestEventListener
+{
+    void OnTestStart(const testing::TestInfo &) override
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        qputenv("VESK_DATA_DIR", m_folder->path().toUtf8());
+    }
+
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        qunsetenv("VESK_DATA_DIR");
+        m_folder.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LANGUAGE", "en_US");
+    qunsetenv("VESK_BACKEND_URL");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new DataFolderPerTest);
+    return RUN_ALL_TESTS();
+}
