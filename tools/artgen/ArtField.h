@@ -14,7 +14,9 @@ public:
     // sample(x, y) is called at every step-th pixel (and at the far edges).
     template <typename Sample>
     ArtField(int width, int height, Sample &&sample)
-        : m_step(std::max(1, std::min(width, height) / 256))
+        : m_width(width)
+        , m_height(height)
+        , m_step(std::max(1, std::min(width, height) / 256))
         , m_columns((width - 1) / m_step + 2)
         , m_rows((height - 1) / m_step + 2)
         , m_values(static_cast<std::size_t>(m_columns * m_rows))
@@ -27,8 +29,11 @@ public:
         }
     }
 
+    // The value at a pixel; positions off the canvas read the nearest edge.
     float at(int x, int y) const
     {
+        x = std::clamp(x, 0, m_width - 1);
+        y = std::clamp(y, 0, m_height - 1);
         const int column = x / m_step;
         const int row = y / m_step;
         const float fx = static_cast<float>(x - column * m_step) / m_step;
@@ -41,6 +46,8 @@ public:
     }
 
 private:
+    int m_width;
+    int m_height;
     int m_step;
     int m_columns;
     int m_rows;
