@@ -1,5 +1,9 @@
 // The shared main of every test executable: an offscreen QApplication, a pinned
-// locale, and a fresh data folder for each test.
+// locale, and for each test a fresh data folder, defaults store and keychain.
+
+#include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/Defaults.h"
+#include "fakes/InMemoryKeychain.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -9,18 +13,22 @@
 
 namespace {
 
-// Gives each test its own empty data folder through VESK_DATA_DIR, so no test
-// touches the user's files or sees another test's.
+// Gives each test its own empty data folder through VESK_DATA_DIR, a defaults store
+// in it and an empty in-memory keychain, so no test touches the user's files or
+// secrets or sees another test's.
 class DataFolderPerTest : public testing::EmptyTestEventListener
 {
     void OnTestStart(const testing::TestInfo &) override
     {
         m_folder = std::make_unique<QTemporaryDir>();
         qputenv("VESK_DATA_DIR", m_folder->path().toUtf8());
+        Defaults::setStandard(nullptr);
+        KeychainHelper::shared().setKeychain(std::make_unique<InMemoryKeychain>());
     }
 
     void OnTestEnd(const testing::TestInfo &) override
     {
+        Defaults::setStandard(nullptr);
         qunsetenv("VESK_DATA_DIR");
         m_folder.reset();
     }

@@ -1,0 +1,13 @@
+#include "KeychainHelper.h"
+
+#include "Platform/Foundation/SystemKeychain.h"
+
+KeychainHelper::KeychainHelper()
+    : m_keychain([] { return std::make_unique<SystemKeychain>(service); })
+{}
+
+KeychainHelper &KeychainHelper::shared()
+{
+    static KeychainHelper helper;
+    return helper;
+}

@@ -1,0 +1,95 @@
+#include "SystemKeychain.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <future>
+#include <qt6keychain/keychain.h>
+
+Q_LOGGING_CATEGORY(keychainLog, "vesk.keychain")
+
+namespace {
+
+// Starts `job` on the worker thread and waits a bounded time for its result.
+template <typename Result, typename Job, typename Finish>
+std::optional<Result> runJob(QObject *worker, int timeoutMilliseconds, std::function<Job *()> makeJob,
+                             Finish finish)
+{
+    auto promise = std::make_shared<std::promise<std::optional<Result>>>();
+    std::future<std::optional<Result>> answer = promise->get_future();
+    QMetaObject::invokeMethod(worker, [makeJob, finish, promise] {
+        Job *job = makeJob();
+        job->setAutoDelete(true);
+        QObject::connect(job, &QKeychain::Job::finished, [finish, promise](QKeychain::Job *done) {
+            promise->set_value(finish(static_cast<Job *>(done)));
+        });
+        job->start();
+    });
+    if (answer.wait_for(std::chrono::milliseconds(timeoutMilliseconds)) != std::future_status::ready) {
+        qCWarning(keychainLog) << "the keychain did not answer in time";
+        return std::nullopt;
+    }
+    return answer.get();
+}
+
+} // namespace
+
+SystemKeychain::SystemKeychain(const QString &service, int timeoutMilliseconds)
+    : m_service(service)
+    , m_timeoutMilliseconds(timeoutMilliseconds)
+    , m_worker(new QObject)
+{
+    m_thread.setObjectName(QStringLiteral("keychain"));
+    m_worker->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
+}
+
+SystemKeychain::~SystemKeychain()
+{
+    m_thread.quit();
+    m_thread.wait();
+}
+
+std::optional<QString> SystemKeychain::read(const QString &key)
+{
+    const QString service = m_service;
+    QObject *worker = m_worker;
+    const auto value = runJob<std::optional<QString>, QKeychain::ReadPasswordJob>(
+        m_worker, m_timeoutMilliseconds,
+        [service, key, worker] {
+            auto *job = new QKeychain::ReadPasswordJob(service, worker);
+            job->setKey(key);
+            return job;
+        },
+        [](QKeychain::ReadPasswordJob *job) -> std::optional<std::optional<QString>> {
+            if (job->error() == QKeychain::NoError) {
+                return std::optional<QString>(job->textData());
+            }
+            if (job->error() != QKeychain::EntryNotFound) {
+                qCInfo(keychainLog) << "keychain read failed:" << job->errorString();
+            }
+            return std::optional<QString>();
+        });
+    return value.value_or(std::nullopt);
+}
+
+bool SystemKeychain::write(const QString &key, const QString &value)
+{
+    const QString service = m_service;
+    QObject *worker = m_worker;
+    const auto written = runJob<bool, QKeychain::WritePasswordJob>(
+        m_worker, m_timeoutMilliseconds,
+        [service, key, value, worker] {
+            auto *job = new QKeychain::WritePasswordJob(service, worker);
+            job->setKey(key);
+            job->setTextData(value);
+            return job;
+        },
+        [](QKeychain::WritePasswordJob *job) -> std::optional<bool> {
+            if (job->error() != QKeychain::NoError) {
+                qCInfo(keychainLog) << "keychain write failed:" << job->errorString();
+            }
+            return job->error() == QKeychain::NoError;
+        });
+    return written.value_or(false);
+}

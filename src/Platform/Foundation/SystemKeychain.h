@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Keychain.h"
+
+#include <QThread>
+
+// The keychain on the desktop's secret service (through QtKeychain). The secret
+// service answers over D-Bus and may be slow, locked or absent (headless machines),
+// so each call runs on a worker thread and the caller waits at most `timeout`; an
+// answer that does not come in time counts as a failed read or write.
+class SystemKeychain : public Keychain
+{
+public:
+    static constexpr int defaultTimeoutMilliseconds = 1500;
+
+    explicit SystemKeychain(const QString &service, int timeoutMilliseconds = defaultTimeoutMilliseconds);
+    ~SystemKeychain() override;
+
+    std::optional<QString> read(const QString &key) override;
+    bool write(const QString &key, const QString &value) override;
+
+private:
+    QString m_service;
+    int m_timeoutMilliseconds;
+    QThread m_thread;
+    QObject *m_worker; // lives in m_thread; the jobs' parent
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Foundation/Keychain.h"
+
+#include <QHash>
+
+// A keychain in memory, with switches that make reads or writes fail.
+class InMemoryKeychain : public Keychain
+{
+public:
+    std::optional<QString> read(const QString &key) override
+    {
+        ++reads;
+        if (failReads || !items.contains(key)) {
+            return std::nullopt;
+        }
+        return items.value(key);
+    }
+
+    bool write(const QString &key, const QString &value) override
+    {
+        ++writes;
+        if (failWrites) {
+            return false;
+        }
+        items.insert(key, value);
+        return true;
+    }
+
+    QHash<QString, QString> items;
+    bool failReads = false;
+    bool failWrites = false;
+    int reads = 0;
+    int writes = 0;
+};
