@@ -1,8 +1,11 @@
 // The shared main of every test executable: an offscreen QApplication, a pinned
-// locale, and for each test a fresh data folder, defaults store and keychain.
+// locale, and for each test a fresh data folder, defaults store and keychain, and
+// the system clock and haptics back in place.
 
 #include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/Haptics.h"
 #include "fakes/InMemoryKeychain.h"
 
 #include <QApplication>
@@ -24,6 +27,8 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
         qputenv("VESK_DATA_DIR", m_folder->path().toUtf8());
         Defaults::setStandard(nullptr);
         KeychainHelper::shared().setKeychain(std::make_unique<InMemoryKeychain>());
+        Clock::setShared(nullptr);
+        Haptics::setShared(nullptr);
     }
 
     void OnTestEnd(const testing::TestInfo &) override

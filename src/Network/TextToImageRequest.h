@@ -1,0 +1,26 @@
+#pragma once
+
+#include "RequestFields.h"
+
+// The text-to-image request sent to the backend, as snake_case JSON.
+struct TextToImageRequest
+{
+    std::optional<QString> translatedPrompt;
+    QList<Prompt> textPrompts;
+    qint64 height = 0;
+    qint64 width = 0;
+    std::optional<qint64> cfgScale;
+    std::optional<QString> clipGuidancePreset;
+    std::optional<QString> sampler;
+    qint64 samples = 1;
+    std::optional<qint64> seed;
+    std::optional<qint64> steps;
+    std::optional<QString> stylePreset;
+
+    QJsonObject toJson() const;
+    static std::optional<TextToImageRequest> fromJson(const QJsonValue &value);
+
+    friend bool operator==(const TextToImageRequest &, const TextToImageRequest &) = default;
+};
+
+static_assert(RequestModelProtocol<TextToImageRequest>);

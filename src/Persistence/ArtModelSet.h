@@ -1,0 +1,95 @@
+#pragma once
+
+#include "StoredArtModelProtocol.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QList>
+
+// A set of stored artworks, unique by identifier. Inserting an artwork whose
+// identifier is present keeps the member that is there; removing removes the member
+// with the same identifier. Stored as a JSON array in no promised order.
+template <StoredArtModelProtocol Art>
+class ArtModelSet
+{
+public:
+    // True when the artwork was added, false when its identifier was present.
+    bool insert(const Art &art)
+    {
+        if (m_indexById.contains(art.id)) {
+            return false;
+        }
+        m_indexById.insert(art.id, m_members.size());
+        m_members.append(art);
+        return true;
+    }
+
+    bool remove(const Art &art)
+    {
+        const auto found = m_indexById.constFind(art.id);
+        if (found == m_indexById.cend()) {
+            return false;
+        }
+        const qsizetype index = *found;
+        m_indexById.erase(found);
+        // Move the last member into the gap so removal stays cheap.
+        if (index != m_members.size() - 1) {
+            m_members[index] = std::move(m_members.last());
+            m_indexById[m_members[index].id] = index;
+        }
+        m_members.removeLast();
+        return true;
+    }
+
+    bool contains(const Art &art) const { return m_indexById.contains(art.id); }
+    // The member with the artwork's identifier, which may hold another request and result.
+    const Art *member(const Art &art) const
+    {
+        const auto found = m_indexById.constFind(art.id);
+        return found == m_indexById.cend() ? nullptr : &m_members[*found];
+    }
+    qsizetype size() const { return m_members.size(); }
+    bool isEmpty() const { return m_members.isEmpty(); }
+    const QList<Art> &values() const { return m_members; }
+    auto begin() const { return m_members.cbegin(); }
+    auto end() const { return m_members.cend(); }
+
+    QJsonArray toJson() const
+    {
+        QJsonArray array;
+        for (const Art &art : m_members) {
+            array.append(art.toJson());
+        }
+        return array;
+    }
+
+    // All or nothing: one element that does not read fails the whole set. Of two
+    // elements with one identifier the first stays.
+    static std::optional<ArtModelSet> fromJson(const QJsonValue &value)
+    {
+        if (!value.isArray()) {
+            return std::nullopt;
+        }
+        ArtModelSet set;
+        const QJsonArray array = value.toArray();
+        set.m_members.reserve(array.size());
+        for (const QJsonValue &element : array) {
+            auto art = Art::fromJson(element);
+            if (!art) {
+                return std::nullopt;
+            }
+            set.insert(*art);
+        }
+        return set;
+    }
+
+    friend bool operator==(const ArtModelSet &a, const ArtModelSet &b)
+    {
+        return a.size() == b.size() &&
+               std::all_of(a.begin(), a.end(), [&b](const Art &art) { return b.contains(art); });
+    }
+
+private:
+    QList<Art> m_members;
+    QHash<QUuid, qsizetype> m_indexById;
+};

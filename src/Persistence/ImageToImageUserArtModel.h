@@ -1,0 +1,34 @@
+#pragma once
+
+#include "StoredArtJson.h"
+#include "StoredArtModelProtocol.h"
+#include "StoredImageRequestModel.h"
+
+// One stored image-to-image artwork. Artworks are the same artwork when their
+// identifiers are equal, whatever their request and result hold.
+struct ImageToImageUserArtModel
+{
+    using RequestType = StoredImageRequestModel;
+
+    QUuid id;
+    StoredImageRequestModel request;
+    StoredResponseModel result;
+
+    QJsonObject toJson() const { return StoredArtJson::write(id, request.toJson(), result); }
+    static std::optional<ImageToImageUserArtModel> fromJson(const QJsonValue &value)
+    {
+        return StoredArtJson::read<ImageToImageUserArtModel>(value);
+    }
+
+    friend bool operator==(const ImageToImageUserArtModel &a, const ImageToImageUserArtModel &b)
+    {
+        return a.id == b.id;
+    }
+};
+
+inline size_t qHash(const ImageToImageUserArtModel &art, size_t seed = 0)
+{
+    return qHash(art.id, seed);
+}
+
+static_assert(StoredArtModelProtocol<ImageToImageUserArtModel>);

@@ -1,0 +1,3 @@
+#include "Storage.h"
+
+Q_LOGGING_CATEGORY(storageLog, "vesk.storage")

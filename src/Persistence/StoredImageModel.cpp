@@ -1,0 +1,61 @@
+#include "StoredImageModel.h"
+
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/JsonForm.h"
+#include "Platform/Foundation/JsonReader.h"
+#include "Platform/Foundation/StrictBase64.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const ImageResponseModel &artifact)
+{
+    const QString folder = FileManager::resultsDirectory();
+    // A folder that cannot be made shows up as a failed write below.
+    FileManager::createDirectoryIfNeeded(folder);
+    const auto bytes = StrictBase64::decode(artifact.base64.toLatin1());
+    if (!bytes) {
+        return StorageSaveError::invalidBase64;
+    }
+    const QUuid id = QUuid::createUuid();
+    const QString name = JsonForm::fromUuid(id) + QStringLiteral(".jpg");
+    QSaveFile file(QDir(folder).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+        return StorageSaveError::savingError;
+    }
+    return StoredImageModel{id, name, artifact.seed, artifact.finishReason};
+}
+
+QUrl StoredImageModel::fileURL() const
+{
+    if (!FileManager::isPlainFileName(imageName)) {
+        return {};
+    }
+    return QUrl::fromLocalFile(QDir(FileManager::resultsDirectory()).filePath(imageName));
+}
+
+QJsonObject StoredImageModel::toJson() const
+{
+    return QJsonObject{
+        {QStringLiteral("id"), JsonForm::fromUuid(id)},
+        {QStringLiteral("imageName"), imageName},
+        {QStringLiteral("seed"), seed},
+        {QStringLiteral("finishReason"), ImageResponseModel::rawValue(finishReason)},
+    };
+}
+
+std::optional<StoredImageModel> StoredImageModel::fromJson(const QJsonValue &value)
+{
+    JsonReader reader(value);
+    StoredImageModel model;
+    model.id = reader.uuid(QStringLiteral("id"));
+    model.imageName = reader.string(QStringLiteral("imageName"));
+    model.seed = reader.integer(QStringLiteral("seed"));
+    const auto reason =
+        ImageResponseModel::finishReasonFromRawValue(reader.string(QStringLiteral("finishReason")));
+    if (!reason) {
+        reader.fail();
+    }
+    model.finishReason = reason.value_or(ImageResponseModel::FinishReason::success);
+    return reader.ok() ? std::optional<StoredImageModel>(model) : std::nullopt;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Network/ImageResponseModel.h"
+#include "StorageSaveError.h"
+
+#include <QJsonObject>
+#include <QUrl>
+#include <QUuid>
+#include <variant>
+
+// One stored picture of a result: a file in the Results folder of the documents.
+struct StoredImageModel
+{
+    QUuid id;
+    QString imageName; // "<id>.jpg" for every picture the app wrote
+    qint64 seed = 0;
+    ImageResponseModel::FinishReason finishReason = ImageResponseModel::FinishReason::success;
+
+    // Writes the reply picture's bytes, as received, to Results/<new UUID>.jpg.
+    static std::variant<StoredImageModel, StorageSaveError> save(const ImageResponseModel &artifact);
+
+    // The picture's file; empty when imageName is not a plain file name.
+    QUrl fileURL() const;
+
+    QJsonObject toJson() const;
+    static std::optional<StoredImageModel> fromJson(const QJsonValue &value);
+
+    friend bool operator==(const StoredImageModel &, const StoredImageModel &) = default;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "StorageSaveError.h"
+#include "StoredRequestModelProtocol.h"
+
+#include <QUrl>
+
+// The stored copy of an image-to-image request. It names its reference picture, a
+// file in the Inputs folder of the documents, and owns the operations on that file.
+struct StoredImageRequestModel
+{
+    // The file that the photo picker writes for the picture being picked.
+    static inline const QString temporaryImageName = QStringLiteral("tempReferenceImage.jpg");
+
+    std::optional<QString> translatedPrompt;
+    QList<Prompt> textPrompts;
+    QString imageName;                    // the picture's file name inside Inputs/
+    std::optional<QString> initImageMode; // set by nothing; kept as found
+    std::optional<double> imageStrength;
+    qint64 height = 0;
+    qint64 width = 0;
+    std::optional<qint64> cfgScale;
+    std::optional<QString> clipGuidancePreset;
+    std::optional<QString> sampler;
+    qint64 samples = 1;
+    std::optional<qint64> seed;
+    std::optional<qint64> steps;
+    std::optional<QString> stylePreset;
+
+    // The picture's file; empty when imageName is not a plain file name.
+    QUrl inputImageURL() const;
+    // Gives the record a copy of its picture of its own, named after a new UUID; the
+    // source stays. On failure imageName is unchanged.
+    std::optional<StorageSaveError> copyInputImage();
+    // Removes the picture's file; a missing file is fine.
+    void deleteInputImage() const;
+
+    QJsonObject toJson() const;
+    static std::optional<StoredImageRequestModel> fromJson(const QJsonValue &value);
+
+    friend bool operator==(const StoredImageRequestModel &, const StoredImageRequestModel &) = default;
+};
+
+template <>
+struct isStoredRequestModel<StoredImageRequestModel> : std::true_type
+{};
+static_assert(StoredRequestModelProtocol<StoredImageRequestModel>);
