@@ -4,6 +4,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using FinishReason = ImageResponseModel::FinishReason;
@@ -41,9 +43,9 @@ std::optional<ImageResponseModel> ImageResponseModel::fromJson(const QJsonValue 
 {
     JsonReader reader(value);
     ImageResponseModel model;
-    model.base64 = reader.string(QStringLiteral("base64"));
-    model.seed = reader.integer(QStringLiteral("seed"));
-    const auto reason = finishReasonFromRawValue(reader.string(QStringLiteral("finishReason")));
+    model.base64 = reader.string("base64"_L1);
+    model.seed = reader.integer("seed"_L1);
+    const auto reason = finishReasonFromRawValue(reader.string("finishReason"_L1));
     if (!reason) {
         reader.fail();
     }

@@ -1,12 +1,14 @@
 #include "ImageToImageRequest.h"
 
-QJsonObject ImageToImageRequest::toJson() const
+using namespace Qt::StringLiterals;
+
+void ImageToImageRequest::write(JsonWriter &json) const
 {
-    QJsonObject json;
+    json.beginObject();
     RequestFields::write(*this, json, KeyStyle::snakeCase);
-    RequestFields::insertIfPresent(json, QStringLiteral("init_image"), initImage);
-    RequestFields::insertIfPresent(json, QStringLiteral("image_strength"), imageStrength);
-    return json;
+    json.member(RequestFields::initImage.in(KeyStyle::snakeCase), initImage);
+    json.member(RequestFields::imageStrength.in(KeyStyle::snakeCase), imageStrength);
+    json.endObject();
 }
 
 std::optional<ImageToImageRequest> ImageToImageRequest::fromJson(const QJsonValue &value)
@@ -14,7 +16,7 @@ std::optional<ImageToImageRequest> ImageToImageRequest::fromJson(const QJsonValu
     JsonReader reader(value);
     ImageToImageRequest request;
     RequestFields::read(reader, request, KeyStyle::snakeCase);
-    request.initImage = reader.optionalString(QStringLiteral("init_image"));
-    request.imageStrength = reader.optionalNumber(QStringLiteral("image_strength"));
+    request.initImage = reader.optionalString(RequestFields::initImage.in(KeyStyle::snakeCase));
+    request.imageStrength = reader.optionalNumber(RequestFields::imageStrength.in(KeyStyle::snakeCase));
     return reader.ok() ? std::optional<ImageToImageRequest>(request) : std::nullopt;
 }

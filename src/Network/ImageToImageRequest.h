@@ -20,7 +20,8 @@ struct ImageToImageRequest
     std::optional<qint64> steps;
     std::optional<QString> stylePreset;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<ImageToImageRequest> fromJson(const QJsonValue &value);
 
     friend bool operator==(const ImageToImageRequest &, const ImageToImageRequest &) = default;

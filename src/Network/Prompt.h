@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JsonWriter.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
@@ -10,7 +12,8 @@ struct Prompt
     QString text;
     double weight = 1.0;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     // "text" is required; without "weight" the weight is 1.0.
     static std::optional<Prompt> fromJson(const QJsonValue &value);
 

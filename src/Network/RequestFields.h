@@ -3,10 +3,9 @@
 #include "Platform/Foundation/JsonReader.h"
 #include "RequestModelProtocol.h"
 
-#include <QJsonArray>
-
 // The two JSON forms of a request: stored records keep the field names as keys; the
-// backend reads snake_case ("textPrompts" is sent as "text_prompts").
+// backend reads snake_case (split before each capital, joined with "_", lower case:
+// "textPrompts" is sent as "text_prompts").
 enum class KeyStyle
 {
     fieldName,
@@ -15,56 +14,69 @@ enum class KeyStyle
 
 namespace RequestFields {
 
-// A field name in the given key style: split before each upper-case letter, joined
-// with "_", all lower case.
-QString key(const QString &fieldName, KeyStyle style);
-
-template <typename Value>
-void insertIfPresent(QJsonObject &json, const QString &key, const std::optional<Value> &value)
+// One request field's key in both styles.
+struct Key
 {
-    if (value) {
-        json.insert(key, *value);
-    }
-}
+    const char *fieldName;
+    const char *snakeCase;
 
-// Writes the eleven shared fields; an absent optional is left out, never written as null.
+    QLatin1StringView in(KeyStyle style) const
+    {
+        return QLatin1StringView(style == KeyStyle::fieldName ? fieldName : snakeCase);
+    }
+};
+
+inline constexpr Key translatedPrompt{"translatedPrompt", "translated_prompt"};
+inline constexpr Key textPrompts{"textPrompts", "text_prompts"};
+inline constexpr Key initImage{"initImage", "init_image"};
+inline constexpr Key imageStrength{"imageStrength", "image_strength"};
+inline constexpr Key height{"height", "height"};
+inline constexpr Key width{"width", "width"};
+inline constexpr Key cfgScale{"cfgScale", "cfg_scale"};
+inline constexpr Key clipGuidancePreset{"clipGuidancePreset", "clip_guidance_preset"};
+inline constexpr Key sampler{"sampler", "sampler"};
+inline constexpr Key samples{"samples", "samples"};
+inline constexpr Key seed{"seed", "seed"};
+inline constexpr Key steps{"steps", "steps"};
+inline constexpr Key stylePreset{"stylePreset", "style_preset"};
+
+// Writes the eleven shared fields into the open object; an absent optional is left out, never null.
 template <RequestModelProtocol Request>
-void write(const Request &request, QJsonObject &json, KeyStyle style)
+void write(const Request &request, JsonWriter &json, KeyStyle style)
 {
-    const auto k = [style](const char *field) { return key(QString::fromLatin1(field), style); };
-    insertIfPresent(json, k("translatedPrompt"), request.translatedPrompt);
-    QJsonArray prompts;
+    json.member(translatedPrompt.in(style), request.translatedPrompt);
+    json.key(textPrompts.in(style));
+    json.beginArray();
     for (const Prompt &prompt : request.textPrompts) {
-        prompts.append(prompt.toJson());
+        prompt.write(json);
     }
-    json.insert(k("textPrompts"), prompts);
-    json.insert(k("height"), request.height);
-    json.insert(k("width"), request.width);
-    insertIfPresent(json, k("cfgScale"), request.cfgScale);
-    insertIfPresent(json, k("clipGuidancePreset"), request.clipGuidancePreset);
-    insertIfPresent(json, k("sampler"), request.sampler);
-    json.insert(k("samples"), request.samples);
-    insertIfPresent(json, k("seed"), request.seed);
-    insertIfPresent(json, k("steps"), request.steps);
-    insertIfPresent(json, k("stylePreset"), request.stylePreset);
+    json.endArray();
+    json.member(height.in(style), request.height);
+    json.member(width.in(style), request.width);
+    json.member(cfgScale.in(style), request.cfgScale);
+    json.member(clipGuidancePreset.in(style), request.clipGuidancePreset);
+    json.member(sampler.in(style), request.sampler);
+    json.member(samples.in(style), request.samples);
+    json.member(seed.in(style), request.seed);
+    json.member(steps.in(style), request.steps);
+    json.member(stylePreset.in(style), request.stylePreset);
 }
 
 // Reads the eleven shared fields; a failure marks the reader.
 template <RequestModelProtocol Request>
 void read(JsonReader &reader, Request &request, KeyStyle style)
 {
-    const auto k = [style](const char *field) { return key(QString::fromLatin1(field), style); };
-    request.translatedPrompt = reader.optionalString(k("translatedPrompt"));
-    request.textPrompts = reader.list(k("textPrompts"), &Prompt::fromJson);
-    request.height = reader.integer(k("height"));
-    request.width = reader.integer(k("width"));
-    request.cfgScale = reader.optionalInteger(k("cfgScale"));
-    request.clipGuidancePreset = reader.optionalString(k("clipGuidancePreset"));
-    request.sampler = reader.optionalString(k("sampler"));
-    request.samples = reader.integer(k("samples"));
-    request.seed = reader.optionalInteger(k("seed"));
-    request.steps = reader.optionalInteger(k("steps"));
-    request.stylePreset = reader.optionalString(k("stylePreset"));
+    request.translatedPrompt = reader.optionalString(translatedPrompt.in(style));
+    request.textPrompts = reader.list(textPrompts.in(style), &Prompt::fromJson);
+    request.height = reader.integer(height.in(style));
+    request.width = reader.integer(width.in(style));
+    request.cfgScale = reader.optionalInteger(cfgScale.in(style));
+    request.clipGuidancePreset = reader.optionalString(clipGuidancePreset.in(style));
+    request.sampler = reader.optionalString(sampler.in(style));
+    request.samples = reader.integer(samples.in(style));
+    request.seed = reader.optionalInteger(seed.in(style));
+    request.steps = reader.optionalInteger(steps.in(style));
+    request.stylePreset = reader.optionalString(stylePreset.in(style));
 }
 
 } // namespace RequestFields

@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+using namespace Qt::StringLiterals;
+
 std::optional<ServiceResponseFields> ServiceResponseFields::fromJson(const QByteArray &body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -12,7 +14,7 @@ std::optional<ServiceResponseFields> ServiceResponseFields::fromJson(const QByte
     }
     JsonReader reader(document.object());
     ServiceResponseFields fields;
-    fields.artifacts = reader.list(QStringLiteral("artifacts"), &ImageResponseModel::fromJson);
-    fields.translatedPrompt = reader.optionalString(QStringLiteral("translatedPrompt"));
+    fields.artifacts = reader.list("artifacts"_L1, &ImageResponseModel::fromJson);
+    fields.translatedPrompt = reader.optionalString("translatedPrompt"_L1);
     return reader.ok() ? std::optional<ServiceResponseFields>(std::move(fields)) : std::nullopt;
 }

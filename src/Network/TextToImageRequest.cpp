@@ -1,10 +1,10 @@
 #include "TextToImageRequest.h"
 
-QJsonObject TextToImageRequest::toJson() const
+void TextToImageRequest::write(JsonWriter &json) const
 {
-    QJsonObject json;
+    json.beginObject();
     RequestFields::write(*this, json, KeyStyle::snakeCase);
-    return json;
+    json.endObject();
 }
 
 std::optional<TextToImageRequest> TextToImageRequest::fromJson(const QJsonValue &value)

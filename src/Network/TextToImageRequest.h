@@ -17,7 +17,8 @@ struct TextToImageRequest
     std::optional<qint64> steps;
     std::optional<QString> stylePreset;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<TextToImageRequest> fromJson(const QJsonValue &value);
 
     friend bool operator==(const TextToImageRequest &, const TextToImageRequest &) = default;

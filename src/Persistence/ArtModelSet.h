@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Foundation/JsonWriter.h"
 #include "StoredArtModelProtocol.h"
 
 #include <QHash>
@@ -54,13 +55,13 @@ public:
     auto begin() const { return m_members.cbegin(); }
     auto end() const { return m_members.cend(); }
 
-    QJsonArray toJson() const
+    void write(JsonWriter &json) const
     {
-        QJsonArray array;
+        json.beginArray();
         for (const Art &art : m_members) {
-            array.append(art.toJson());
+            art.write(json);
         }
-        return array;
+        json.endArray();
     }
 
     // All or nothing: one element that does not read fails the whole set. Of two

@@ -14,7 +14,8 @@ struct ImageToImageUserArtModel
     StoredImageRequestModel request;
     StoredResponseModel result;
 
-    QJsonObject toJson() const { return StoredArtJson::write(id, request.toJson(), result); }
+    void write(JsonWriter &json) const { StoredArtJson::write(*this, json); }
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<ImageToImageUserArtModel> fromJson(const QJsonValue &value)
     {
         return StoredArtJson::read<ImageToImageUserArtModel>(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Foundation/JsonForm.h"
+#include "Platform/Foundation/JsonWriter.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -10,53 +11,60 @@
 #include <optional>
 
 // How a value stored through Storage is written as JSON and read back. Records bring
-// their own toJson/fromJson; the plain kinds and containers are below.
+// their own write/fromJson; the plain kinds and containers are below.
 template <typename T>
 struct JsonCodec
 {
-    static QJsonValue encode(const T &value) { return value.toJson(); }
-    static std::optional<T> decode(const QJsonValue &json) { return T::fromJson(json); }
+    static void write(JsonWriter &json, const T &value) { value.write(json); }
+    static std::optional<T> decode(const QJsonValue &value) { return T::fromJson(value); }
 };
 
 template <>
 struct JsonCodec<qint64>
 {
-    static QJsonValue encode(qint64 value) { return value; }
-    static std::optional<qint64> decode(const QJsonValue &json) { return JsonForm::toInteger(json); }
+    static void write(JsonWriter &json, qint64 value) { json.value(value); }
+    static std::optional<qint64> decode(const QJsonValue &value) { return JsonForm::toInteger(value); }
 };
 
 template <>
 struct JsonCodec<QString>
 {
-    static QJsonValue encode(const QString &value) { return value; }
-    static std::optional<QString> decode(const QJsonValue &json)
+    static void write(JsonWriter &json, const QString &value) { json.value(value); }
+    static std::optional<QString> decode(const QJsonValue &value)
     {
-        return json.isString() ? std::optional<QString>(json.toString()) : std::nullopt;
+        return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
     }
 };
 
 template <>
 struct JsonCodec<QDateTime>
 {
-    static QJsonValue encode(const QDateTime &value) { return JsonForm::fromDate(value); }
-    static std::optional<QDateTime> decode(const QJsonValue &json) { return JsonForm::toDate(json); }
+    static void write(JsonWriter &json, const QDateTime &value)
+    {
+        json.value(JsonForm::secondsSinceReferenceDate(value));
+    }
+    static std::optional<QDateTime> decode(const QJsonValue &value) { return JsonForm::toDate(value); }
 };
 
 // An absent value is the JSON literal null when it is the whole stored value.
 template <typename T>
 struct JsonCodec<std::optional<T>>
 {
-    static QJsonValue encode(const std::optional<T> &value)
+    static void write(JsonWriter &json, const std::optional<T> &value)
     {
-        return value ? JsonCodec<T>::encode(*value) : QJsonValue(QJsonValue::Null);
+        if (value) {
+            JsonCodec<T>::write(json, *value);
+        } else {
+            json.null();
+        }
     }
-    static std::optional<std::optional<T>> decode(const QJsonValue &json)
+    static std::optional<std::optional<T>> decode(const QJsonValue &value)
     {
-        if (json.isNull()) {
+        if (value.isNull()) {
             return std::optional<T>();
         }
-        auto value = JsonCodec<T>::decode(json);
-        return value ? std::optional<std::optional<T>>(std::move(value)) : std::nullopt;
+        auto decoded = JsonCodec<T>::decode(value);
+        return decoded ? std::optional<std::optional<T>>(std::move(decoded)) : std::nullopt;
     }
 };
 
@@ -64,28 +72,28 @@ struct JsonCodec<std::optional<T>>
 template <typename T>
 struct JsonCodec<QList<T>>
 {
-    static QJsonValue encode(const QList<T> &values)
+    static void write(JsonWriter &json, const QList<T> &values)
     {
-        QJsonArray array;
+        json.beginArray();
         for (const T &value : values) {
-            array.append(JsonCodec<T>::encode(value));
+            JsonCodec<T>::write(json, value);
         }
-        return array;
+        json.endArray();
     }
-    static std::optional<QList<T>> decode(const QJsonValue &json)
+    static std::optional<QList<T>> decode(const QJsonValue &value)
     {
-        if (!json.isArray()) {
+        if (!value.isArray()) {
             return std::nullopt;
         }
         QList<T> values;
-        const QJsonArray array = json.toArray();
+        const QJsonArray array = value.toArray();
         values.reserve(array.size());
         for (const QJsonValue &element : array) {
-            auto value = JsonCodec<T>::decode(element);
-            if (!value) {
+            auto decoded = JsonCodec<T>::decode(element);
+            if (!decoded) {
                 return std::nullopt;
             }
-            values.append(std::move(*value));
+            values.append(std::move(*decoded));
         }
         return values;
     }

@@ -3,21 +3,28 @@
 #include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonReader.h"
 
-QJsonObject PromptPreset::toJson() const
+using namespace Qt::StringLiterals;
+
+void PromptPreset::write(JsonWriter &json) const
 {
-    return QJsonObject{
-        {QStringLiteral("id"), JsonForm::fromUuid(id)},
-        {QStringLiteral("name"), name},
-        {QStringLiteral("prompts"), QJsonArray::fromStringList(prompts)},
-    };
+    json.beginObject();
+    json.member("id"_L1, JsonForm::fromUuid(id));
+    json.member("name"_L1, name);
+    json.key("prompts"_L1);
+    json.beginArray();
+    for (const QString &prompt : prompts) {
+        json.value(prompt);
+    }
+    json.endArray();
+    json.endObject();
 }
 
 std::optional<PromptPreset> PromptPreset::fromJson(const QJsonValue &value)
 {
     JsonReader reader(value);
     PromptPreset preset;
-    preset.id = reader.uuid(QStringLiteral("id"));
-    preset.name = reader.string(QStringLiteral("name"));
-    preset.prompts = reader.strings(QStringLiteral("prompts"));
+    preset.id = reader.uuid("id"_L1);
+    preset.name = reader.string("name"_L1);
+    preset.prompts = reader.strings("prompts"_L1);
     return reader.ok() ? std::optional<PromptPreset>(preset) : std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Foundation/JsonWriter.h"
+
 #include <QJsonObject>
 #include <QStringList>
 #include <QUuid>
@@ -12,7 +14,8 @@ struct PromptPreset
     QString name; // as typed, not trimmed
     QStringList prompts;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<PromptPreset> fromJson(const QJsonValue &value);
 
     friend bool operator==(const PromptPreset &, const PromptPreset &) = default;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QSaveFile>
 
+using namespace Qt::StringLiterals;
+
 std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const ImageResponseModel &artifact)
 {
     const QString folder = FileManager::resultsDirectory();
@@ -34,25 +36,24 @@ QUrl StoredImageModel::fileURL() const
     return QUrl::fromLocalFile(QDir(FileManager::resultsDirectory()).filePath(imageName));
 }
 
-QJsonObject StoredImageModel::toJson() const
+void StoredImageModel::write(JsonWriter &json) const
 {
-    return QJsonObject{
-        {QStringLiteral("id"), JsonForm::fromUuid(id)},
-        {QStringLiteral("imageName"), imageName},
-        {QStringLiteral("seed"), seed},
-        {QStringLiteral("finishReason"), ImageResponseModel::rawValue(finishReason)},
-    };
+    json.beginObject();
+    json.member("id"_L1, JsonForm::fromUuid(id));
+    json.member("imageName"_L1, imageName);
+    json.member("seed"_L1, seed);
+    json.member("finishReason"_L1, ImageResponseModel::rawValue(finishReason));
+    json.endObject();
 }
 
 std::optional<StoredImageModel> StoredImageModel::fromJson(const QJsonValue &value)
 {
     JsonReader reader(value);
     StoredImageModel model;
-    model.id = reader.uuid(QStringLiteral("id"));
-    model.imageName = reader.string(QStringLiteral("imageName"));
-    model.seed = reader.integer(QStringLiteral("seed"));
-    const auto reason =
-        ImageResponseModel::finishReasonFromRawValue(reader.string(QStringLiteral("finishReason")));
+    model.id = reader.uuid("id"_L1);
+    model.imageName = reader.string("imageName"_L1);
+    model.seed = reader.integer("seed"_L1);
+    const auto reason = ImageResponseModel::finishReasonFromRawValue(reader.string("finishReason"_L1));
     if (!reason) {
         reader.fail();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Network/ImageResponseModel.h"
+#include "Platform/Foundation/JsonWriter.h"
 #include "StorageSaveError.h"
 
 #include <QJsonObject>
@@ -22,7 +23,8 @@ struct StoredImageModel
     // The picture's file; empty when imageName is not a plain file name.
     QUrl fileURL() const;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<StoredImageModel> fromJson(const QJsonValue &value);
 
     friend bool operator==(const StoredImageModel &, const StoredImageModel &) = default;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 QUrl StoredImageRequestModel::inputImageURL() const
 {
     if (!FileManager::isPlainFileName(imageName)) {
@@ -36,14 +38,14 @@ void StoredImageRequestModel::deleteInputImage() const
     }
 }
 
-QJsonObject StoredImageRequestModel::toJson() const
+void StoredImageRequestModel::write(JsonWriter &json) const
 {
-    QJsonObject json;
+    json.beginObject();
     RequestFields::write(*this, json, KeyStyle::fieldName);
-    json.insert(QStringLiteral("imageName"), imageName);
-    RequestFields::insertIfPresent(json, QStringLiteral("initImageMode"), initImageMode);
-    RequestFields::insertIfPresent(json, QStringLiteral("imageStrength"), imageStrength);
-    return json;
+    json.member("imageName"_L1, imageName);
+    json.member("initImageMode"_L1, initImageMode);
+    json.member(RequestFields::imageStrength.in(KeyStyle::fieldName), imageStrength);
+    json.endObject();
 }
 
 std::optional<StoredImageRequestModel> StoredImageRequestModel::fromJson(const QJsonValue &value)
@@ -51,8 +53,8 @@ std::optional<StoredImageRequestModel> StoredImageRequestModel::fromJson(const Q
     JsonReader reader(value);
     StoredImageRequestModel request;
     RequestFields::read(reader, request, KeyStyle::fieldName);
-    request.imageName = reader.string(QStringLiteral("imageName"));
-    request.initImageMode = reader.optionalString(QStringLiteral("initImageMode"));
-    request.imageStrength = reader.optionalNumber(QStringLiteral("imageStrength"));
+    request.imageName = reader.string("imageName"_L1);
+    request.initImageMode = reader.optionalString("initImageMode"_L1);
+    request.imageStrength = reader.optionalNumber("imageStrength"_L1);
     return reader.ok() ? std::optional<StoredImageRequestModel>(request) : std::nullopt;
 }

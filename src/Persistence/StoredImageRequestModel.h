@@ -35,7 +35,8 @@ struct StoredImageRequestModel
     // Removes the picture's file; a missing file is fine.
     void deleteInputImage() const;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<StoredImageRequestModel> fromJson(const QJsonValue &value);
 
     friend bool operator==(const StoredImageRequestModel &, const StoredImageRequestModel &) = default;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonArray>
 
+using namespace Qt::StringLiterals;
+
 StoredResponseModel StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
                                                    const std::optional<QString> &translatedPrompt)
 {
@@ -32,26 +34,26 @@ void StoredResponseModel::deleteImageFiles() const
     }
 }
 
-QJsonObject StoredResponseModel::toJson() const
+void StoredResponseModel::write(JsonWriter &json) const
 {
-    QJsonArray pictures;
+    json.beginObject();
+    json.member("date"_L1, JsonForm::secondsSinceReferenceDate(date));
+    json.key("artifacts"_L1);
+    json.beginArray();
     for (const StoredImageModel &picture : artifacts) {
-        pictures.append(picture.toJson());
+        picture.write(json);
     }
-    QJsonObject json{{QStringLiteral("date"), JsonForm::fromDate(date)},
-                     {QStringLiteral("artifacts"), pictures}};
-    if (translatedPrompt) {
-        json.insert(QStringLiteral("translatedPrompt"), *translatedPrompt);
-    }
-    return json;
+    json.endArray();
+    json.member("translatedPrompt"_L1, translatedPrompt);
+    json.endObject();
 }
 
 std::optional<StoredResponseModel> StoredResponseModel::fromJson(const QJsonValue &value)
 {
     JsonReader reader(value);
     StoredResponseModel result;
-    result.date = reader.date(QStringLiteral("date"));
-    result.artifacts = reader.list(QStringLiteral("artifacts"), &StoredImageModel::fromJson);
-    result.translatedPrompt = reader.optionalString(QStringLiteral("translatedPrompt"));
+    result.date = reader.date("date"_L1);
+    result.artifacts = reader.list("artifacts"_L1, &StoredImageModel::fromJson);
+    result.translatedPrompt = reader.optionalString("translatedPrompt"_L1);
     return reader.ok() ? std::optional<StoredResponseModel>(result) : std::nullopt;
 }

@@ -32,7 +32,8 @@ struct StoredResponseModel
     // Removes the pictures' files; missing files are fine.
     void deleteImageFiles() const;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<StoredResponseModel> fromJson(const QJsonValue &value);
 
     friend bool operator==(const StoredResponseModel &, const StoredResponseModel &) = default;

@@ -1,11 +1,13 @@
 #include "StoredTextRequestModel.h"
 
-QJsonObject StoredTextRequestModel::toJson() const
+using namespace Qt::StringLiterals;
+
+void StoredTextRequestModel::write(JsonWriter &json) const
 {
-    QJsonObject json;
+    json.beginObject();
     RequestFields::write(*this, json, KeyStyle::fieldName);
-    RequestFields::insertIfPresent(json, QStringLiteral("imageStrength"), imageStrength);
-    return json;
+    json.member(RequestFields::imageStrength.in(KeyStyle::fieldName), imageStrength);
+    json.endObject();
 }
 
 std::optional<StoredTextRequestModel> StoredTextRequestModel::fromJson(const QJsonValue &value)
@@ -13,6 +15,6 @@ std::optional<StoredTextRequestModel> StoredTextRequestModel::fromJson(const QJs
     JsonReader reader(value);
     StoredTextRequestModel request;
     RequestFields::read(reader, request, KeyStyle::fieldName);
-    request.imageStrength = reader.optionalNumber(QStringLiteral("imageStrength"));
+    request.imageStrength = reader.optionalNumber("imageStrength"_L1);
     return reader.ok() ? std::optional<StoredTextRequestModel>(request) : std::nullopt;
 }

@@ -18,7 +18,8 @@ struct StoredTextRequestModel
     std::optional<qint64> steps;
     std::optional<QString> stylePreset;
 
-    QJsonObject toJson() const;
+    void write(JsonWriter &json) const;
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<StoredTextRequestModel> fromJson(const QJsonValue &value);
 
     friend bool operator==(const StoredTextRequestModel &, const StoredTextRequestModel &) = default;

@@ -14,7 +14,8 @@ struct TextToImageUserArtModel
     StoredTextRequestModel request;
     StoredResponseModel result;
 
-    QJsonObject toJson() const { return StoredArtJson::write(id, request.toJson(), result); }
+    void write(JsonWriter &json) const { StoredArtJson::write(*this, json); }
+    QJsonObject toJson() const { return JsonWriter::objectOf(*this); }
     static std::optional<TextToImageUserArtModel> fromJson(const QJsonValue &value)
     {
         return StoredArtJson::read<TextToImageUserArtModel>(value);

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <cmath>
 
 namespace JsonForm {
@@ -11,27 +10,9 @@ namespace {
 // 2001-01-01 00:00:00 UTC in milliseconds since the Unix epoch.
 constexpr qint64 referenceDateMilliseconds = Q_INT64_C(978307200000);
 
-bool isFinite(const QJsonValue &value)
-{
-    if (value.isDouble()) {
-        return std::isfinite(value.toDouble());
-    }
-    if (value.isArray()) {
-        const QJsonArray array = value.toArray();
-        return std::all_of(array.begin(), array.end(),
-                           [](const QJsonValue &element) { return isFinite(element); });
-    }
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        return std::all_of(object.begin(), object.end(),
-                           [](const QJsonValue &member) { return isFinite(member); });
-    }
-    return true;
-}
-
 } // namespace
 
-QJsonValue fromDate(const QDateTime &date)
+double secondsSinceReferenceDate(const QDateTime &date)
 {
     return static_cast<double>(date.toMSecsSinceEpoch() - referenceDateMilliseconds) / 1000.0;
 }
@@ -81,17 +62,6 @@ std::optional<qint64> toInteger(const QJsonValue &value)
         return std::nullopt;
     }
     return first;
-}
-
-std::optional<QByteArray> write(const QJsonValue &value)
-{
-    if (!isFinite(value)) {
-        return std::nullopt;
-    }
-    // QJsonDocument writes only arrays and objects: write the value inside an array
-    // and take the brackets off again.
-    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return text.mid(1, text.size() - 2);
 }
 
 std::optional<QJsonValue> read(const QByteArray &text)

@@ -12,7 +12,7 @@
 // - a stored value may be any JSON value at the top level, a bare number or null included.
 namespace JsonForm {
 
-QJsonValue fromDate(const QDateTime &date);
+double secondsSinceReferenceDate(const QDateTime &date);
 std::optional<QDateTime> toDate(const QJsonValue &value);
 
 QString fromUuid(const QUuid &uuid);
@@ -21,9 +21,6 @@ std::optional<QUuid> toUuid(const QJsonValue &value);
 // A whole integer within the signed 64-bit range; fractions and other types are not integers.
 std::optional<qint64> toInteger(const QJsonValue &value);
 
-// Compact JSON text of any value. Returns nothing when the value holds a number that is
-// not finite: JSON has no form for it (Qt would write null and make the text unreadable).
-std::optional<QByteArray> write(const QJsonValue &value);
 // Parses JSON text whose top level may be any value; nothing when it is not JSON.
 std::optional<QJsonValue> read(const QByteArray &text);
 

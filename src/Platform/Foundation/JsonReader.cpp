@@ -7,7 +7,7 @@ JsonReader::JsonReader(const QJsonValue &value)
     , m_ok(value.isObject())
 {}
 
-QJsonValue JsonReader::required(const QString &key)
+QJsonValue JsonReader::required(QLatin1StringView key)
 {
     const QJsonValue value = m_object.value(key);
     if (value.isUndefined() || value.isNull()) {
@@ -16,7 +16,7 @@ QJsonValue JsonReader::required(const QString &key)
     return value;
 }
 
-std::optional<QJsonValue> JsonReader::optional(const QString &key)
+std::optional<QJsonValue> JsonReader::optional(QLatin1StringView key)
 {
     const QJsonValue value = m_object.value(key);
     if (value.isUndefined() || value.isNull()) {
@@ -25,7 +25,7 @@ std::optional<QJsonValue> JsonReader::optional(const QString &key)
     return value;
 }
 
-QString JsonReader::string(const QString &key)
+QString JsonReader::string(QLatin1StringView key)
 {
     const QJsonValue value = required(key);
     if (!value.isString()) {
@@ -34,7 +34,7 @@ QString JsonReader::string(const QString &key)
     return value.toString();
 }
 
-std::optional<QString> JsonReader::optionalString(const QString &key)
+std::optional<QString> JsonReader::optionalString(QLatin1StringView key)
 {
     const auto value = optional(key);
     if (value && !value->isString()) {
@@ -43,7 +43,7 @@ std::optional<QString> JsonReader::optionalString(const QString &key)
     return value ? std::optional<QString>(value->toString()) : std::nullopt;
 }
 
-qint64 JsonReader::integer(const QString &key)
+qint64 JsonReader::integer(QLatin1StringView key)
 {
     const auto number = JsonForm::toInteger(required(key));
     if (!number) {
@@ -52,7 +52,7 @@ qint64 JsonReader::integer(const QString &key)
     return number.value_or(0);
 }
 
-std::optional<qint64> JsonReader::optionalInteger(const QString &key)
+std::optional<qint64> JsonReader::optionalInteger(QLatin1StringView key)
 {
     const auto value = optional(key);
     if (!value) {
@@ -65,7 +65,7 @@ std::optional<qint64> JsonReader::optionalInteger(const QString &key)
     return number;
 }
 
-double JsonReader::number(const QString &key)
+double JsonReader::number(QLatin1StringView key)
 {
     const QJsonValue value = required(key);
     if (!value.isDouble()) {
@@ -74,7 +74,7 @@ double JsonReader::number(const QString &key)
     return value.toDouble();
 }
 
-std::optional<double> JsonReader::optionalNumber(const QString &key)
+std::optional<double> JsonReader::optionalNumber(QLatin1StringView key)
 {
     const auto value = optional(key);
     if (value && !value->isDouble()) {
@@ -83,7 +83,7 @@ std::optional<double> JsonReader::optionalNumber(const QString &key)
     return value ? std::optional<double>(value->toDouble()) : std::nullopt;
 }
 
-QUuid JsonReader::uuid(const QString &key)
+QUuid JsonReader::uuid(QLatin1StringView key)
 {
     const auto uuid = JsonForm::toUuid(required(key));
     if (!uuid) {
@@ -92,7 +92,7 @@ QUuid JsonReader::uuid(const QString &key)
     return uuid.value_or(QUuid());
 }
 
-QDateTime JsonReader::date(const QString &key)
+QDateTime JsonReader::date(QLatin1StringView key)
 {
     const auto date = JsonForm::toDate(required(key));
     if (!date) {
@@ -101,7 +101,7 @@ QDateTime JsonReader::date(const QString &key)
     return date.value_or(QDateTime());
 }
 
-QStringList JsonReader::strings(const QString &key)
+QStringList JsonReader::strings(QLatin1StringView key)
 {
     return list(key, [](const QJsonValue &element) {
         return element.isString() ? std::optional<QString>(element.toString()) : std::nullopt;

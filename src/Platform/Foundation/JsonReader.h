@@ -21,19 +21,20 @@ public:
     // Marks the record as failed, for rules beyond the member types.
     void fail() { m_ok = false; }
 
-    QString string(const QString &key);
-    std::optional<QString> optionalString(const QString &key);
-    qint64 integer(const QString &key);
-    std::optional<qint64> optionalInteger(const QString &key);
-    double number(const QString &key);
-    std::optional<double> optionalNumber(const QString &key);
-    QUuid uuid(const QString &key);
-    QDateTime date(const QString &key);
-    QStringList strings(const QString &key);
+    QString string(QLatin1StringView key);
+    std::optional<QString> optionalString(QLatin1StringView key);
+    qint64 integer(QLatin1StringView key);
+    std::optional<qint64> optionalInteger(QLatin1StringView key);
+    double number(QLatin1StringView key);
+    std::optional<double> optionalNumber(QLatin1StringView key);
+    QUuid uuid(QLatin1StringView key);
+    QDateTime date(QLatin1StringView key);
+    QStringList strings(QLatin1StringView key);
 
     // A required array whose elements each decode with `decode` (returning std::optional).
     template <typename Decode>
-    auto list(const QString &key, Decode decode) -> QList<typename decltype(decode(QJsonValue()))::value_type>
+    auto list(QLatin1StringView key, Decode decode)
+        -> QList<typename decltype(decode(QJsonValue()))::value_type>
     {
         QList<typename decltype(decode(QJsonValue()))::value_type> elements;
         const QJsonValue value = required(key);
@@ -55,8 +56,8 @@ public:
     }
 
 private:
-    QJsonValue required(const QString &key);
-    std::optional<QJsonValue> optional(const QString &key);
+    QJsonValue required(QLatin1StringView key);
+    std::optional<QJsonValue> optional(QLatin1StringView key);
 
     QJsonObject m_object;
     bool m_ok;

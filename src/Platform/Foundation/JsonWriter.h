@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Writes compact JSON text straight into bytes. Records write themselves through it:
+// it is several times faster than building QJsonObjects, which matters for stored
+// sets of thousands of artworks that are written whole on every change.
+class JsonWriter
+{
+public:
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    // Names the next value inside an object.
+    JsonWriter &key(QLatin1StringView name);
+
+    void value(const QString &text);
+    void value(qint64 number);
+    void value(int number) { value(static_cast<qint64>(number)); }
+    // A number that is not finite has no JSON form: it marks the text as failed.
+    void value(double number);
+    void value(bool flag);
+    void null();
+
+    template <typename T>
+    void member(QLatin1StringView name, const T &memberValue)
+    {
+        key(name);
+        value(memberValue);
+    }
+    // An absent optional member is left out, never written as null.
+    template <typename T>
+    void member(QLatin1StringView name, const std::optional<T> &memberValue)
+    {
+        if (memberValue) {
+            member(name, *memberValue);
+        }
+    }
+
+    // False when a value could not be written.
+    bool ok() const { return m_ok; }
+    const QByteArray &bytes() const { return m_bytes; }
+
+    // The JSON object a record writes, for code that wants a QJsonObject.
+    template <typename Record>
+    static QJsonObject objectOf(const Record &record)
+    {
+        JsonWriter writer;
+        record.write(writer);
+        return parsedObject(writer.bytes());
+    }
+
+private:
+    static QJsonObject parsedObject(const QByteArray &bytes);
+    void separate();
+    void writeString(const QString &text);
+
+    QByteArray m_bytes;
+    // One entry per open object or array: whether a value was written in it yet.
+    std::vector<bool> m_hasValue;
+    bool m_afterKey = false;
+    bool m_ok = true;
+};
