@@ -6,15 +6,18 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<APIErrorModel> APIErrorModel::fromJson(const QByteArray &body)
+std::optional<APIErrorModel> APIErrorModel::fromJson(const QJsonValue &value)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    const QJsonObject json = document.object();
-    const auto responseText = APIResponseText::fromJson(json.value("responseText"_L1));
-    JsonReader reader(json);
+    const auto responseText = APIResponseText::fromJson(value.toObject().value("responseText"_L1));
+    JsonReader reader(value);
     const qint64 statusCode = reader.integer("statusCode"_L1);
-    if (!document.isObject() || !responseText || !reader.ok()) {
+    if (!responseText || !reader.ok()) {
         return std::nullopt;
     }
     return APIErrorModel{*responseText, statusCode};
+}
+
+std::optional<APIErrorModel> APIErrorModel::fromJson(const QByteArray &body)
+{
+    return fromJson(QJsonDocument::fromJson(body).object());
 }

@@ -10,6 +10,7 @@ struct APIErrorModel
     APIResponseText responseText;
     qint64 statusCode = 0;
 
+    static std::optional<APIErrorModel> fromJson(const QJsonValue &value);
     static std::optional<APIErrorModel> fromJson(const QByteArray &body);
 
     // Two records are the same error when their status codes are equal; the texts do not count.

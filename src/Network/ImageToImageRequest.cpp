@@ -1,6 +1,45 @@
 #include "ImageToImageRequest.h"
 
+#include "Persistence/StoredImageRequestModel.h"
+#include "Platform/Foundation/ImageFitting.h"
+
+#include <QBuffer>
+#include <QImage>
+
 using namespace Qt::StringLiterals;
+
+ImageToImageRequest ImageToImageRequest::fromStoredRequest(const StoredImageRequestModel &storedRequest)
+{
+    ImageToImageRequest request{
+        storedRequest.translatedPrompt,
+        storedRequest.textPrompts,
+        std::nullopt,
+        storedRequest.imageStrength,
+        storedRequest.height,
+        storedRequest.width,
+        storedRequest.cfgScale,
+        storedRequest.clipGuidancePreset,
+        storedRequest.sampler,
+        storedRequest.samples,
+        storedRequest.seed,
+        storedRequest.steps,
+        storedRequest.stylePreset,
+    };
+    const QString path = storedRequest.inputImageURL().toLocalFile();
+    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
+    if (picture.isNull()) {
+        return request;
+    }
+    const QImage fitted = ImageFitting::croppedAndResized(
+        picture, QSizeF(static_cast<double>(storedRequest.width), static_cast<double>(storedRequest.height)));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (fitted.save(&buffer, "JPEG", 100) && !jpeg.isEmpty()) {
+        request.initImage = QString::fromLatin1(jpeg.toBase64());
+    }
+    return request;
+}
 
 void ImageToImageRequest::write(JsonWriter &json) const
 {

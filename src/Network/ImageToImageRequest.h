@@ -2,6 +2,8 @@
 
 #include "RequestFields.h"
 
+struct StoredImageRequestModel;
+
 // The image-to-image request sent to the backend, as snake_case JSON: the text
 // request's fields with the reference picture and its strength.
 struct ImageToImageRequest
@@ -19,6 +21,11 @@ struct ImageToImageRequest
     std::optional<qint64> seed;
     std::optional<qint64> steps;
     std::optional<QString> stylePreset;
+
+    // The request that repeats a stored one: its fields, and its reference picture read
+    // from Inputs/, fitted to the canvas and sent as base64 of a JPEG at the highest
+    // quality. Without a readable picture initImage stays empty; it never fails.
+    static ImageToImageRequest fromStoredRequest(const StoredImageRequestModel &storedRequest);
 
     void write(JsonWriter &json) const;
     QJsonObject toJson() const { return JsonWriter::objectOf(*this); }

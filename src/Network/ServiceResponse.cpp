@@ -2,17 +2,11 @@
 
 #include "Platform/Foundation/JsonReader.h"
 
-#include <QJsonDocument>
-
 using namespace Qt::StringLiterals;
 
-std::optional<ServiceResponseFields> ServiceResponseFields::fromJson(const QByteArray &body)
+std::optional<ServiceResponseFields> ServiceResponseFields::fromJson(const QJsonValue &value)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject()) {
-        return std::nullopt;
-    }
-    JsonReader reader(document.object());
+    JsonReader reader(value);
     ServiceResponseFields fields;
     fields.artifacts = reader.list("artifacts"_L1, &ImageResponseModel::fromJson);
     fields.translatedPrompt = reader.optionalString("translatedPrompt"_L1);

@@ -3,6 +3,7 @@
 #include "ImageResponseModel.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QList>
 
 // The successful reply of a generation endpoint: its pictures in reply order and the
@@ -14,6 +15,7 @@ struct ServiceResponse
     QList<ImageResponseModel> artifacts;
     std::optional<QString> translatedPrompt;
 
+    static std::optional<ServiceResponse> fromJson(const QJsonValue &value);
     static std::optional<ServiceResponse> fromJson(const QByteArray &body);
 
     friend bool operator==(const ServiceResponse &, const ServiceResponse &) = default;
@@ -25,13 +27,19 @@ struct ServiceResponseFields
     QList<ImageResponseModel> artifacts;
     std::optional<QString> translatedPrompt;
 
-    static std::optional<ServiceResponseFields> fromJson(const QByteArray &body);
+    static std::optional<ServiceResponseFields> fromJson(const QJsonValue &value);
 };
 
 template <typename EndpointTag>
 std::optional<ServiceResponse<EndpointTag>> ServiceResponse<EndpointTag>::fromJson(const QByteArray &body)
 {
-    auto fields = ServiceResponseFields::fromJson(body);
+    return fromJson(QJsonDocument::fromJson(body).object());
+}
+
+template <typename EndpointTag>
+std::optional<ServiceResponse<EndpointTag>> ServiceResponse<EndpointTag>::fromJson(const QJsonValue &value)
+{
+    auto fields = ServiceResponseFields::fromJson(value);
     if (!fields) {
         return std::nullopt;
     }
