@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 // A current value that announces every value sent to it. A subscriber gets the
 // current value at once and then each sent value, synchronously on the sending
@@ -20,16 +22,31 @@ public:
             : m_state(std::move(state))
             , m_cancel(std::move(cancel))
         {}
-        Subscription(Subscription &&) = default;
-        Subscription &operator=(Subscription &&) = default;
-        ~Subscription()
+        Subscription(Subscription &&other) noexcept
+            : m_state(std::exchange(other.m_state, {}))
+            , m_cancel(std::exchange(other.m_cancel, {}))
+        {}
+        // The subscription this one held ends before it takes the other's.
+        Subscription &operator=(Subscription &&other) noexcept
+        {
+            if (this != &other) {
+                cancel();
+                m_state = std::exchange(other.m_state, {});
+                m_cancel = std::exchange(other.m_cancel, {});
+            }
+            return *this;
+        }
+        ~Subscription() { cancel(); }
+
+    private:
+        void cancel()
         {
             if (!m_state.expired() && m_cancel) {
                 m_cancel();
             }
+            m_cancel = {};
         }
 
-    private:
         std::weak_ptr<void> m_state;
         std::function<void()> m_cancel;
     };
@@ -43,10 +60,19 @@ public:
     void send(const T &value) const
     {
         m_state->value = value;
-        // A copy, so that a subscriber may end its subscription while it is called.
-        const auto subscribers = m_state->subscribers;
-        for (const auto &[id, subscriber] : subscribers) {
-            subscriber(value);
+        // Subscribers may end subscriptions (their own or others') while they are called:
+        // walk the ids of this moment and skip those that are gone by their turn.
+        std::vector<int> ids;
+        ids.reserve(m_state->subscribers.size());
+        for (const auto &entry : m_state->subscribers) {
+            ids.push_back(entry.first);
+        }
+        for (const int id : ids) {
+            const auto found = m_state->subscribers.find(id);
+            if (found != m_state->subscribers.end()) {
+                const auto subscriber = found->second;
+                subscriber(value);
+            }
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThread>
 #include <future>
 #include <qt6keychain/keychain.h>
 
@@ -33,29 +34,50 @@ std::optional<Result> runJob(QObject *worker, int timeoutMilliseconds, std::func
 
 } // namespace
 
+namespace {
+
+// The thread every keychain job runs on, and the object that parents the jobs there.
+class KeychainThread
+{
+public:
+    KeychainThread()
+    {
+        m_thread.setObjectName(QStringLiteral("keychain"));
+        m_worker.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~KeychainThread()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    static QObject *worker()
+    {
+        static KeychainThread shared;
+        return &shared.m_worker;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_worker;
+};
+
+} // namespace
+
 SystemKeychain::SystemKeychain(const QString &service, int timeoutMilliseconds)
     : m_service(service)
     , m_timeoutMilliseconds(timeoutMilliseconds)
-    , m_worker(new QObject)
-{
-    m_thread.setObjectName(QStringLiteral("keychain"));
-    m_worker->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
-}
+{}
 
-SystemKeychain::~SystemKeychain()
-{
-    m_thread.quit();
-    m_thread.wait();
-}
+SystemKeychain::~SystemKeychain() = default;
 
 std::optional<QString> SystemKeychain::read(const QString &key)
 {
     const QString service = m_service;
-    QObject *worker = m_worker;
+    QObject *worker = KeychainThread::worker();
     const auto value = runJob<std::optional<QString>, QKeychain::ReadPasswordJob>(
-        m_worker, m_timeoutMilliseconds,
+        worker, m_timeoutMilliseconds,
         [service, key, worker] {
             auto *job = new QKeychain::ReadPasswordJob(service, worker);
             job->setKey(key);
@@ -76,9 +98,9 @@ std::optional<QString> SystemKeychain::read(const QString &key)
 bool SystemKeychain::write(const QString &key, const QString &value)
 {
     const QString service = m_service;
-    QObject *worker = m_worker;
+    QObject *worker = KeychainThread::worker();
     const auto written = runJob<bool, QKeychain::WritePasswordJob>(
-        m_worker, m_timeoutMilliseconds,
+        worker, m_timeoutMilliseconds,
         [service, key, value, worker] {
             auto *job = new QKeychain::WritePasswordJob(service, worker);
             job->setKey(key);

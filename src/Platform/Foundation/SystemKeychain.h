@@ -2,12 +2,13 @@
 
 #include "Keychain.h"
 
-#include <QThread>
 
 // The keychain on the desktop's secret service (through QtKeychain). The secret
 // service answers over D-Bus and may be slow, locked or absent (headless machines),
 // so each call runs on a worker thread and the caller waits at most `timeout`; an
-// answer that does not come in time counts as a failed read or write.
+// answer that does not come in time counts as a failed read or write. All instances
+// share one worker thread for the life of the process: QtKeychain queues its jobs on
+// the thread of the first job ever made, so that thread must not end.
 class SystemKeychain : public Keychain
 {
 public:
@@ -22,6 +23,4 @@ public:
 private:
     QString m_service;
     int m_timeoutMilliseconds;
-    QThread m_thread;
-    QObject *m_worker; // lives in m_thread; the jobs' parent
 };

@@ -1,0 +1,54 @@
+#include "Persistence/AppSettings.h"
+
+#include "Platform/Foundation/SettingsDefaults.h"
+#include "PrintTo.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The defaults file as the next run of the app finds it.
+void startANewRun()
+{
+    Defaults::setStandard(std::make_unique<SettingsDefaults>(SettingsDefaults::standardFilePath()));
+}
+
+} // namespace
+
+TEST(AppSettings, AFreshInstallHasNotCompletedOnboardingAndHasHapticsOn)
+{
+    EXPECT_FALSE(AppSettings::shared().hasCompletedOnboarding());
+    EXPECT_TRUE(AppSettings::shared().enableHaptics());
+}
+
+TEST(AppSettings, FlagsAreStoredAsBooleansAndReadInTheNextRun)
+{
+    AppSettings::shared().setHasCompletedOnboarding(true);
+    AppSettings::shared().setEnableHaptics(false);
+    EXPECT_EQ(Defaults::standard().object(QStringLiteral("hasCompletedOnboarding")), QVariant(true));
+    EXPECT_EQ(Defaults::standard().object(QStringLiteral("enableHaptics")), QVariant(false));
+
+    startANewRun();
+    EXPECT_TRUE(AppSettings::shared().hasCompletedOnboarding());
+    EXPECT_FALSE(AppSettings::shared().enableHaptics());
+}
+
+TEST(AppSettings, AnnouncesAChangeBeforeItIsStoredAndPublishesItAfter)
+{
+    AppSettings::shared().setEnableHaptics(true);
+    std::optional<bool> storedWhenAnnounced;
+    QObject context;
+    QObject::connect(
+        &AppSettings::shared(), &AppSettings::objectWillChange, &context, [&storedWhenAnnounced] {
+            storedWhenAnnounced = Defaults::standard().object(QStringLiteral("enableHaptics")).toBool();
+        });
+    QList<bool> published;
+    const auto subscription = AppSettings::shared().enableHapticsPublisher().subscribe(
+        [&published](const bool &value) { published.append(value); });
+
+    AppSettings::shared().setEnableHaptics(false);
+
+    EXPECT_EQ(storedWhenAnnounced, true);
+    EXPECT_EQ(published, (QList<bool>{true, false}));
+}

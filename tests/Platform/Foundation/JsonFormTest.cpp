@@ -1,0 +1,130 @@
+#include "Platform/Foundation/JsonForm.h"
+
+#include "PrintTo.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(JsonForm, ReadsDatesAsSecondsSinceTheFirstOf2001InUtc)
+{
+    const struct
+    {
+        QJsonValue json;
+        QDateTime expected;
+    } cases[] = {
+        {786297600.25, QDateTime(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC)},
+        {0, QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC)},
+        {-1.5, QDateTime(QDate(2000, 12, 31), QTime(23, 59, 58, 500), Qt::UTC)},
+        {700000000, QDateTime(QDate(2023, 3, 8), QTime(20, 26, 40), Qt::UTC)},
+    };
+    for (const auto &c : cases) {
+        const auto date = JsonForm::toDate(c.json);
+        ASSERT_TRUE(date.has_value()) << c.json.toDouble();
+        EXPECT_EQ(*date, c.expected) << c.json.toDouble();
+        EXPECT_DOUBLE_EQ(JsonForm::secondsSinceReferenceDate(*date), c.json.toDouble());
+    }
+}
+
+TEST(JsonForm, RefusesDatesThatAreNotFiniteNumbersOrOutOfRange)
+{
+    const QJsonValue cases[] = {
+        QJsonValue(QStringLiteral("786297600")),
+        QJsonValue(QStringLiteral("2025-12-01T16:00:00Z")),
+        QJsonValue(QJsonValue::Null),
+        QJsonValue(true),
+        QJsonValue(QJsonArray{1}),
+        QJsonValue(1e300),
+        QJsonValue(-1e300),
+    };
+    for (const QJsonValue &value : cases) {
+        EXPECT_FALSE(JsonForm::toDate(value).has_value()) << testing::PrintToString(value);
+    }
+}
+
+TEST(JsonForm, WritesUuidsInUpperCaseWithoutBracesAndReadsEitherCase)
+{
+    const QUuid uuid = QUuid::fromString(QStringLiteral("{8c2d6a4e-3b1f-4c7a-9e55-0d1b2a3c4e5f}"));
+    EXPECT_EQ(JsonForm::fromUuid(uuid), QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F"));
+
+    EXPECT_EQ(JsonForm::toUuid(QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F")), uuid);
+    EXPECT_EQ(JsonForm::toUuid(QStringLiteral("8c2d6a4e-3b1f-4c7a-9e55-0d1b2a3c4e5f")), uuid);
+    EXPECT_EQ(JsonForm::toUuid(QStringLiteral("00000000-0000-0000-0000-000000000000")), QUuid());
+}
+
+TEST(JsonForm, RefusesTextsThatAreNotACanonicalUuid)
+{
+    const QJsonValue cases[] = {
+        QStringLiteral("{8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F}"),
+        QStringLiteral("8C2D6A4E3B1F4C7A9E550D1B2A3C4E5F"),
+        QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5"),
+        QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5FA"),
+        QStringLiteral("ZC2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F"),
+        QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55+0D1B2A3C4E5F"),
+        QStringLiteral(""),
+        QJsonValue(12345),
+        QJsonValue(QJsonValue::Null),
+    };
+    for (const QJsonValue &value : cases) {
+        EXPECT_FALSE(JsonForm::toUuid(value).has_value()) << testing::PrintToString(value);
+    }
+}
+
+TEST(JsonForm, ReadsOnlyWholeNumbersInTheSigned64BitRangeAsIntegers)
+{
+    const struct
+    {
+        QJsonValue json;
+        std::optional<qint64> expected;
+    } cases[] = {
+        {0, 0},
+        {3, 3},
+        {-42, -42},
+        {7.0, 7},
+        {4294967295.0, Q_INT64_C(4294967295)},
+        {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()},
+        {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::min()},
+        {3.5, std::nullopt},
+        {-0.25, std::nullopt},
+        {1e19, std::nullopt},
+        {-1e19, std::nullopt},
+        {QStringLiteral("3"), std::nullopt},
+        {true, std::nullopt},
+        {QJsonValue(QJsonValue::Null), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(JsonForm::toInteger(c.json), c.expected) << testing::PrintToString(c.json);
+    }
+}
+
+TEST(JsonForm, ReadsAnyJsonValueAtTheTopLevelAndNothingElse)
+{
+    const struct
+    {
+        QByteArray text;
+        std::optional<QJsonValue> expected;
+    } cases[] = {
+        {"3", QJsonValue(3)},
+        {" 3 ", QJsonValue(3)},
+        {"null", QJsonValue(QJsonValue::Null)},
+        {"\"ABC\"", QJsonValue(QStringLiteral("ABC"))},
+        {"786297600.25", QJsonValue(786297600.25)},
+        {"9223372036854775807", QJsonValue(std::numeric_limits<qint64>::max())},
+        {"[]", QJsonValue(QJsonArray())},
+        {"{\"a\":1}", QJsonValue(QJsonObject{{QStringLiteral("a"), 1}})},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"[1,", std::nullopt},
+        {"{\"a\":", std::nullopt},
+        // Two values are not one value, however they are joined.
+        {"1,2", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1],[2", std::nullopt},
+        {"]", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto value = JsonForm::read(c.text);
+        EXPECT_EQ(value, c.expected) << c.text.toStdString();
+    }
+}
