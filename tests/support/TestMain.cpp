@@ -1,8 +1,10 @@
 // The shared main of every test executable: an offscreen QApplication, a pinned
 // locale, and for each test a fresh data folder, defaults store and keychain.
 
+#include "Analytics/StringTables.h"
 #include "Persistence/KeychainHelper.h"
 #include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/PreferredLanguages.h"
 #include "fakes/InMemoryKeychain.h"
 
 #include <QApplication>
@@ -15,7 +17,8 @@ namespace {
 
 // Gives each test its own empty data folder through VESK_DATA_DIR, a defaults store
 // in it and an empty in-memory keychain, so no test touches the user's files or
-// secrets or sees another test's.
+// secrets or sees another test's. The interface language is English whatever the
+// machine's, and the app's own string tables are in use.
 class DataFolderPerTest : public testing::EmptyTestEventListener
 {
     void OnTestStart(const testing::TestInfo &) override
@@ -24,6 +27,8 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
         qputenv("VESK_DATA_DIR", m_folder->path().toUtf8());
         Defaults::setStandard(nullptr);
         KeychainHelper::shared().setKeychain(std::make_unique<InMemoryKeychain>());
+        PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+        StringTables::setDirectory(StringTables::defaultDirectory);
     }
 
     void OnTestEnd(const testing::TestInfo &) override
