@@ -1,6 +1,8 @@
 #include "Analytics/StringTables.h"
 
 #include "Analytics/AppLanguage.h"
+#include "Network/Size.h"
+#include "Network/Style.h"
 #include "PrintTo.h"
 
 #include <QDirIterator>
@@ -39,7 +41,7 @@ QSet<QString> placeholders(const QString &text)
 }
 
 // The keys of the lookups called in `source` with a whole literal as their key;
-// built keys are listed by builtKeys().
+// built keys ("style." + a case name) are listed by builtKeys().
 QSet<QString> keysUsedIn(const QString &source)
 {
     static const QRegularExpression lookup(
@@ -69,10 +71,17 @@ QSet<QString> keysUsedInTheSources()
     return keys;
 }
 
-// The keys the app builds from its languages.
+// The keys the app builds from its styles, sizes and languages.
 QSet<QString> builtKeys()
 {
     QSet<QString> keys;
+    for (const Style &style : Style::selectableStyles() + QList<Style>{Style::enhance}) {
+        keys.insert(u"style."_s + style.caseName());
+    }
+    for (const Size size : Size::allCases()) {
+        keys.insert(size.caseName());
+        keys.insert(size.caseName() + u".abbreviation"_s);
+    }
     for (const AppLanguage language : AppLanguage::allCases()) {
         keys.insert(language.displayNameKey());
     }
