@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Analytics/AnalyticsParameters.h"
+#include "Analytics/Event.h"
 #include "Persistence/StorageSaveError.h"
 
 #include <QByteArray>
@@ -80,4 +82,27 @@ inline void PrintTo(const QVariant &value, std::ostream *os)
 inline void PrintTo(StorageSaveError value, std::ostream *os)
 {
     *os << (value == StorageSaveError::savingError ? "savingError" : "invalidBase64");
+}
+
+inline void PrintTo(Event value, std::ostream *os)
+{
+    *os << value.displayName().toStdString() << " (" << value.rawValue() << ')';
+}
+
+inline void PrintTo(const AnalyticsParameters &value, std::ostream *os)
+{
+    struct AsText
+    {
+        QString operator()(const QString &text) const { return u'"' + text + u'"'; }
+        QString operator()(const QStringList &texts) const { return u'[' + texts.join(u", ") + u']'; }
+        QString operator()(qint64 number) const { return QString::number(number); }
+        QString operator()(const QUuid &uuid) const { return uuid.toString(); }
+        QString operator()(const QDateTime &date) const { return date.toString(Qt::ISODateWithMs); }
+    };
+    *os << '{';
+    for (auto entry = value.begin(); entry != value.end(); ++entry) {
+        *os << (entry == value.begin() ? "" : ", ") << entry.key().toStdString() << ": "
+            << std::visit(AsText(), entry.value()).toStdString();
+    }
+    *os << '}';
 }

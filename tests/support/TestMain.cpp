@@ -1,16 +1,22 @@
 // The shared main of every test executable: an offscreen QApplication, a pinned
-// locale, and for each test a fresh data folder, defaults store and keychain, and
-// the system clock and haptics back in place.
+// locale, and for each test a fresh data folder, defaults store and keychain, the
+// system clock and haptics back in place, no analytics services and a recording
+// analytics client.
 
+#include "Analytics/AnalyticsManager.h"
+#include "Analytics/StringTables.h"
 #include "Persistence/KeychainHelper.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/Haptics.h"
+#include "Platform/Foundation/PreferredLanguages.h"
 #include "fakes/InMemoryKeychain.h"
+#include "fakes/RecordingAnalyticsClient.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,7 +24,9 @@ namespace {
 
 // Gives each test its own empty data folder through VESK_DATA_DIR, a defaults store
 // in it and an empty in-memory keychain, so no test touches the user's files or
-// secrets or sees another test's.
+// secrets or sees another test's. Analytics starts unconfigured, as before launch,
+// with a recording client in place of the real one; the interface language is
+// English whatever the machine's, and the app's own string tables are in use.
 class DataFolderPerTest : public testing::EmptyTestEventListener
 {
     void OnTestStart(const testing::TestInfo &) override
@@ -29,10 +37,18 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
         KeychainHelper::shared().setKeychain(std::make_unique<InMemoryKeychain>());
         Clock::setShared(nullptr);
         Haptics::setShared(nullptr);
+        AnalyticsManager::shared().resetServices();
+        AnalyticsClient::setShared(std::make_shared<RecordingAnalyticsClient>());
+        PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+        StringTables::setDirectory(StringTables::defaultDirectory);
     }
 
     void OnTestEnd(const testing::TestInfo &) override
     {
+        // Events still on their way belong to this test.
+        QThreadPool::globalInstance()->waitForDone();
+        AnalyticsManager::shared().resetServices();
+        AnalyticsClient::setShared(nullptr);
         Defaults::setStandard(nullptr);
         qunsetenv("VESK_DATA_DIR");
         m_folder.reset();

@@ -1,0 +1,89 @@
+#include "FileAnalyticsClient.h"
+
+#include "AppConfiguration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(analyticsClientLog, "vesk.analytics.client")
+
+FileAnalyticsClient::FileAnalyticsClient(const QString &filePath)
+    : m_filePath(filePath)
+{
+    m_writer.setMaxThreadCount(1);
+}
+
+FileAnalyticsClient::~FileAnalyticsClient()
+{
+    m_writer.waitForDone();
+}
+
+QString FileAnalyticsClient::standardFilePath()
+{
+    return QDir(AppConfiguration::dataDirectory()).filePath(QStringLiteral("analytics.jsonl"));
+}
+
+void FileAnalyticsClient::setTrackingSessionEvents(bool enabled)
+{
+    m_writer.start([this, enabled] { m_trackingSessionEvents = enabled; });
+}
+
+void FileAnalyticsClient::initialize(const QString &apiKey)
+{
+    if (apiKey.isEmpty()) {
+        qCWarning(analyticsClientLog) << "no API key; events will not be recorded";
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_writer.start([this, now] {
+        m_initialized = true;
+        if (m_trackingSessionEvents) {
+            append(now, sessionStartEvent, std::nullopt);
+        }
+    });
+}
+
+void FileAnalyticsClient::logEvent(const QString &eventType, const std::optional<QJsonObject> &properties)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    m_writer.start([this, now, eventType, properties] {
+        if (m_initialized) {
+            append(now, eventType, properties);
+        }
+    });
+}
+
+void FileAnalyticsClient::identify(const QJsonObject &userProperties)
+{
+    m_writer.start([this, userProperties] {
+        for (auto property = userProperties.begin(); property != userProperties.end(); ++property) {
+            if (property.value().isNull()) {
+                m_userProperties.remove(property.key());
+            } else {
+                m_userProperties.insert(property.key(), property.value());
+            }
+        }
+    });
+}
+
+void FileAnalyticsClient::append(const QDateTime &time, const QString &eventType,
+                                 const std::optional<QJsonObject> &properties)
+{
+    QJsonObject line{
+        {QStringLiteral("time"), time.toString(Qt::ISODateWithMs)},
+        {QStringLiteral("event"), eventType},
+        {QStringLiteral("user_properties"), m_userProperties},
+    };
+    if (properties) {
+        line.insert(QStringLiteral("properties"), *properties);
+    }
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    QFile file(m_filePath);
+    const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()) {
+        qCWarning(analyticsClientLog) << "could not record an event in" << m_filePath << file.errorString();
+    }
+}
