@@ -44,12 +44,16 @@ void BackendClient::post(const QString &path, const Headers &headers, const std:
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(m_deadlineMilliseconds);
 
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > maximumReplySize || total > maximumReplySize) {
+    // A body over the limit is refused as soon as its announced length or its bytes show it.
+    const auto refuseIfTooLarge = [reply] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > maximumReplySize || reply->bytesAvailable() > maximumReplySize) {
             reply->setProperty("tooLarge", true);
             reply->abort();
         }
-    });
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, refuseIfTooLarge);
+    connect(reply, &QNetworkReply::readyRead, reply, refuseIfTooLarge);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] { finish(reply, done); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,11 @@ ImageToImageRequest ImageToImageRequest::fromStoredRequest(const StoredImageRequ
         storedRequest.stylePreset,
     };
     const QString path = storedRequest.inputImageURL().toLocalFile();
-    const QImage picture = path.isEmpty() ? QImage() : QImage(path);
+    // The bitmap as stored: an orientation tag is not applied (the photo picker writes
+    // pictures upright anyway).
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QImage picture = path.isEmpty() ? QImage() : reader.read();
     if (picture.isNull()) {
         return request;
     }

@@ -1,0 +1,45 @@
+#include "BackendRequest.h"
+
+#include "Analytics/AnalyticsManager.h"
+#include "Analytics/AppLanguage.h"
+#include "Analytics/Localization.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Persistence/KeychainHelper.h"
+
+#include <QSysInfo>
+
+void BackendRequest::addCommonHeaders(BackendClient::Headers &headers)
+{
+    headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+    // The backend tells its clients apart by this value; it has always been "iOS".
+    headers.append({QByteArrayLiteral("platform"), QByteArrayLiteral("iOS")});
+    headers.append({QByteArrayLiteral("version"), QSysInfo::productVersion().toUtf8()});
+    headers.append({QByteArrayLiteral("language"), AppLanguage::current().code().toUtf8()});
+}
+
+std::optional<QString> BackendRequest::deviceIdentifier(bool tellAnalyticsWhenCopied)
+{
+    Keychain &keychain = KeychainHelper::shared().keychain();
+    if (const auto stored = keychain.read(KeychainHelper::deviceIDKey)) {
+        return stored;
+    }
+    const auto identifier = GlobalVarManager::deviceID.wrappedValue();
+    if (!identifier) {
+        return std::nullopt;
+    }
+    keychain.write(KeychainHelper::deviceIDKey, *identifier);
+    if (tellAnalyticsWhenCopied) {
+        AnalyticsManager::shared().identify(identifier);
+    }
+    return identifier;
+}
+
+QString BackendRequest::errorMessage(const std::optional<APIErrorModel> &model)
+{
+    const bool rejectedPrompt =
+        model &&
+        ((model->statusCode == 400 && model->responseText.name == QLatin1String("invalid_prompts")) ||
+         model->statusCode == 403 || model->statusCode == 10001);
+    return localizedString(rejectedPrompt ? QStringLiteral("request.error.invalidPrompt")
+                                          : QStringLiteral("request.error.somethingWentWrong"));
+}

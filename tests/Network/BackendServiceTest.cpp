@@ -1,0 +1,327 @@
+#include "Analytics/Localization.h"
+#include "Network/BackendClient.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Persistence/KeychainHelper.h"
+#include "PrintTo.h"
+#include "ScriptedServer.h"
+#include "fakes/InMemoryKeychain.h"
+#include "fakes/RecordingAnalyticsService.h"
+
+#include <QJsonDocument>
+#include <QSysInfo>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+const QByteArray successBody =
+    R"({"artifacts":[{"base64":"AAAA","seed":42,"finishReason":"SUCCESS"}],"translatedPrompt":"a harbour"})";
+
+QByteArray errorBody(int statusCode, const char *name, bool withId = true)
+{
+    return QByteArray(R"({"responseText":{)") + (withId ? R"("id":"e1",)" : "") +
+           R"("message":"no","name":")" + name + R"("},"statusCode":)" + QByteArray::number(statusCode) + "}";
+}
+
+QString genericText()
+{
+    return localizedString(QStringLiteral("request.error.somethingWentWrong"));
+}
+
+QString rejectedPromptText()
+{
+    return localizedString(QStringLiteral("request.error.invalidPrompt"));
+}
+
+TextToImageRequest textRequest()
+{
+    TextToImageRequest request;
+    request.textPrompts = {Prompt{QStringLiteral("a red kite"), 1.0}};
+    request.width = 768;
+    request.height = 1344;
+    request.samples = 1;
+    return request;
+}
+
+ImageToImageRequest imageRequest()
+{
+    ImageToImageRequest request;
+    request.textPrompts = {Prompt{QStringLiteral("a red kite"), 1.0}};
+    request.initImage = QStringLiteral("AAAA");
+    request.imageStrength = 0.4;
+    request.width = 1024;
+    request.height = 1024;
+    request.samples = 1;
+    request.stylePreset = QStringLiteral("anime");
+    return request;
+}
+
+// Points the app at a scripted server for one test and collects what the services answer.
+class BackendService : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8());
+        analytics = RecordingAnalyticsService::install();
+    }
+    void TearDown() override
+    {
+        qunsetenv("VESK_BACKEND_URL");
+        BackendClient::shared().setDeadline(BackendClient::defaultDeadlineMilliseconds);
+    }
+
+    InMemoryKeychain &keychain()
+    {
+        auto fake = std::make_unique<InMemoryKeychain>();
+        InMemoryKeychain &reference = *fake;
+        KeychainHelper::shared().setKeychain(std::move(fake));
+        return reference;
+    }
+
+    Result<TextToImageServiceResponse> generate(const TextToImageRequest &request)
+    {
+        return run<TextToImageService, Result<TextToImageServiceResponse>>(request);
+    }
+    Result<ImageToImageServiceResponse> generate(const ImageToImageRequest &request)
+    {
+        return run<ImageToImageService, Result<ImageToImageServiceResponse>>(request);
+    }
+
+    // Runs one request to its end and checks that its completion ran once, on the GUI thread.
+    template <typename Service, typename Answer, typename Request>
+    Answer run(const Request &request)
+    {
+        std::optional<Answer> result;
+        int calls = 0;
+        bool onGuiThread = false;
+        Service().generate(request, nullptr, [&](const Answer &answer) {
+            result.emplace(answer);
+            ++calls;
+            onGuiThread = QThread::currentThread() == qApp->thread();
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10000));
+        settle();
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(onGuiThread);
+        return result.value_or(Answer(APIError::invalidData()));
+    }
+
+    // Lets every reply still being read on a worker reach the GUI thread.
+    static void settle()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
+    ScriptedServer server;
+    std::shared_ptr<RecordingAnalyticsService> analytics;
+};
+
+} // namespace
+
+TEST_F(BackendService, PostsSnakeCaseJsonWithTheCommonHeadersInOrder)
+{
+    server.answer(200, successBody);
+    generate(textRequest());
+    generate(imageRequest());
+
+    ASSERT_EQ(server.requests().size(), 2);
+    const struct
+    {
+        QByteArray path;
+        QByteArray body;
+    } expected[] = {
+        {"/app/text-to-image",
+         R"({"text_prompts":[{"text":"a red kite","weight":1}],"height":1344,"width":768,"samples":1})"},
+        {"/app/image-to-image",
+         R"({"text_prompts":[{"text":"a red kite","weight":1}],"height":1024,"width":1024,"samples":1,)"
+         R"("style_preset":"anime","init_image":"AAAA","image_strength":0.4})"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const ScriptedServer::Request &request = server.requests().at(i);
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.path, expected[i].path);
+        EXPECT_EQ(QJsonDocument::fromJson(request.body), QJsonDocument::fromJson(expected[i].body));
+        EXPECT_FALSE(request.body.contains("null"));
+        EXPECT_FALSE(request.body.contains('\n'));
+        QList<QByteArray> common;
+        for (const auto &[name, value] : request.headers) {
+            if (name == "Content-Type" || name == "platform" || name == "version" || name == "language") {
+                common << name + ": " + value;
+            }
+        }
+        EXPECT_EQ(common,
+                  (QList<QByteArray>{"Content-Type: application/json", "platform: iOS",
+                                     "version: " + QSysInfo::productVersion().toUtf8(), "language: en-US"}));
+        EXPECT_FALSE(request.hasHeader("Device-ID"));
+    }
+}
+
+TEST_F(BackendService, JudgesTheReplyByItsBodyAlone)
+{
+    using Kind = APIError::Kind;
+    const struct
+    {
+        const char *what;
+        int status;
+        QByteArray body;
+        std::optional<Kind> failure; // none: a success
+        QString message;
+    } cases[] = {
+        {"success body under status 500", 500, successBody, std::nullopt, {}},
+        {"error record under status 200", 200, errorBody(400, "invalid_prompts"), Kind::stabilityError,
+         rejectedPromptText()},
+        {"keys of both records", 200,
+         R"({"artifacts":[],"responseText":{"id":"e","message":"m","name":"x"},"statusCode":429})",
+         Kind::stabilityError, genericText()},
+        {"error record without id, not a reply either", 400, errorBody(400, "invalid_prompts", false),
+         Kind::customError, genericText()},
+        {"empty body", 200, "", Kind::customError, genericText()},
+        {"not JSON", 200, "<html>busy</html>", Kind::customError, genericText()},
+        {"400 with another name", 400, errorBody(400, "invalid_samples"), Kind::stabilityError,
+         genericText()},
+        {"403", 403, errorBody(403, "anything"), Kind::stabilityError, rejectedPromptText()},
+        {"10001", 400, errorBody(10001, "anything"), Kind::stabilityError, rejectedPromptText()},
+        {"429", 429, errorBody(429, "invalid_prompts"), Kind::stabilityError, genericText()},
+        {"401", 401, errorBody(401, "unauthorized"), Kind::stabilityError, genericText()},
+        {"500", 500, errorBody(500, "server_error"), Kind::stabilityError, genericText()},
+    };
+    for (const auto &c : cases) {
+        server.answer(c.status, c.body);
+        const auto result = generate(textRequest());
+        ASSERT_EQ(result.isSuccess(), !c.failure) << c.what;
+        if (!c.failure) {
+            EXPECT_EQ(result.value().artifacts.size(), 1) << c.what;
+            EXPECT_EQ(result.value().translatedPrompt, std::optional<QString>(QStringLiteral("a harbour")));
+            continue;
+        }
+        EXPECT_EQ(result.error().kind(), *c.failure) << c.what;
+        EXPECT_EQ(result.error().message(), c.message) << c.what;
+    }
+}
+
+TEST_F(BackendService, ATransportFailureEndsInTheGenericError)
+{
+    server.setBehaviour(ScriptedServer::Behaviour::dropConnection);
+    const auto dropped = generate(imageRequest());
+    EXPECT_EQ(dropped.error(), APIError::customError(genericText()));
+
+    qputenv("VESK_BACKEND_URL", "http://127.0.0.1:1");
+    const auto refused = generate(textRequest());
+    EXPECT_EQ(refused.error(), APIError::customError(genericText()));
+}
+
+TEST_F(BackendService, AServerThatNeverAnswersEndsAtTheDeadline)
+{
+    server.setBehaviour(ScriptedServer::Behaviour::neverAnswer);
+    BackendClient::shared().setDeadline(300);
+    const auto result = generate(textRequest());
+    EXPECT_EQ(result.error(), APIError::customError(genericText()));
+}
+
+TEST_F(BackendService, StopsReadingAReplyLargerThanTheLimit)
+{
+    server.answerClaimingLength(200, successBody, BackendClient::maximumReplySize + 1);
+    const auto result = generate(textRequest());
+    EXPECT_EQ(result.error(), APIError::customError(genericText()));
+}
+
+TEST_F(BackendService, DoesNotSendARequestWhoseNumbersJsonCannotHold)
+{
+    server.answer(200, successBody);
+    TextToImageRequest request = textRequest();
+    request.textPrompts.first().weight = std::numeric_limits<double>::infinity();
+    const auto result = generate(request);
+    EXPECT_EQ(result.error(), APIError::customError(genericText()));
+
+    ImageToImageRequest image = imageRequest();
+    image.imageStrength = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(generate(image).error(), APIError::customError(genericText()));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(BackendService, DropsTheResultWhenTheCallerIsGone)
+{
+    server.answer(200, successBody);
+    int calls = 0;
+    auto caller = std::make_unique<QObject>();
+    TextToImageService().generate(textRequest(), caller.get(), [&](const auto &) { ++calls; });
+    caller.reset();
+    // A second request after it: once that one has been answered, so has the first.
+    generate(textRequest());
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(BackendService, CopiesTheDeviceIdentifierToTheKeychainOnce)
+{
+    server.answer(200, successBody);
+    InMemoryKeychain &store = keychain();
+    GlobalVarManager::deviceID.setWrappedValue(QStringLiteral("DEFAULTS-ID"));
+
+    generate(textRequest());
+    generate(textRequest());
+
+    EXPECT_EQ(server.requests().at(0).header("Device-ID"), "DEFAULTS-ID");
+    EXPECT_EQ(server.requests().at(1).header("Device-ID"), "DEFAULTS-ID");
+    EXPECT_EQ(store.items.value(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
+    EXPECT_EQ(analytics->identifiedDeviceIds, (QList<std::optional<QString>>{QStringLiteral("DEFAULTS-ID")}));
+}
+
+TEST_F(BackendService, FindsTheDeviceIdentifierAsTheKeychainAndDefaultsAllow)
+{
+    const struct
+    {
+        const char *what;
+        std::optional<QString> keychainValue;
+        std::optional<QString> defaultsValue;
+        bool keychainWritesFail;
+        QByteArray sent;    // empty: no Device-ID header
+        int textIdentifies; // analytics identify calls from two text-to-image requests
+    } cases[] = {
+        {"keychain and defaults differ", QStringLiteral("KEYCHAIN-ID"), QStringLiteral("DEFAULTS-ID"), false,
+         "KEYCHAIN-ID", 0},
+        {"keychain writes keep failing", std::nullopt, QStringLiteral("DEFAULTS-ID"), true, "DEFAULTS-ID", 2},
+        {"no identifier anywhere", std::nullopt, std::nullopt, false, "", 0},
+    };
+    for (const auto &c : cases) {
+        InMemoryKeychain &store = keychain();
+        store.failWrites = c.keychainWritesFail;
+        if (c.keychainValue) {
+            store.items.insert(KeychainHelper::deviceIDKey, *c.keychainValue);
+        }
+        GlobalVarManager::deviceID.setWrappedValue(c.defaultsValue);
+        analytics->identifiedDeviceIds.clear();
+        server.answer(200, successBody);
+        const qsizetype before = server.requests().size();
+
+        generate(textRequest());
+        generate(textRequest());
+        generate(imageRequest());
+
+        for (qsizetype i = before; i < server.requests().size(); ++i) {
+            EXPECT_EQ(server.requests().at(i).header("Device-ID"), c.sent) << c.what;
+            EXPECT_EQ(server.requests().at(i).hasHeader("Device-ID"), !c.sent.isEmpty()) << c.what;
+        }
+        EXPECT_EQ(analytics->identifiedDeviceIds.size(), c.textIdentifies) << c.what;
+    }
+}
+
+TEST_F(BackendService, ImageToImageCopiesTheIdentifierWithoutTellingAnalytics)
+{
+    server.answer(200, successBody);
+    InMemoryKeychain &store = keychain();
+    GlobalVarManager::deviceID.setWrappedValue(QStringLiteral("DEFAULTS-ID"));
+
+    generate(imageRequest());
+
+    EXPECT_EQ(server.requests().at(0).header("Device-ID"), "DEFAULTS-ID");
+    EXPECT_EQ(store.items.value(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
+    EXPECT_TRUE(analytics->identifiedDeviceIds.isEmpty());
+}
