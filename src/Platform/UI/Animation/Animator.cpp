@@ -1,0 +1,123 @@
+#include "Animator.h"
+
+namespace {
+
+// About sixty frames a second.
+constexpr int frameMilliseconds = 16;
+
+} // namespace
+
+Animator::Animator()
+{
+    m_clock.start();
+    m_frameTimer.setInterval(frameMilliseconds);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &Animator::tick);
+}
+
+Animator &Animator::shared()
+{
+    static Animator animator;
+    return animator;
+}
+
+void Animator::setRecording(bool recording)
+{
+    m_recording = recording;
+    m_records.clear();
+}
+
+int Animator::animate(const Spec &spec, const QObject *context, Step step, Completion completion)
+{
+    const int id = m_nextId++;
+    if (m_recording) {
+        m_records.append({spec.duration, spec.delay});
+    }
+    Running running{id,
+                    spec,
+                    QPointer<const QObject>(context),
+                    context != nullptr,
+                    std::move(step),
+                    std::move(completion),
+                    m_clock.elapsed()};
+    if (m_instant || (spec.duration <= 0.0 && spec.delay <= 0.0)) {
+        if (running.step) {
+            running.step(1.0);
+        }
+        finish(std::move(running), true);
+        return id;
+    }
+    m_animations.push_back(std::move(running));
+    if (!m_frameTimer.isActive()) {
+        m_frameTimer.start();
+    }
+    return id;
+}
+
+void Animator::cancel(int id)
+{
+    const auto found = std::find_if(m_animations.begin(), m_animations.end(),
+                                    [id](const Running &running) { return running.id == id; });
+    if (found == m_animations.end()) {
+        return;
+    }
+    Running running = std::move(*found);
+    m_animations.erase(found);
+    finish(std::move(running), false);
+}
+
+void Animator::after(double delay, const QObject *context, std::function<void()> block)
+{
+    Spec spec;
+    spec.duration = 0.0;
+    spec.delay = delay;
+    animate(spec, context, {}, [block = std::move(block)](bool) { block(); });
+}
+
+void Animator::tick()
+{
+    const qint64 now = m_clock.elapsed();
+    // Steps may start or cancel animations: work on the list of this moment.
+    std::vector<int> ids;
+    for (const Running &running : m_animations) {
+        ids.push_back(running.id);
+    }
+    for (const int id : ids) {
+        const auto found = std::find_if(m_animations.begin(), m_animations.end(),
+                                        [id](const Running &running) { return running.id == id; });
+        if (found == m_animations.end()) {
+            continue;
+        }
+        if (found->hasContext && !found->context) {
+            m_animations.erase(found);
+            continue;
+        }
+        const double elapsed = (now - found->startMilliseconds) / 1000.0 - found->spec.delay;
+        if (elapsed < 0.0) {
+            continue;
+        }
+        const double fraction = found->spec.duration > 0.0 ? elapsed / found->spec.duration : 1.0;
+        if (found->step) {
+            found->step(found->spec.curve.valueAt(std::min(fraction, 1.0)));
+        }
+        if (fraction >= 1.0) {
+            const auto done = std::find_if(m_animations.begin(), m_animations.end(),
+                                           [id](const Running &running) { return running.id == id; });
+            if (done != m_animations.end()) {
+                Running running = std::move(*done);
+                m_animations.erase(done);
+                finish(std::move(running), true);
+            }
+        }
+    }
+    if (m_animations.empty()) {
+        m_frameTimer.stop();
+    }
+}
+
+void Animator::finish(Running running, bool finished)
+{
+    if (running.completion && (!running.hasContext || running.context)) {
+        running.completion(finished);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "TimingCurve.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+// The one driver of every animation and delayed block in the app. Each frame it
+// advances the running animations; an animation calls its step with the eased
+// progress and, at the end, its completion once. A global switch makes every
+// animation and delayed block finish at once, for tests and screenshots.
+class Animator : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Step = std::function<void(qreal progress)>;
+    using Completion = std::function<void(bool finished)>;
+
+    struct Spec
+    {
+        double duration = 0.25; // seconds
+        double delay = 0.0;     // seconds
+        TimingCurve curve = TimingCurve::easeInOut();
+    };
+
+    // What a test sees of each started animation in recording mode.
+    struct Record
+    {
+        double duration;
+        double delay;
+    };
+
+    static Animator &shared();
+
+    // Starts an animation; step and completion run on the GUI thread while context lives.
+    // Returns an id for cancel().
+    int animate(const Spec &spec, const QObject *context, Step step, Completion completion = {});
+    // Ends an animation now: its completion runs with finished = false.
+    void cancel(int id);
+    // Runs block after delay seconds while context lives.
+    void after(double delay, const QObject *context, std::function<void()> block);
+
+    // Every animation ends as it starts (step(1), then completion(true)), and delayed
+    // blocks run as they are scheduled.
+    void setInstant(bool instant) { m_instant = instant; }
+    bool isInstant() const { return m_instant; }
+
+    // For tests: keep a record of each started animation.
+    void setRecording(bool recording);
+    const QList<Record> &records() const { return m_records; }
+
+    bool isRunning() const { return !m_animations.empty(); }
+
+private:
+    struct Running
+    {
+        int id;
+        Spec spec;
+        QPointer<const QObject> context;
+        bool hasContext;
+        Step step;
+        Completion completion;
+        qint64 startMilliseconds;
+    };
+
+    Animator();
+    void tick();
+    void finish(Running running, bool finished);
+
+    QTimer m_frameTimer;
+    QElapsedTimer m_clock;
+    std::vector<Running> m_animations;
+    int m_nextId = 1;
+    bool m_instant = false;
+    bool m_recording = false;
+    QList<Record> m_records;
+};
