@@ -1,0 +1,282 @@
+#include "AlertController.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The phone's alert is 270 points wide; an action sheet keeps 8 points from the sides.
+constexpr int alertWidth = 270;
+constexpr int sheetMargin = 8;
+constexpr int actionHeight = 44;
+constexpr int cornerRadius = 14;
+
+struct PendingAnswer
+{
+    QString actionTitle;
+    QString text;
+};
+
+std::optional<PendingAnswer> &pendingAnswer()
+{
+    static std::optional<PendingAnswer> answer;
+    return answer;
+}
+
+QPointer<AlertController> &shownLast()
+{
+    static QPointer<AlertController> alert;
+    return alert;
+}
+
+// The dimmed window behind the card; it swallows every click.
+class Backdrop : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), AlertController::look().backdrop);
+    }
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+};
+
+// A rounded card that paints its own background.
+class Card : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AlertController::look().card);
+        painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+    }
+};
+
+QPushButton *actionButton(const AlertController::Action &action, QWidget *parent)
+{
+    const AlertController::Look &look = AlertController::look();
+    auto *button = new QPushButton(action.title, parent);
+    button->setObjectName(QStringLiteral("alertAction:") + action.title);
+    button->setFlat(true);
+    button->setFixedHeight(actionHeight);
+    button->setCursor(Qt::PointingHandCursor);
+    QFont font = look.actionFont;
+    font.setBold(action.style == AlertController::ActionStyle::cancel);
+    button->setFont(font);
+    const QColor color =
+        action.style == AlertController::ActionStyle::destructive ? look.destructive : look.action;
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; border-top: 1px solid %2; "
+                                         "background: transparent; }")
+                              .arg(color.name(), look.separator.name()));
+    return button;
+}
+
+} // namespace
+
+AlertController::AlertController(const QString &title, const QString &message, Style style)
+    : m_alertTitle(title)
+    , m_message(message)
+    , m_style(style)
+{
+    setModalPresentationStyle(PresentationStyle::custom);
+}
+
+AlertController::Look &AlertController::look()
+{
+    static Look shared;
+    return shared;
+}
+
+void AlertController::answerNext(const QString &actionTitle, const QString &text)
+{
+    pendingAnswer() = PendingAnswer{actionTitle, text};
+}
+
+AlertController *AlertController::lastShown()
+{
+    return shownLast();
+}
+
+void AlertController::addAction(const Action &action)
+{
+    m_actions.append(action);
+}
+
+void AlertController::addTextField(const std::function<void(QLineEdit *)> &configure)
+{
+    m_textFieldSetups.append(configure);
+}
+
+QList<QLineEdit *> AlertController::textFields() const
+{
+    QList<QLineEdit *> fields;
+    for (const QPointer<QLineEdit> &field : m_textFields) {
+        if (field) {
+            fields << field;
+        }
+    }
+    return fields;
+}
+
+QWidget *AlertController::loadView()
+{
+    const Look &look = this->look();
+    auto *backdrop = new Backdrop;
+    backdrop->setObjectName(QStringLiteral("alert"));
+    auto *card = new Card(backdrop);
+    card->setObjectName(QStringLiteral("alertCard"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 16, 0, 0);
+    column->setSpacing(4);
+
+    const auto addLabel = [&](const QString &text, const QFont &font, const QColor &color, const char *name) {
+        if (text.isEmpty()) {
+            return;
+        }
+        auto *label = new QLabel(text, card);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(font);
+        QPalette colors = label->palette();
+        colors.setColor(QPalette::WindowText, color);
+        label->setPalette(colors);
+        label->setContentsMargins(16, 0, 16, 0);
+        column->addWidget(label);
+    };
+    QFont titleFont = look.titleFont;
+    titleFont.setBold(true);
+    addLabel(m_alertTitle, titleFont, m_style == Style::alert ? look.text : look.secondaryText, "alertTitle");
+    addLabel(m_message, look.messageFont, m_style == Style::alert ? look.text : look.secondaryText,
+             "alertMessage");
+    for (const auto &setup : m_textFieldSetups) {
+        auto *field = new QLineEdit(card);
+        field->setObjectName(QStringLiteral("alertTextField"));
+        if (setup) {
+            setup(field);
+        }
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(16, 8, 16, 4);
+        row->addWidget(field);
+        column->addLayout(row);
+        m_textFields.append(field);
+    }
+    column->addSpacing(12);
+
+    // On an action sheet the cancel action stands apart, below the card.
+    QWidget *cancelCard = nullptr;
+    for (const Action &action : m_actions) {
+        const bool apart = m_style == Style::actionSheet && action.style == ActionStyle::cancel;
+        if (apart) {
+            cancelCard = new Card(backdrop);
+            auto *cancelColumn = new QVBoxLayout(cancelCard);
+            cancelColumn->setContentsMargins(0, 0, 0, 0);
+            QPushButton *button = actionButton(action, cancelCard);
+            button->setStyleSheet(button->styleSheet().replace(QStringLiteral("border-top: 1px"),
+                                                               QStringLiteral("border-top: 0px")));
+            cancelColumn->addWidget(button);
+            connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
+            continue;
+        }
+        QPushButton *button = actionButton(action, card);
+        column->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
+    }
+
+    // The card's place follows the window: centred for an alert, at the bottom for a sheet.
+    class Placement : public QObject
+    {
+    public:
+        Placement(QWidget *backdrop, QWidget *card, QWidget *cancelCard, Style style, AlertController *alert)
+            : QObject(backdrop)
+            , m_backdrop(backdrop)
+            , m_card(card)
+            , m_cancelCard(cancelCard)
+            , m_style(style)
+            , m_alert(alert)
+        {
+            backdrop->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+                place();
+            }
+            return false;
+        }
+
+    private:
+        void place()
+        {
+            const QRect area = m_backdrop->rect();
+            if (m_style == Style::alert) {
+                const int height = m_card->sizeHint().height();
+                m_card->setGeometry((area.width() - alertWidth) / 2, (area.height() - height) / 2, alertWidth,
+                                    height);
+                return;
+            }
+            const int width = std::min(area.width() - 2 * sheetMargin, 500);
+            const int left = (area.width() - width) / 2;
+            int bottom = area.height() - m_alert->safeAreaInsets().bottom() - sheetMargin;
+            if (m_cancelCard) {
+                m_cancelCard->setGeometry(left, bottom - actionHeight, width, actionHeight);
+                bottom -= actionHeight + sheetMargin;
+            }
+            const int height = m_card->sizeHint().height();
+            m_card->setGeometry(left, bottom - height, width, height);
+        }
+
+        QWidget *m_backdrop;
+        QWidget *m_card;
+        QWidget *m_cancelCard;
+        Style m_style;
+        AlertController *m_alert;
+    };
+    new Placement(backdrop, card, cancelCard, m_style, this);
+    return backdrop;
+}
+
+void AlertController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    shownLast() = this;
+    if (auto answer = std::exchange(pendingAnswer(), std::nullopt)) {
+        if (!m_textFields.isEmpty() && m_textFields.first()) {
+            m_textFields.first()->setText(answer->text);
+        }
+        tap(answer->actionTitle);
+    }
+}
+
+void AlertController::tap(const QString &actionTitle)
+{
+    if (m_answered) {
+        return;
+    }
+    const auto found = std::find_if(m_actions.begin(), m_actions.end(), [&actionTitle](const Action &action) {
+        return action.title == actionTitle;
+    });
+    if (found == m_actions.end()) {
+        return;
+    }
+    m_answered = true;
+    const std::function<void()> handler = found->handler;
+    dismiss(true, [handler] {
+        if (handler) {
+            handler();
+        }
+    });
+}

@@ -1,0 +1,178 @@
+#include "PresentationLayer.h"
+
+#include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/Window.h"
+#include "ViewController.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// The sheet's top corners, and its gap below the status bar.
+constexpr int sheetCornerRadius = 10;
+constexpr int sheetTopGap = 10;
+// A sheet on a tablet is a centred card at most this wide.
+constexpr int tabletSheetWidth = 704;
+constexpr double presentSeconds = 0.35;
+
+} // namespace
+
+PresentationLayer::PresentationLayer(Window *window, ViewController *presented, PresentationStyle style)
+    : QWidget(window)
+    , m_presented(presented)
+    , m_style(style)
+    , m_container(new QWidget(this))
+{
+    setObjectName(QStringLiteral("presentationLayer"));
+    setGeometry(window->rect());
+    QWidget *view = presented->view();
+    view->setParent(m_container);
+    view->show();
+    m_container->setGeometry(restingGeometry());
+    view->setGeometry(m_container->rect());
+    if (style == PresentationStyle::sheet) {
+        m_container->installEventFilter(this);
+    }
+    show();
+    raise();
+}
+
+QRect PresentationLayer::restingGeometry() const
+{
+    if (m_style != PresentationStyle::sheet) {
+        return rect();
+    }
+    const auto *window = qobject_cast<const Window *>(parentWidget());
+    const int top = (window ? window->safeAreaInsets().top() : 0) + sheetTopGap;
+    const bool tablet = window && window->profile().kind == DeviceProfile::Kind::tablet;
+    const int width = tablet ? std::min(tabletSheetWidth, this->width()) : this->width();
+    return QRect((this->width() - width) / 2, top, width, height() - top);
+}
+
+void PresentationLayer::setOffset(int offset)
+{
+    m_offset = offset;
+    const QRect resting = restingGeometry();
+    m_container->setGeometry(resting.translated(0, offset));
+    if (m_style == PresentationStyle::sheet) {
+        const double shown = 1.0 - std::clamp(double(offset) / std::max(1, resting.height()), 0.0, 1.0);
+        m_backdrop = backdropAlpha * shown;
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(m_container->rect()).adjusted(0, 0, 0, sheetCornerRadius),
+                               sheetCornerRadius, sheetCornerRadius);
+        m_container->setMask(QRegion(corners.toFillPolygon().toPolygon()));
+        update();
+    }
+}
+
+void PresentationLayer::animateIn(bool animated, std::function<void()> done)
+{
+    if (m_style == PresentationStyle::custom) {
+        setOffset(0);
+        done();
+        return;
+    }
+    const int start = restingGeometry().height() + restingGeometry().top();
+    setOffset(start);
+    Animator::Spec spec;
+    spec.duration = animated ? presentSeconds : 0.0;
+    spec.curve = TimingCurve::easeOut();
+    Animator::shared().animate(
+        spec, this, [this, start](qreal progress) { setOffset(int(start * (1.0 - progress))); },
+        [done = std::move(done)](bool) { done(); });
+}
+
+void PresentationLayer::animateOut(bool animated, std::function<void()> done)
+{
+    if (m_style == PresentationStyle::custom) {
+        done();
+        return;
+    }
+    const int from = m_offset;
+    const int to = restingGeometry().height() + restingGeometry().top();
+    Animator::Spec spec;
+    spec.duration = animated ? presentSeconds : 0.0;
+    spec.curve = TimingCurve::easeIn();
+    Animator::shared().animate(
+        spec, this, [this, from, to](qreal progress) { setOffset(int(from + (to - from) * progress)); },
+        [done = std::move(done)](bool) { done(); });
+}
+
+void PresentationLayer::paintEvent(QPaintEvent *)
+{
+    if (m_backdrop > 0.0) {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0, int(255 * m_backdrop)));
+    }
+}
+
+void PresentationLayer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    setOffset(m_offset);
+    if (m_presented && m_presented->isViewLoaded()) {
+        m_presented->view()->setGeometry(m_container->rect());
+    }
+}
+
+bool PresentationLayer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_container) {
+        return false;
+    }
+    // Presses that no control inside the sheet takes reach the container: they drag it.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_dragging = true;
+        m_dragStartY = int(mouse->globalPosition().y());
+        m_lastDragY = m_dragStartY;
+        m_dragStartOffset = m_offset;
+        m_dragSpeed = 0.0;
+        m_lastDragTime = mouse->timestamp();
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!m_dragging) {
+            return false;
+        }
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const int y = int(mouse->globalPosition().y());
+        // Speeds come from the events' own times, so a replayed drag behaves the same.
+        const quint64 elapsed = std::max<quint64>(1, mouse->timestamp() - m_lastDragTime);
+        m_lastDragTime = mouse->timestamp();
+        m_dragSpeed = (y - m_lastDragY) * 1000.0 / double(elapsed);
+        m_lastDragY = y;
+        const int moved = y - m_dragStartY + m_dragStartOffset;
+        // Upwards the sheet gives a little, as a rubber band.
+        setOffset(moved >= 0 ? moved : moved / 10);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (!m_dragging) {
+            return false;
+        }
+        m_dragging = false;
+        dragEnded(m_offset, m_dragSpeed);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PresentationLayer::dragEnded(int offset, double speed)
+{
+    const bool closes = offset > restingGeometry().height() * closingDragShare || speed > closingFlickSpeed;
+    if (closes && m_presented) {
+        m_presented->dismiss(true);
+        return;
+    }
+    const int from = offset;
+    Animator::Spec spec;
+    spec.duration = 0.4;
+    spec.curve = TimingCurve::spring(0.8, 0.0);
+    Animator::shared().animate(spec, this,
+                               [this, from](qreal progress) { setOffset(int(from * (1.0 - progress))); });
+}

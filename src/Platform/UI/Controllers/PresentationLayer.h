@@ -1,0 +1,56 @@
+#pragma once
+
+#include "PresentationStyle.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class ViewController;
+class Window;
+
+// The layer above the window's root that shows one presented screen in its style:
+// full screen, a sheet over a dimmed backdrop (which the user may drag down to
+// close), or bare for screens that draw themselves.
+class PresentationLayer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How far (a share of the sheet's height) or how fast (points a second) a drag must
+    // go down to close the sheet.
+    static constexpr double closingDragShare = 0.5;
+    static constexpr double closingFlickSpeed = 1000.0;
+    // The backdrop's darkness behind an open sheet.
+    static constexpr double backdropAlpha = 0.4;
+
+    PresentationLayer(Window *window, ViewController *presented, PresentationStyle style);
+
+    void animateIn(bool animated, std::function<void()> done);
+    void animateOut(bool animated, std::function<void()> done);
+
+    QWidget *container() const { return m_container; }
+    double backdropAlphaNow() const { return m_backdrop; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QRect restingGeometry() const;
+    void setOffset(int offset);
+    void dragEnded(int offset, double speed);
+
+    QPointer<ViewController> m_presented;
+    PresentationStyle m_style;
+    QWidget *m_container;
+    int m_offset = 0; // how far the container sits below its resting place
+    double m_backdrop = 0.0;
+    bool m_dragging = false;
+    int m_dragStartY = 0;
+    int m_dragStartOffset = 0;
+    quint64 m_lastDragTime = 0;
+    int m_lastDragY = 0;
+    double m_dragSpeed = 0.0;
+};

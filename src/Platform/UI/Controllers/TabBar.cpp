@@ -1,0 +1,104 @@
+#include "TabBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+constexpr int iconSide = 26;
+constexpr int iconTop = 6;
+
+QImage tinted(const QImage &icon, const QColor &color)
+{
+    QImage image = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
+}
+
+} // namespace
+
+TabBar::TabBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tabBar"));
+}
+
+void TabBar::setItems(const QList<Item> &items)
+{
+    m_items = items;
+    update();
+}
+
+void TabBar::setSelectedIndex(int index)
+{
+    m_selected = index;
+    update();
+}
+
+void TabBar::setBottomInset(int inset)
+{
+    m_bottomInset = inset;
+    update();
+}
+
+void TabBar::setColors(const QColor &background, const QColor &tint, const QColor &unselected)
+{
+    m_background = background;
+    m_tint = tint;
+    m_unselected = unselected;
+    update();
+}
+
+void TabBar::setTitleFont(const QFont &font)
+{
+    m_titleFont = font;
+    update();
+}
+
+QRect TabBar::itemRect(int index) const
+{
+    if (m_items.isEmpty()) {
+        return {};
+    }
+    const int width = this->width() / int(m_items.size());
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(index * width, 0, width, barHeight));
+}
+
+void TabBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_background.isValid()) {
+        painter.fillRect(rect(), m_background);
+    }
+    painter.setFont(m_titleFont);
+    for (int index = 0; index < m_items.size(); ++index) {
+        const Item &item = m_items.at(index);
+        const QRect area = itemRect(index);
+        const QColor color = index == m_selected ? m_tint : m_unselected;
+        if (!item.icon.isNull()) {
+            const QRect iconRect(area.center().x() - iconSide / 2, area.top() + iconTop, iconSide, iconSide);
+            painter.drawImage(iconRect,
+                              tinted(item.icon.scaled(iconRect.size() * devicePixelRatioF(),
+                                                      Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                                     color));
+        }
+        painter.setPen(color);
+        painter.drawText(QRect(area.left(), area.top() + iconTop + iconSide, area.width(),
+                               area.height() - iconTop - iconSide),
+                         Qt::AlignHCenter | Qt::AlignTop, item.title);
+    }
+}
+
+void TabBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    for (int index = 0; index < m_items.size(); ++index) {
+        if (itemRect(index).contains(event->position().toPoint())) {
+            emit tapped(index);
+            return;
+        }
+    }
+}

@@ -1,0 +1,257 @@
+#include "ViewController.h"
+
+#include "NavigationController.h"
+#include "Platform/UI/Window/Window.h"
+#include "PresentationLayer.h"
+#include "TabBarController.h"
+
+ViewController::ViewController(QObject *parent)
+    : QObject(parent)
+{}
+
+ViewController::~ViewController()
+{
+    delete m_presented.data();
+    delete m_view.data();
+    if (m_presentationLayer) {
+        m_presentationLayer->deleteLater();
+    }
+}
+
+QWidget *ViewController::view()
+{
+    if (!m_view) {
+        m_view = loadView();
+        viewDidLoad();
+    }
+    return m_view;
+}
+
+QWidget *ViewController::loadView()
+{
+    return new QWidget;
+}
+
+void ViewController::setWindow(Window *window)
+{
+    m_window = window;
+}
+
+void ViewController::setTitle(const QString &title)
+{
+    m_title = title;
+}
+
+void ViewController::addChild(ViewController *child)
+{
+    if (child->m_parentController == this) {
+        return;
+    }
+    child->removeFromParent();
+    child->setParent(this);
+    child->m_parentController = this;
+    m_childControllers.append(child);
+}
+
+void ViewController::removeFromParent()
+{
+    if (m_parentController) {
+        m_parentController->m_childControllers.removeAll(this);
+        m_parentController = nullptr;
+    }
+}
+
+NavigationController *ViewController::navigationController() const
+{
+    for (ViewController *parent = m_parentController; parent; parent = parent->m_parentController) {
+        if (auto *navigation = qobject_cast<NavigationController *>(parent)) {
+            return navigation;
+        }
+    }
+    return nullptr;
+}
+
+TabBarController *ViewController::tabBarController() const
+{
+    for (ViewController *parent = m_parentController; parent; parent = parent->m_parentController) {
+        if (auto *tabs = qobject_cast<TabBarController *>(parent)) {
+            return tabs;
+        }
+    }
+    return nullptr;
+}
+
+ViewController *ViewController::presentingViewController() const
+{
+    // A screen inside a presented container is presented by what presents the container.
+    for (const ViewController *controller = this; controller; controller = controller->m_parentController) {
+        if (controller->m_presenting) {
+            return controller->m_presenting;
+        }
+    }
+    return nullptr;
+}
+
+Window *ViewController::window() const
+{
+    for (const ViewController *controller = this; controller;) {
+        if (controller->m_window) {
+            return controller->m_window;
+        }
+        controller = controller->m_parentController ? controller->m_parentController.data()
+                                                    : controller->m_presenting.data();
+    }
+    return nullptr;
+}
+
+QMargins ViewController::safeAreaInsets() const
+{
+    const Window *shownIn = window();
+    return shownIn ? shownIn->safeAreaInsets() : QMargins();
+}
+
+bool ViewController::goBack()
+{
+    const QList<ViewController *> visible = childrenForAppearance();
+    return std::any_of(visible.begin(), visible.end(), [](ViewController *child) { return child->goBack(); });
+}
+
+void ViewController::beginAppearanceTransition(bool appearing, bool animated)
+{
+    const Appearance target = appearing ? Appearance::appearing : Appearance::disappearing;
+    if ((appearing && (m_appearance == Appearance::appeared || m_appearance == Appearance::appearing)) ||
+        (!appearing &&
+         (m_appearance == Appearance::disappeared || m_appearance == Appearance::disappearing))) {
+        return;
+    }
+    m_appearance = target;
+    m_appearingAnimated = animated;
+    if (appearing) {
+        view();
+        viewWillAppear(animated);
+    } else {
+        viewWillDisappear(animated);
+    }
+    for (ViewController *child : childrenForAppearance()) {
+        child->beginAppearanceTransition(appearing, animated);
+    }
+}
+
+void ViewController::endAppearanceTransition()
+{
+    if (m_appearance == Appearance::appearing) {
+        m_appearance = Appearance::appeared;
+        viewDidAppear(m_appearingAnimated);
+    } else if (m_appearance == Appearance::disappearing) {
+        m_appearance = Appearance::disappeared;
+        viewDidDisappear(m_appearingAnimated);
+    } else {
+        return;
+    }
+    for (ViewController *child : childrenForAppearance()) {
+        child->endAppearanceTransition();
+    }
+}
+
+void ViewController::present(ViewController *controller, bool animated, std::function<void()> completion)
+{
+    ViewController *host = this;
+    while (host->m_presented) {
+        host = host->m_presented;
+    }
+    Window *shownIn = window();
+    if (!shownIn || host->m_transitioning) {
+        delete controller;
+        return;
+    }
+    controller->setParent(host);
+    controller->m_presenting = host;
+    host->m_presented = controller;
+    const PresentationStyle style = controller->m_presentationStyle;
+    const bool coversHost = style == PresentationStyle::fullScreen;
+    auto *layer = new PresentationLayer(shownIn, controller, style);
+    controller->m_presentationLayer = layer;
+
+    host->m_transitioning = true;
+    if (coversHost) {
+        host->beginAppearanceTransition(false, animated);
+    }
+    controller->beginAppearanceTransition(true, animated);
+    QPointer<ViewController> guardedHost(host);
+    QPointer<ViewController> presented(controller);
+    layer->animateIn(animated, [guardedHost, presented, coversHost, completion = std::move(completion)] {
+        if (guardedHost) {
+            guardedHost->m_transitioning = false;
+            if (coversHost) {
+                guardedHost->endAppearanceTransition();
+            }
+        }
+        if (presented) {
+            presented->endAppearanceTransition();
+        }
+        if (completion) {
+            completion();
+        }
+    });
+}
+
+void ViewController::dismiss(bool animated, std::function<void()> completion)
+{
+    if (!m_presented) {
+        if (ViewController *presenter = presentingViewController()) {
+            presenter->dismiss(animated, std::move(completion));
+        }
+        return;
+    }
+    if (m_transitioning) {
+        return;
+    }
+    ViewController *presented = m_presented;
+    // Screens presented above the one that goes leave with it, at once.
+    if (presented->m_presented) {
+        presented->finishDismissal(presented->m_presented, false, {});
+    }
+    finishDismissal(presented, animated, std::move(completion));
+}
+
+void ViewController::finishDismissal(ViewController *presented, bool animated,
+                                     std::function<void()> completion)
+{
+    if (presented->m_presented) {
+        presented->finishDismissal(presented->m_presented, false, {});
+    }
+    const bool coversHost = presented->m_presentationStyle == PresentationStyle::fullScreen;
+    m_transitioning = true;
+    presented->beginAppearanceTransition(false, animated);
+    if (coversHost) {
+        beginAppearanceTransition(true, animated);
+    }
+    QPointer<ViewController> host(this);
+    QPointer<ViewController> leaving(presented);
+    QPointer<PresentationLayer> layer = presented->m_presentationLayer;
+    const auto done = [host, leaving, layer, coversHost, completion = std::move(completion)] {
+        if (leaving) {
+            leaving->endAppearanceTransition();
+            leaving->deleteLater();
+        }
+        if (layer) {
+            layer->hide();
+            layer->deleteLater();
+        }
+        if (host) {
+            host->m_transitioning = false;
+            host->m_presented = nullptr;
+            if (coversHost) {
+                host->endAppearanceTransition();
+            }
+        }
+        if (completion) {
+            completion();
+        }
+    };
+    if (layer) {
+        layer->animateOut(animated, done);
+    } else {
+        done();
+    }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "NavigationItem.h"
+#include "PresentationStyle.h"
+
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class NavigationController;
+class PresentationLayer;
+class TabBarController;
+class Window;
+
+// One screen: it owns its view, made on first access (viewDidLoad runs then), and is
+// told when the view appears and disappears, in the phone's order, by whatever shows
+// it: the window, a container (navigation or tab bar) or a presentation.
+class ViewController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ViewController(QObject *parent = nullptr);
+    ~ViewController() override;
+
+    QWidget *view();
+    bool isViewLoaded() const { return m_view != nullptr; }
+
+    QString title() const { return m_title; }
+    virtual void setTitle(const QString &title);
+    NavigationItem &navigationItem() { return m_navigationItem; }
+
+    // Containment: a container adds its screens as children before it shows them.
+    ViewController *parentViewController() const { return m_parentController; }
+    const QList<ViewController *> &childViewControllers() const { return m_childControllers; }
+    void addChild(ViewController *child);
+    void removeFromParent();
+
+    // The nearest navigation or tab bar controller among the parents (this one excluded).
+    NavigationController *navigationController() const;
+    TabBarController *tabBarController() const;
+
+    // Presentation: a screen presented from one that presents already goes on top of the
+    // topmost. The presented screen belongs to its presenter until it is dismissed.
+    ViewController *presentingViewController() const;
+    ViewController *presentedViewController() const { return m_presented; }
+    PresentationStyle modalPresentationStyle() const { return m_presentationStyle; }
+    void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
+    void present(ViewController *controller, bool animated, std::function<void()> completion = {});
+    // Dismisses what this screen presents (and everything above it), or, when it presents
+    // nothing, this screen itself. A dismissal asked for while one runs is ignored.
+    void dismiss(bool animated, std::function<void()> completion = {});
+
+    Window *window() const;
+    QMargins safeAreaInsets() const;
+
+    // Appearance, driven by whatever shows the screen; forwarded to the visible children.
+    bool isAppeared() const { return m_appearance == Appearance::appeared; }
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+    // The desktop's Escape key: the visible screens, innermost first, may take it to go
+    // back. True when one did.
+    virtual bool goBack();
+
+    // The window that shows a root screen tells it so.
+    void setWindow(Window *window);
+
+protected:
+    virtual QWidget *loadView();
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+    // The children whose appearance follows this screen's: by default all of them;
+    // containers answer with the one they show.
+    virtual QList<ViewController *> childrenForAppearance() const { return m_childControllers; }
+
+private:
+    enum class Appearance
+    {
+        disappeared,
+        appearing,
+        appeared,
+        disappearing
+    };
+    friend class PresentationLayer;
+
+    void finishDismissal(ViewController *presented, bool animated, std::function<void()> completion);
+
+    QPointer<QWidget> m_view;
+    QString m_title;
+    NavigationItem m_navigationItem;
+    QPointer<ViewController> m_parentController;
+    QList<ViewController *> m_childControllers;
+    QPointer<ViewController> m_presenting;
+    QPointer<ViewController> m_presented;
+    QPointer<PresentationLayer> m_presentationLayer; // the layer that shows this screen, when presented
+    QPointer<Window> m_window;
+    PresentationStyle m_presentationStyle = PresentationStyle::sheet;
+    Appearance m_appearance = Appearance::disappeared;
+    bool m_appearingAnimated = false;
+    bool m_transitioning = false;
+};

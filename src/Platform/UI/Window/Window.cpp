@@ -1,0 +1,122 @@
+#include "Window.h"
+
+#include "Platform/UI/Controllers/ViewController.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPalette>
+
+namespace {
+
+QPointer<Window> &key()
+{
+    static QPointer<Window> window;
+    return window;
+}
+
+} // namespace
+
+Window::Window(const DeviceProfile &profile, QWidget *parent)
+    : QWidget(parent)
+    , m_profile(profile)
+{
+    setObjectName(QStringLiteral("window"));
+    setWindowTitle(QCoreApplication::applicationName());
+    setFixedSize(profile.size);
+    setAutoFillBackground(true);
+    key() = this;
+}
+
+Window::~Window()
+{
+    delete m_root;
+}
+
+ViewController *Window::rootViewController() const
+{
+    return m_root;
+}
+
+Window *Window::keyWindow()
+{
+    return key();
+}
+
+void Window::setBackgroundColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, color);
+    setPalette(colors);
+}
+
+void Window::setRootViewController(ViewController *root)
+{
+    ViewController *old = m_root;
+    const bool visible = isVisible();
+    if (old && visible) {
+        old->beginAppearanceTransition(false, false);
+    }
+    m_root = root;
+    if (root) {
+        root->setParent(this);
+        root->setWindow(this);
+        QWidget *view = root->view();
+        view->setParent(this);
+        view->setGeometry(rect());
+        view->show();
+        view->lower();
+        if (visible) {
+            root->beginAppearanceTransition(true, false);
+        }
+    }
+    if (old) {
+        if (visible) {
+            old->endAppearanceTransition();
+        }
+        old->view()->hide();
+        old->deleteLater();
+    }
+    if (root && visible) {
+        root->endAppearanceTransition();
+    }
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape || !m_root) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Escape goes back on the topmost screen: the last one presented, else the root.
+    ViewController *top = m_root;
+    while (top->presentedViewController()) {
+        top = top->presentedViewController();
+    }
+    top->goBack();
+}
+
+void Window::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_root) {
+        m_root->view()->setGeometry(rect());
+    }
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_root && !m_root->isAppeared()) {
+        m_root->beginAppearanceTransition(true, false);
+        m_root->endAppearanceTransition();
+    }
+}
+
+void Window::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_root && m_root->isAppeared()) {
+        m_root->beginAppearanceTransition(false, false);
+        m_root->endAppearanceTransition();
+    }
+}

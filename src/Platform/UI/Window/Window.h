@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DeviceProfile.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ViewController;
+
+// The app's one top-level window: a portrait phone (or tablet) screen. The root
+// screen fills it; presented screens, sheets and alerts are layers above the root,
+// all children of this window.
+class Window : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Window(const DeviceProfile &profile = DeviceProfile::phone(), QWidget *parent = nullptr);
+    ~Window() override;
+
+    const DeviceProfile &profile() const { return m_profile; }
+    QMargins safeAreaInsets() const { return m_profile.safeArea; }
+
+    // Installs the root screen; the window owns it. The one it replaces goes away.
+    void setRootViewController(ViewController *root);
+    ViewController *rootViewController() const;
+
+    void setBackgroundColor(const QColor &color);
+
+    // The window the app shows: the last one made.
+    static Window *keyWindow();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    DeviceProfile m_profile;
+    QPointer<ViewController> m_root;
+};

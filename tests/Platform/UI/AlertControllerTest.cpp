@@ -1,0 +1,77 @@
+#include "Platform/UI/Controllers/AlertController.h"
+
+#include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/Window.h"
+#include "PrintTo.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Alerts : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Animator::shared().setInstant(true);
+        window.setRootViewController(root);
+        window.show();
+    }
+    void TearDown() override { Animator::shared().setInstant(false); }
+
+    AlertController *deleteAlert(QStringList &ran)
+    {
+        auto *alert = new AlertController(QStringLiteral("Warning"), QStringLiteral("Delete it?"),
+                                          AlertController::Style::alert);
+        alert->addAction({QStringLiteral("Delete"), AlertController::ActionStyle::destructive,
+                          [&ran] { ran << QStringLiteral("delete"); }});
+        alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
+                          [&ran] { ran << QStringLiteral("cancel"); }});
+        return alert;
+    }
+
+    Window window;
+    ViewController *root = new ViewController;
+};
+
+} // namespace
+
+TEST_F(Alerts, TheNextAnswerTapsItsActionAndClosesTheAlert)
+{
+    for (const QString &answer : {QStringLiteral("Delete"), QStringLiteral("Cancel")}) {
+        QStringList ran;
+        AlertController::answerNext(answer);
+        root->present(deleteAlert(ran), true);
+        EXPECT_EQ(ran, QStringList{answer.toLower()});
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+    }
+}
+
+TEST_F(Alerts, AClickOnAnActionRunsItsHandlerAfterTheAlertIsGone)
+{
+    QStringList ran;
+    AlertController *alert = deleteAlert(ran);
+    root->present(alert, true);
+    ASSERT_EQ(AlertController::lastShown(), alert);
+    auto *button = alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Delete"));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("delete")});
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(Alerts, ATextFieldCarriesTheAnswersText)
+{
+    auto *alert = new AlertController(QStringLiteral("Name your preset"), {}, AlertController::Style::alert);
+    alert->addTextField(
+        [](QLineEdit *field) { field->setPlaceholderText(QStringLiteral("Enter preset name")); });
+    QString typed;
+    alert->addAction({QStringLiteral("Save"), AlertController::ActionStyle::defaultStyle, [&typed, alert] {
+                          typed = alert->textFields().value(0) ? alert->textFields()[0]->text() : QString();
+                      }});
+    AlertController::answerNext(QStringLiteral("Save"), QStringLiteral("Evening light"));
+    root->present(alert, true);
+    EXPECT_EQ(typed, QStringLiteral("Evening light"));
+}

@@ -1,0 +1,108 @@
+#include "LoggingViewController.h"
+#include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Window/Window.h"
+#include "PrintTo.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A navigation controller whose gate can be closed, as one that refuses the drag while a
+// push is still running.
+class GatedNavigation : public NavigationController
+{
+public:
+    using NavigationController::NavigationController;
+    bool interactivePopShouldBegin() const override
+    {
+        return open && NavigationController::interactivePopShouldBegin();
+    }
+    bool open = true;
+};
+
+class EdgeSwipe : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Animator::shared().setInstant(true);
+        navigation = new GatedNavigation(new LoggingViewController(QStringLiteral("root"), log));
+        window.setRootViewController(navigation);
+        window.show();
+    }
+    void TearDown() override { Animator::shared().setInstant(false); }
+
+    QWidget *content()
+    {
+        return navigation->view()->findChild<QWidget *>(QStringLiteral("navigationContent"));
+    }
+
+    // Drags slowly (over a second, by the events' own times) from x0 to x1 across the
+    // middle of the content.
+    void drag(int x0, int x1)
+    {
+        QWidget *area = content();
+        const qreal y = area->height() / 2.0;
+        const auto send = [area](QEvent::Type type, qreal x, qreal y, quint64 time) {
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(x, y), area->mapToGlobal(QPointF(x, y)), button, held,
+                              Qt::NoModifier);
+            event.setTimestamp(time);
+            QApplication::sendEvent(area, &event);
+        };
+        quint64 time = ++m_clock * 10000;
+        send(QEvent::MouseButtonPress, x0, y, time);
+        for (int step = 1; step <= 10; ++step) {
+            send(QEvent::MouseMove, x0 + (x1 - x0) * step / 10.0, y, time += 100);
+        }
+        send(QEvent::MouseButtonRelease, x1, y, time += 100);
+    }
+
+    quint64 m_clock = 0;
+
+    QStringList log;
+    Window window;
+    GatedNavigation *navigation = nullptr;
+};
+
+} // namespace
+
+TEST_F(EdgeSwipe, PopsOnlyWhenTheGateAllowsAndThereIsAScreenBelow)
+{
+    const int width = window.width();
+    drag(5, width - 40);
+    EXPECT_EQ(navigation->viewControllers().size(), 1) << "nothing to pop on the root";
+
+    const struct
+    {
+        const char *what;
+        bool open;
+        int from;
+        int to;
+        qsizetype screensAfter;
+    } cases[] = {
+        {"closed gate", false, 5, 300, 2},
+        {"drag that starts away from the edge", true, 120, 380, 2},
+        {"short drag falls back", true, 5, 60, 2},
+        {"long drag pops", true, 5, 300, 1},
+    };
+    for (const auto &c : cases) {
+        if (navigation->viewControllers().size() == 1) {
+            navigation->pushViewController(new LoggingViewController(QStringLiteral("top"), log), false);
+        }
+        navigation->open = c.open;
+        drag(c.from, c.to);
+        EXPECT_EQ(navigation->viewControllers().size(), c.screensAfter) << c.what;
+        EXPECT_FALSE(navigation->isTransitioning()) << c.what;
+    }
+}
+
+TEST_F(EdgeSwipe, EscapePopsTheTopScreen)
+{
+    navigation->pushViewController(new LoggingViewController(QStringLiteral("top"), log), false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+}
