@@ -63,7 +63,8 @@ protected:
     }
 };
 
-QPushButton *actionButton(const AlertController::Action &action, QWidget *parent)
+// An action's button; a separator line runs above it unless it is first in its card.
+QPushButton *actionButton(const AlertController::Action &action, QWidget *parent, bool separatorAbove)
 {
     const AlertController::Look &look = AlertController::look();
     auto *button = new QPushButton(action.title, parent);
@@ -76,9 +77,11 @@ QPushButton *actionButton(const AlertController::Action &action, QWidget *parent
     button->setFont(font);
     const QColor color =
         action.style == AlertController::ActionStyle::destructive ? look.destructive : look.action;
-    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; border-top: 1px solid %2; "
+    button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; border-top: %2px solid %3; "
                                          "background: transparent; }")
-                              .arg(color.name(), look.separator.name()));
+                              .arg(color.name())
+                              .arg(separatorAbove ? 1 : 0)
+                              .arg(look.separator.name()));
     return button;
 }
 
@@ -137,7 +140,8 @@ QWidget *AlertController::loadView()
     auto *card = new Card(backdrop);
     card->setObjectName(QStringLiteral("alertCard"));
     auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 16, 0, 0);
+    const bool hasText = !m_alertTitle.isEmpty() || !m_message.isEmpty() || !m_textFieldSetups.isEmpty();
+    column->setContentsMargins(0, hasText ? 16 : 0, 0, 0);
     column->setSpacing(4);
 
     const auto addLabel = [&](const QString &text, const QFont &font, const QColor &color, const char *name) {
@@ -172,7 +176,9 @@ QWidget *AlertController::loadView()
         column->addLayout(row);
         m_textFields.append(field);
     }
-    column->addSpacing(12);
+    if (hasText) {
+        column->addSpacing(12);
+    }
 
     // On an action sheet the cancel action stands apart, below the card.
     QWidget *cancelCard = nullptr;
@@ -182,14 +188,12 @@ QWidget *AlertController::loadView()
             cancelCard = new Card(backdrop);
             auto *cancelColumn = new QVBoxLayout(cancelCard);
             cancelColumn->setContentsMargins(0, 0, 0, 0);
-            QPushButton *button = actionButton(action, cancelCard);
-            button->setStyleSheet(button->styleSheet().replace(QStringLiteral("border-top: 1px"),
-                                                               QStringLiteral("border-top: 0px")));
+            QPushButton *button = actionButton(action, cancelCard, false);
             cancelColumn->addWidget(button);
             connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
             continue;
         }
-        QPushButton *button = actionButton(action, card);
+        QPushButton *button = actionButton(action, card, hasText || column->count() > 0);
         column->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
     }

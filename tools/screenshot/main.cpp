@@ -1,0 +1,97 @@
+// vesk-screenshot: renders chosen screens and states to PNG files, offscreen.
+//   vesk-screenshot --out DIR [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
+// Without a scene, device or language it renders every one of them.
+
+#include "Common/Extension/Palette.h"
+#include "DemoScenes.h"
+#include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/Window.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+struct Shot
+{
+    ScreenshotScene scene;
+    QString device;
+    QString language;
+};
+
+bool render(const Shot &shot, const QDir &output)
+{
+    PreferredLanguages::setOverride(QStringList{shot.language});
+    const bool rightToLeft = shot.language.startsWith(QLatin1String("ar"));
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    Window window(shot.device == QLatin1String("tablet") ? DeviceProfile::tablet() : DeviceProfile::phone());
+    window.setBackgroundColor(Palette::primaryBackground);
+    window.show();
+    shot.scene.build(window);
+    QCoreApplication::processEvents();
+    const QString file =
+        output.filePath(QStringLiteral("%1-%2-%3.png").arg(shot.scene.name, shot.device, shot.language));
+    return window.grab().save(file);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vesk"));
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the PNG files."),
+                                       QStringLiteral("folder"), QStringLiteral("screenshots"));
+    const QCommandLineOption sceneOption(QStringLiteral("scene"), QStringLiteral("One scene by name."),
+                                         QStringLiteral("name"));
+    const QCommandLineOption deviceOption(QStringLiteral("device"), QStringLiteral("phone or tablet."),
+                                          QStringLiteral("device"));
+    const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("en-US or ar-AR."),
+                                            QStringLiteral("code"));
+    parser.addOptions({outOption, sceneOption, deviceOption, languageOption});
+    parser.process(app);
+
+    // Screens are pictured at rest: every animation ends at once. The data folder is
+    // a scratch one, so no user data is read or written.
+    Animator::shared().setInstant(true);
+    QTemporaryDir data;
+    qputenv("VESK_DATA_DIR", data.path().toUtf8());
+
+    QList<ScreenshotScene> scenes = demoScenes();
+    if (parser.isSet(sceneOption)) {
+        scenes.removeIf(
+            [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });
+    }
+    const QStringList devices = parser.isSet(deviceOption)
+                                    ? QStringList{parser.value(deviceOption)}
+                                    : QStringList{QStringLiteral("phone"), QStringLiteral("tablet")};
+    const QStringList languages = parser.isSet(languageOption)
+                                      ? QStringList{parser.value(languageOption)}
+                                      : QStringList{QStringLiteral("en-US"), QStringLiteral("ar-AR")};
+    QTextStream err(stderr);
+    if (scenes.isEmpty()) {
+        err << "vesk-screenshot: no scene named " << parser.value(sceneOption) << Qt::endl;
+        return 2;
+    }
+    QDir output(parser.value(outOption));
+    output.mkpath(QStringLiteral("."));
+    int failures = 0;
+    for (const ScreenshotScene &scene : scenes) {
+        for (const QString &device : devices) {
+            for (const QString &language : languages) {
+                if (!render({scene, device, language}, output)) {
+                    err << "vesk-screenshot: could not write " << scene.name << Qt::endl;
+                    ++failures;
+                }
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
