@@ -7,18 +7,12 @@ QDateTime Clock::addingDays(const QDateTime &moment, int days)
     return moment.toLocalTime().addDays(days);
 }
 
-SharedInstance<Clock> &Clock::instance()
-{
-    static SharedInstance<Clock> clock([] { return std::make_unique<SystemClock>(); });
-    return clock;
-}
-
 Clock &Clock::shared()
 {
-    return instance().get();
+    return sharedInstanceOf<Clock, SystemClock>().get();
 }
 
 void Clock::setShared(std::unique_ptr<Clock> clock)
 {
-    instance().replace(std::move(clock));
+    sharedInstanceOf<Clock, SystemClock>().replace(std::move(clock));
 }

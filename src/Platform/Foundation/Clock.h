@@ -18,7 +18,4 @@ public:
     static Clock &shared();
     // For tests: another clock in place of the system's (nullptr restores it).
     static void setShared(std::unique_ptr<Clock> clock);
-
-private:
-    static SharedInstance<Clock> &instance();
 };

@@ -2,18 +2,12 @@
 
 #include "SilentHaptics.h"
 
-SharedInstance<Haptics> &Haptics::instance()
-{
-    static SharedInstance<Haptics> haptics([] { return std::make_unique<SilentHaptics>(); });
-    return haptics;
-}
-
 Haptics &Haptics::shared()
 {
-    return instance().get();
+    return sharedInstanceOf<Haptics, SilentHaptics>().get();
 }
 
 void Haptics::setShared(std::unique_ptr<Haptics> haptics)
 {
-    instance().replace(std::move(haptics));
+    sharedInstanceOf<Haptics, SilentHaptics>().replace(std::move(haptics));
 }

@@ -26,7 +26,4 @@ public:
     static Haptics &shared();
     // For tests: a recording fake in place of the device's (nullptr restores it).
     static void setShared(std::unique_ptr<Haptics> haptics);
-
-private:
-    static SharedInstance<Haptics> &instance();
 };

@@ -31,3 +31,11 @@ private:
     Factory m_factory;
     std::unique_ptr<Service> m_instance;
 };
+
+// The process-wide instance of Interface, made as a Production on first use.
+template <typename Interface, typename Production>
+SharedInstance<Interface> &sharedInstanceOf()
+{
+    static SharedInstance<Interface> instance([] { return std::make_unique<Production>(); });
+    return instance;
+}

@@ -2,7 +2,6 @@
 
 #include "Keychain.h"
 
-
 // The keychain on the desktop's secret service (through QtKeychain). The secret
 // service answers over D-Bus and may be slow, locked or absent (headless machines),
 // so each call runs on a worker thread and the caller waits at most `timeout`; an

@@ -1,0 +1,73 @@
+#include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Services/DeniedTrackingAuthorization.h"
+#include "Platform/Services/DesktopUrlOpener.h"
+#include "Platform/Services/FileCrashReporter.h"
+#include "Platform/Services/LocalAppEvents.h"
+#include "PrintTo.h"
+
+#include <QFile>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+TEST(FileCrashReporter, KeepsWarningsAndWorseButNotDebugMessages)
+{
+    FileCrashReporter reporter;
+    reporter.setLogLevel(CrashReporter::LogLevel::error);
+    reporter.configure();
+    qDebug("a debug line that is not kept");
+    qInfo("an info line that is not kept");
+    qWarning("the model answered nothing");
+    qCritical("the defaults file is unreadable");
+
+    QFile log(FileCrashReporter::logPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("warning") && text.contains("the model answered nothing"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("critical") && text.contains("the defaults file is unreadable"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("not kept")) << text.toStdString();
+}
+
+TEST(DeniedTrackingAuthorization, AnswersDeniedOffTheGuiThread)
+{
+    std::atomic<bool> answered = false;
+    std::atomic<bool> onGuiThread = true;
+    TrackingAuthorization::Status status = TrackingAuthorization::Status::authorized;
+    DeniedTrackingAuthorization().requestAuthorization([&](TrackingAuthorization::Status answer) {
+        status = answer;
+        onGuiThread = QThread::currentThread() == qApp->thread();
+        answered = true;
+    });
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(status, TrackingAuthorization::Status::denied);
+    EXPECT_FALSE(onGuiThread);
+}
+
+TEST(DesktopUrlOpener, CannotOpenTheAppSettingsPage)
+{
+    const DesktopUrlOpener opener;
+    EXPECT_FALSE(opener.canOpen(UrlOpener::appSettingsUrl));
+    EXPECT_FALSE(opener.canOpen(QUrl()));
+    EXPECT_TRUE(opener.canOpen(QUrl(QStringLiteral("https://example.org/privacy"))));
+    EXPECT_TRUE(opener.canOpen(QUrl(QStringLiteral("mailto:help@example.org"))));
+}
+
+TEST(LocalAppEvents, TakesTheTrackingFlagsFromAnyThread)
+{
+    LocalAppEvents events;
+    for (int round = 0; round < 200; ++round) {
+        QThreadPool::globalInstance()->start([&events, round] {
+            const bool on = round % 2 == 0;
+            events.setAutoLogAppEventsEnabled(on);
+            events.setAdvertiserTrackingEnabled(on);
+            events.setAdvertiserIDCollectionEnabled(on);
+        });
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    events.setAutoLogAppEventsEnabled(true);
+    EXPECT_TRUE(events.flags().autoLogAppEvents);
+}
