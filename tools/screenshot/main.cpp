@@ -3,6 +3,7 @@
 // Without a scene, device or language it renders every one of them.
 
 #include "Common/Extension/Palette.h"
+#include "ControlDemoScenes.h"
 #include "DemoScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     qputenv("VESK_DATA_DIR", data.path().toUtf8());
 
     QList<ScreenshotScene> scenes = demoScenes();
+    scenes += controlDemoScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

@@ -1,0 +1,115 @@
+#include "ImageView.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QImage templated(const QImage &image, const QColor &color)
+{
+    QImage shape = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&shape);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shape.rect(), color);
+    return shape;
+}
+
+} // namespace
+
+ImageView::ImageView(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void ImageView::setImage(const QImage &image)
+{
+    m_image = image;
+    forgetScaled();
+    updateGeometry();
+}
+
+void ImageView::setContentMode(ContentMode mode)
+{
+    m_contentMode = mode;
+    forgetScaled();
+}
+
+void ImageView::setTintColor(const QColor &color)
+{
+    m_tint = color;
+    forgetScaled();
+}
+
+void ImageView::setBoxLook(const BoxLook &look)
+{
+    m_box = look;
+    update();
+}
+
+void ImageView::setOpacity(qreal opacity)
+{
+    m_opacity = std::clamp(opacity, 0.0, 1.0);
+    update();
+}
+
+void ImageView::forgetScaled()
+{
+    m_scaled = {};
+    update();
+}
+
+QRectF ImageView::imageRect() const
+{
+    const QSizeF picture = m_image.deviceIndependentSize();
+    const QRectF bounds = rect();
+    if (picture.isEmpty() || bounds.isEmpty()) {
+        return {};
+    }
+    if (m_contentMode == ContentMode::scaleToFill) {
+        return bounds;
+    }
+    const qreal across = bounds.width() / picture.width();
+    const qreal down = bounds.height() / picture.height();
+    const qreal scale =
+        m_contentMode == ContentMode::aspectFit ? std::min(across, down) : std::max(across, down);
+    QRectF drawn(QPointF(), picture * scale);
+    drawn.moveCenter(bounds.center());
+    return drawn;
+}
+
+QSize ImageView::sizeHint() const
+{
+    return m_image.deviceIndependentSize().toSize();
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setOpacity(m_opacity);
+    const QRectF bounds = rect();
+    m_box.paintBackground(painter, bounds);
+    const QRectF drawn = imageRect();
+    if (!drawn.isEmpty()) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = (drawn.size() * ratio).toSize();
+        if (m_scaled.size() != pixels) {
+            const QImage source = m_tint.isValid() ? templated(m_image, m_tint) : m_image;
+            m_scaled =
+                QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        // The picture fills the part of the rounded box it covers; a path keeps the
+        // rounded edge smooth where a clip would leave steps.
+        QPainterPath covered = m_box.shape(bounds);
+        QPainterPath pictureArea;
+        pictureArea.addRect(drawn);
+        QBrush picture(m_scaled);
+        // The brush works in the pixmap's pixels; its transform takes them to points.
+        QTransform placement = QTransform::fromTranslate(drawn.left(), drawn.top());
+        placement.scale(1.0 / ratio, 1.0 / ratio);
+        picture.setTransform(placement);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(picture);
+        painter.drawPath(covered.intersected(pictureArea));
+    }
+    m_box.paintBorder(painter, bounds);
+}

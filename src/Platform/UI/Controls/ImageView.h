@@ -1,0 +1,57 @@
+#pragma once
+
+#include "BoxLook.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+// Shows a picture in a box: stretched over the view, fitted inside it or filling it
+// (what overflows is cut off). A tint colour draws the picture as a template: its
+// shape in that one colour, as the app does with its icons.
+class ImageView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class ContentMode
+    {
+        scaleToFill,
+        aspectFit,
+        aspectFill
+    };
+
+    explicit ImageView(QWidget *parent = nullptr);
+
+    const QImage &image() const { return m_image; }
+    // The picture's size in points is its device-independent size.
+    void setImage(const QImage &image);
+    ContentMode contentMode() const { return m_contentMode; }
+    void setContentMode(ContentMode mode);
+    // An invalid colour (the default) draws the picture in its own colours.
+    void setTintColor(const QColor &color);
+    // The corner radius also rounds the picture.
+    void setBoxLook(const BoxLook &look);
+    const BoxLook &boxLook() const { return m_box; }
+    // The whole view's opacity, 0 to 1.
+    void setOpacity(qreal opacity);
+    qreal opacity() const { return m_opacity; }
+
+    // Where the picture is drawn, in the view's coordinates; empty without a picture.
+    QRectF imageRect() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void forgetScaled();
+
+    QImage m_image;
+    ContentMode m_contentMode = ContentMode::scaleToFill;
+    QColor m_tint;
+    BoxLook m_box;
+    qreal m_opacity = 1.0;
+    // The picture tinted and scaled for the last drawn size, so a repaint does not redo it.
+    QPixmap m_scaled;
+};

@@ -1,0 +1,7 @@
+#include "KeyboardNotifications.h"
+
+KeyboardNotifications &KeyboardNotifications::shared()
+{
+    static KeyboardNotifications notifications;
+    return notifications;
+}

@@ -1,0 +1,54 @@
+#include "TextField.h"
+
+#include <QFocusEvent>
+
+TextField::TextField(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // Editing begins with a tap or in code, never because the window came up.
+    setFocusPolicy(Qt::ClickFocus);
+    setFrame(false);
+    // The field draws no panel of its own: what lies behind it shows through.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, Qt::transparent);
+    setPalette(colors);
+}
+
+void TextField::setTextColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, color);
+    setPalette(colors);
+}
+
+void TextField::setPlaceholderColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::PlaceholderText, color);
+    setPalette(colors);
+}
+
+void TextField::endEditing()
+{
+    clearFocus();
+    // Without an active window no focus-out comes; editing ends all the same.
+    if (m_editing.end()) {
+        emit didEndEditing();
+    }
+}
+
+void TextField::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_editing.focusIn()) {
+        emit didBeginEditing();
+    }
+}
+
+void TextField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (m_editing.focusOut(event->reason())) {
+        emit didEndEditing();
+    }
+}

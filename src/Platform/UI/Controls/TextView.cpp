@@ -1,0 +1,249 @@
+#include "TextView.h"
+
+#include "DoneBar.h"
+#include "Platform/UI/Window/Window.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace {
+
+// The document keeps this much room around its text, so a cursor at the end of a
+// right-aligned line is not cut off; the viewport's margins give the room back.
+constexpr int cursorRoom = 1;
+
+} // namespace
+
+TextView::TextView(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    // Editing begins with a tap or in code, never because the window came up.
+    setFocusPolicy(Qt::ClickFocus);
+    setFrameShape(QFrame::NoFrame);
+    // The box paints behind the text; the viewport stays see-through.
+    viewport()->setAutoFillBackground(false);
+    document()->setDocumentMargin(cursorRoom);
+    placeText();
+    // The phone shows no scroll bar at rest; the wheel and the keys still scroll.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines wrap at the width, yet a trailing space may hang past it and give the
+    // sideways bar a little range, which under right-to-left shifts every line by that
+    // much. Nothing here scrolls sideways.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (maximum != 0) {
+            horizontalScrollBar()->setRange(0, 0);
+        }
+    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!toPlainText().isEmpty()) {
+            m_placeholderShown = false;
+        }
+        if (!m_replacingText) {
+            emit didChange();
+        }
+    });
+}
+
+TextView::~TextView()
+{
+    // The bar lives in the window while editing, outside this view's children.
+    delete m_doneBar;
+}
+
+void TextView::setText(const QString &text)
+{
+    m_placeholderShown = false;
+    replaceText(text);
+}
+
+void TextView::setPlaceholder(const QString &placeholder)
+{
+    m_placeholder = placeholder;
+    viewport()->update();
+}
+
+void TextView::showPlaceholder()
+{
+    replaceText({});
+    m_placeholderShown = true;
+    viewport()->update();
+}
+
+bool TextView::isShowingPlaceholder() const
+{
+    return m_placeholderShown && document()->isEmpty();
+}
+
+void TextView::setTextColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::Text, color);
+    setPalette(colors);
+}
+
+void TextView::setPlaceholderColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::PlaceholderText, color);
+    setPalette(colors);
+}
+
+void TextView::setTextInsets(const QMargins &insets)
+{
+    m_insets = insets;
+    placeText();
+}
+
+void TextView::placeText()
+{
+    // A plain text layout does not mirror its alignment: lines, and the cursor of an
+    // empty input, keep to the leading side only when told which side that is. Each
+    // paragraph still reads in the direction of its own first letter.
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    document()->setDefaultTextOption(option);
+    const QMargins logical(rightToLeft ? m_insets.right() : m_insets.left(), m_insets.top(),
+                           rightToLeft ? m_insets.left() : m_insets.right(), m_insets.bottom());
+    setViewportMargins((logical - QMargins(cursorRoom, cursorRoom, cursorRoom, cursorRoom)) | QMargins());
+}
+
+void TextView::setBoxLook(const BoxLook &look)
+{
+    m_box = look;
+    update();
+}
+
+void TextView::setDoneBar(DoneBar *bar)
+{
+    delete m_doneBar;
+    m_doneBar = bar;
+    if (!bar) {
+        return;
+    }
+    bar->hide();
+    bar->setParent(this);
+    connect(bar, &DoneBar::doneTapped, this, &TextView::endEditing);
+    if (isEditing()) {
+        showDoneBar();
+    }
+}
+
+void TextView::endEditing()
+{
+    clearFocus();
+    // Without an active window no focus-out comes; editing ends all the same.
+    if (m_editing.end()) {
+        finishEditing();
+    }
+}
+
+bool TextView::event(QEvent *event)
+{
+    // The scroll area's own paint event would draw a frame; this view draws its box.
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        m_box.paintBackground(painter, rect());
+        m_box.paintBorder(painter, rect());
+        return true;
+    }
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        placeText();
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void TextView::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!isShowingPlaceholder() || m_placeholder.isEmpty()) {
+        return;
+    }
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int alignment = int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading | Qt::AlignTop));
+    const int room = int(document()->documentMargin());
+    painter.drawText(viewport()->rect().marginsRemoved(QMargins(room, room, room, room)),
+                     alignment | Qt::TextWordWrap, m_placeholder);
+}
+
+void TextView::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (m_editing.focusIn()) {
+        beginEditing();
+    }
+}
+
+void TextView::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (m_editing.focusOut(event->reason())) {
+        finishEditing();
+    }
+}
+
+void TextView::dropEvent(QDropEvent *event)
+{
+    // A drop inserts through the same path as a paste; only a paste is reported.
+    m_dropping = true;
+    QPlainTextEdit::dropEvent(event);
+    m_dropping = false;
+}
+
+void TextView::insertFromMimeData(const QMimeData *source)
+{
+    QPlainTextEdit::insertFromMimeData(source);
+    if (!m_dropping) {
+        emit pasted();
+    }
+}
+
+void TextView::beginEditing()
+{
+    m_placeholderShown = false;
+    viewport()->update();
+    showDoneBar();
+    emit didBeginEditing();
+}
+
+void TextView::finishEditing()
+{
+    if (m_doneBar) {
+        m_doneBar->hide();
+    }
+    if (document()->isEmpty()) {
+        m_placeholderShown = true;
+        viewport()->update();
+    }
+    emit didEndEditing();
+}
+
+void TextView::replaceText(const QString &text)
+{
+    m_replacingText = true;
+    setPlainText(text);
+    m_replacingText = false;
+}
+
+void TextView::showDoneBar()
+{
+    if (!m_doneBar) {
+        return;
+    }
+    // Where the keyboard would rise: along the window's bottom edge, its item clear of
+    // the safe area.
+    QWidget *host = window();
+    if (m_doneBar->parentWidget() != host) {
+        m_doneBar->setParent(host);
+    }
+    const auto *phoneWindow = qobject_cast<const Window *>(host);
+    m_doneBar->setBottomInset(phoneWindow ? phoneWindow->safeAreaInsets().bottom() : 0);
+    const int height = m_doneBar->preferredHeight();
+    m_doneBar->setGeometry(0, host->height() - height, host->width(), height);
+    m_doneBar->raise();
+    m_doneBar->show();
+}

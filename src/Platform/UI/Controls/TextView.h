@@ -1,0 +1,88 @@
+#pragma once
+
+#include "BoxLook.h"
+#include "EditingFocus.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+
+class DoneBar;
+
+// A multi-line text input in a box of its own look. While it holds no text it can
+// show a placeholder: at first, when editing ends with no text, and after
+// showPlaceholder(); beginning to edit hides it. The focus stands in for the phone's
+// editing: gaining it begins editing, losing it (or endEditing()) ends it. It takes the
+// focus only from a tap or from code, never because the window came up. The text and
+// placeholder colours are the palette's Text and PlaceholderText unless set here.
+//
+// A button beside the input that must not end editing (paste, clear) takes
+// Qt::NoFocus, and so do the widgets it sits in: a click on it then moves no focus.
+class TextView : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextView(QWidget *parent = nullptr);
+    ~TextView() override;
+
+    QString text() const { return toPlainText(); }
+    // Shows the text in the text colour, an empty one too: the placeholder comes back
+    // only when editing ends with no text. Emits no didChange().
+    void setText(const QString &text);
+
+    QString placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QString &placeholder);
+    // Empties the input and shows the placeholder until the user types or begins editing.
+    void showPlaceholder();
+    bool isShowingPlaceholder() const;
+
+    void setTextColor(const QColor &color);
+    void setPlaceholderColor(const QColor &color);
+    // Room between the box and the text. Left and right are the leading and trailing
+    // sides: they swap under a right-to-left layout.
+    void setTextInsets(const QMargins &insets);
+    void setBoxLook(const BoxLook &look);
+    const BoxLook &boxLook() const { return m_box; }
+
+    // The bar shown at the bottom of the window while editing; its item ends editing.
+    // The text view owns it; null takes it away.
+    void setDoneBar(DoneBar *bar);
+    DoneBar *doneBar() const { return m_doneBar; }
+
+    bool isEditing() const { return m_editing.isEditing(); }
+    // Gives up the focus and with it the editing.
+    void endEditing();
+
+signals:
+    void didBeginEditing();
+    void didEndEditing();
+    // The user changed the text: typing, deleting, pasting. setText() and
+    // showPlaceholder() do not emit it.
+    void didChange();
+    // Text came in from the clipboard.
+    void pasted();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void beginEditing();
+    void finishEditing();
+    void placeText();
+    void replaceText(const QString &text);
+    void showDoneBar();
+
+    QString m_placeholder;
+    QMargins m_insets;
+    bool m_placeholderShown = true;
+    bool m_replacingText = false;
+    bool m_dropping = false;
+    EditingFocus m_editing;
+    BoxLook m_box;
+    QPointer<DoneBar> m_doneBar;
+};
