@@ -1,16 +1,91 @@
 #include "AppDelegate.h"
 
+#include "Analytics/AnalyticsManager.h"
 #include "Common/Extension/Palette.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/Services/AppEvents.h"
+#include "Platform/Services/CrashReporter.h"
+#include "Platform/Services/IconBadge.h"
+#include "Platform/Services/TrackingAuthorization.h"
+#include "Platform/Services/UserNotificationCenter.h"
+#include "Platform/UI/Window/AppLifecycle.h"
 #include "Platform/UI/Window/Window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
 
-AppDelegate::AppDelegate() = default;
+namespace {
+
+QPointer<AppDelegate> &sharedDelegate()
+{
+    static QPointer<AppDelegate> delegate;
+    return delegate;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate()
+{
+    if (!sharedDelegate()) {
+        sharedDelegate() = this;
+    }
+    connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this, &AppDelegate::didBecomeActive);
+    connect(&AppLifecycle::shared(), &AppLifecycle::didEnterBackground, this,
+            &AppDelegate::didEnterBackground);
+}
+
 AppDelegate::~AppDelegate() = default;
 
-void AppDelegate::didFinishLaunching()
+AppDelegate *AppDelegate::shared()
 {
+    return sharedDelegate();
+}
+
+bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
+{
+    CrashReporter &crashes = CrashReporter::shared();
+    crashes.setLogLevel(CrashReporter::LogLevel::error);
+    crashes.configure();
+    AnalyticsManager::shared().configure();
+    GlobalVarManager::recordLaunch();
+    AppEvents::shared().didFinishLaunching(launchOptions);
+    UserNotificationCenter::current().setDelegate(&m_notificationDelegate);
+    // The direction follows the language at launch; a change shows at the next launch.
+    QGuiApplication::setLayoutDirection(QLocale().language() == QLocale::Arabic ? Qt::RightToLeft
+                                                                                : Qt::LeftToRight);
     m_window = std::make_unique<Window>(DeviceProfile::fromEnvironment(QCoreApplication::arguments()));
-    m_window->setBackgroundColor(Palette::primaryBackground);
-    m_window->show();
+    m_router = std::make_unique<AppRouter>(m_window.get());
+    m_router->start();
+    // The app always shows its dark look, on the router's window itself.
+    m_router->window()->setBackgroundColor(Palette::primaryBackground);
+    return true;
+}
+
+void AppDelegate::didBecomeActive()
+{
+    // The answer comes on another thread; the app-events SDK takes it there.
+    TrackingAuthorization::shared().requestAuthorization([](TrackingAuthorization::Status status) {
+        const bool allowed = status == TrackingAuthorization::Status::authorized;
+        AppEvents &events = AppEvents::shared();
+        events.setAutoLogAppEventsEnabled(allowed);
+        events.setAdvertiserTrackingEnabled(allowed);
+        events.setAdvertiserIDCollectionEnabled(allowed);
+    });
+}
+
+void AppDelegate::didEnterBackground()
+{
+    IconBadge::shared().setNumber(0);
+}
+
+bool AppDelegate::open(const QUrl &url, const QVariantMap &options)
+{
+    const QVariant source = options.value(QStringLiteral("sourceApplication"));
+    const QVariant annotation = options.value(QStringLiteral("annotation"));
+    const auto textOf = [](const QVariant &value) {
+        return value.typeId() == QMetaType::QString ? std::optional<QString>(value.toString()) : std::nullopt;
+    };
+    return AppEvents::shared().open(url, textOf(source), textOf(annotation));
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "AppNotificationDelegate.h"
+#include "AppRouter.h"
+
 #include <QObject>
+#include <QUrl>
+#include <QVariantMap>
 #include <memory>
 
 class Window;
 
-// Starts the app: makes the window and shows it.
+// The application delegate: the launch sequence, and the app's answers to becoming
+// active, going to the background and being asked to open an address.
 class AppDelegate : public QObject
 {
     Q_OBJECT
@@ -14,9 +20,19 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    void didFinishLaunching();
+    // The app's delegate while one exists (the first made).
+    static AppDelegate *shared();
+
+    bool didFinishLaunching(const QVariantMap &launchOptions = {});
+    void didBecomeActive();
+    void didEnterBackground();
+    bool open(const QUrl &url, const QVariantMap &options = {});
+
+    AppRouter *router() const { return m_router.get(); }
     Window *window() const { return m_window.get(); }
 
 private:
     std::unique_ptr<Window> m_window;
+    std::unique_ptr<AppRouter> m_router;
+    AppNotificationDelegate m_notificationDelegate;
 };

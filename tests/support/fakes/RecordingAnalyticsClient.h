@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CallLog.h"
 #include "Platform/Foundation/AnalyticsClient.h"
 
 #include <QJsonDocument>
@@ -62,6 +63,7 @@ public:
 private:
     void recordCall(const QString &call)
     {
+        CallLog::shared().append(QStringLiteral("analytics.") + call);
         const QMutexLocker lock(&m_mutex);
         m_calls.append(call);
     }

@@ -1,0 +1,45 @@
+#include "PlaceholderViewController.h"
+
+#include "Analytics/Localization.h"
+#include "Common/Extension/Palette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PlaceholderViewController::PlaceholderViewController(const QString &titleKey, const QString &buttonKey,
+                                                     std::function<void()> buttonAction)
+    : m_buttonKey(buttonKey)
+    , m_buttonAction(std::move(buttonAction))
+{
+    setTitle(localizedString(titleKey));
+    navigationItem().setTitle(title());
+}
+
+QWidget *PlaceholderViewController::loadView()
+{
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("placeholder"));
+    view->setAutoFillBackground(true);
+    QPalette colors = view->palette();
+    colors.setColor(QPalette::Window, Palette::primaryBackground);
+    colors.setColor(QPalette::WindowText, Palette::primaryTextColor);
+    view->setPalette(colors);
+    auto *column = new QVBoxLayout(view);
+    column->addStretch();
+    auto *label = new QLabel(title(), view);
+    label->setAlignment(Qt::AlignCenter);
+    column->addWidget(label);
+    if (!m_buttonKey.isEmpty()) {
+        auto *button = new QPushButton(localizedString(m_buttonKey), view);
+        button->setObjectName(QStringLiteral("placeholderButton"));
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (m_buttonAction) {
+                m_buttonAction();
+            }
+        });
+        column->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    column->addStretch();
+    return view;
+}

@@ -1,0 +1,175 @@
+#include "App/AppDelegate.h"
+
+#include "Analytics/RemoteAnalyticsService.h"
+#include "App/HomeTabBarController.h"
+#include "Persistence/AppSettings.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Window/Window.h"
+#include "PrintTo.h"
+#include "fakes/CallLog.h"
+#include "fakes/FakeAppEvents.h"
+#include "fakes/FakeCrashReporter.h"
+#include "fakes/FakeIconBadge.h"
+#include "fakes/FakeTrackingAuthorization.h"
+#include "fakes/FakeUserNotificationCenter.h"
+
+#include <QGuiApplication>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Notes how many launches were counted when the SDK hears of this one.
+class LaunchCountingAppEvents : public FakeAppEvents
+{
+public:
+    void didFinishLaunching(const QVariantMap &options) override
+    {
+        sessionsAtLaunch = GlobalVarManager::sessionCount.wrappedValue();
+        FakeAppEvents::didFinishLaunching(options);
+    }
+
+    qint64 sessionsAtLaunch = -1;
+};
+
+// The launch with every outside service replaced by a recording fake.
+class Launch : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Animator::shared().setInstant(true);
+        CallLog::shared().clear();
+        CrashReporter::setShared(std::make_unique<FakeCrashReporter>());
+        auto events = std::make_unique<LaunchCountingAppEvents>();
+        appEvents = events.get();
+        AppEvents::setShared(std::move(events));
+        UserNotificationCenter::setCurrent(std::make_unique<FakeUserNotificationCenter>());
+        auto tracking = std::make_unique<FakeTrackingAuthorization>();
+        trackingAuthorization = tracking.get();
+        TrackingAuthorization::setShared(std::move(tracking));
+        IconBadge::setShared(std::make_unique<FakeIconBadge>());
+    }
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        Animator::shared().setInstant(false);
+        CrashReporter::setShared(nullptr);
+        AppEvents::setShared(nullptr);
+        UserNotificationCenter::setCurrent(nullptr);
+        TrackingAuthorization::setShared(nullptr);
+        IconBadge::setShared(nullptr);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    LaunchCountingAppEvents *appEvents = nullptr;
+    FakeTrackingAuthorization *trackingAuthorization = nullptr;
+};
+
+} // namespace
+
+TEST_F(Launch, ConfiguresTheOutsideServicesInOrder)
+{
+    AppDelegate delegate;
+    ASSERT_TRUE(delegate.didFinishLaunching());
+
+    QStringList calls = CallLog::shared().calls();
+    EXPECT_EQ(calls, (QStringList{
+                         QStringLiteral("crash.setLogLevel(3)"),
+                         QStringLiteral("crash.configure"),
+                         QStringLiteral("analytics.trackSessionEvents on"),
+                         QStringLiteral("analytics.initialize ") + RemoteAnalyticsService::apiKey,
+                         QStringLiteral(R"(analytics.identify {"DID":"Undefined"})"),
+                         QStringLiteral("appEvents.didFinishLaunching"),
+                         QStringLiteral("notifications.setDelegate"),
+                     }));
+    EXPECT_EQ(appEvents->sessionsAtLaunch, 1) << "the launch is counted before the SDK hears of it";
+    EXPECT_EQ(GlobalVarManager::sessionCount.wrappedValue(), 1);
+    EXPECT_TRUE(GlobalVarManager::deviceID.wrappedValue().has_value());
+    ASSERT_NE(delegate.window(), nullptr);
+    EXPECT_TRUE(delegate.window()->isVisible());
+    EXPECT_EQ(delegate.router()->window(), delegate.window());
+}
+
+TEST_F(Launch, RoutesByTheOnboardingFlag)
+{
+    {
+        AppDelegate firstLaunch;
+        firstLaunch.didFinishLaunching();
+        auto *stack = qobject_cast<NavigationController *>(firstLaunch.window()->rootViewController());
+        ASSERT_NE(stack, nullptr);
+        EXPECT_TRUE(stack->isNavigationBarHidden());
+        EXPECT_EQ(stack->viewControllers().size(), 1);
+        EXPECT_EQ(qobject_cast<HomeTabBarController *>(stack->topViewController()), nullptr);
+    }
+    AppSettings::shared().setHasCompletedOnboarding(true);
+    AppDelegate laterLaunch;
+    laterLaunch.didFinishLaunching();
+    EXPECT_NE(qobject_cast<HomeTabBarController *>(laterLaunch.window()->rootViewController()), nullptr);
+    AppSettings::shared().setHasCompletedOnboarding(false);
+}
+
+TEST_F(Launch, MirrorsTheLayoutForArabicOnly)
+{
+    const struct
+    {
+        QLocale locale;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {QLocale(QLocale::Arabic, QLocale::SaudiArabia), Qt::RightToLeft},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), Qt::RightToLeft},
+        {QLocale(QLocale::Hebrew, QLocale::Israel), Qt::LeftToRight},
+        {QLocale(QLocale::English, QLocale::UnitedStates), Qt::LeftToRight},
+        {QLocale::c(), Qt::LeftToRight},
+    };
+    for (const auto &c : cases) {
+        QLocale::setDefault(c.locale);
+        AppDelegate delegate;
+        delegate.didFinishLaunching();
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction) << c.locale.name().toStdString();
+    }
+}
+
+TEST_F(Launch, PassesTheTrackingAnswerToTheAppEventsSdk)
+{
+    using Status = TrackingAuthorization::Status;
+    const struct
+    {
+        Status answer;
+        const char *flags;
+    } cases[] = {
+        {Status::authorized, "on"},
+        {Status::denied, "off"},
+        {Status::restricted, "off"},
+        {Status::notDetermined, "off"},
+    };
+    AppDelegate delegate;
+    for (const auto &c : cases) {
+        CallLog::shared().clear();
+        trackingAuthorization->answer = c.answer;
+        delegate.didBecomeActive();
+        QThreadPool::globalInstance()->waitForDone();
+        const QString value = QLatin1String(c.flags);
+        EXPECT_EQ(CallLog::shared().calls(),
+                  (QStringList{QStringLiteral("tracking.request"),
+                               QStringLiteral("appEvents.autoLogAppEvents=") + value,
+                               QStringLiteral("appEvents.advertiserTracking=") + value,
+                               QStringLiteral("appEvents.advertiserIDCollection=") + value}))
+            << int(c.answer);
+    }
+}
+
+TEST_F(Launch, ClearsTheBadgeInTheBackgroundAndHandsOpenedAddressesToTheSdk)
+{
+    AppDelegate delegate;
+    delegate.didEnterBackground();
+    delegate.didEnterBackground();
+    EXPECT_EQ(CallLog::shared().calls(), (QStringList{QStringLiteral("badge=0"), QStringLiteral("badge=0")}));
+
+    appEvents->openAnswer = true;
+    EXPECT_TRUE(delegate.open(QUrl(QStringLiteral("vesk://open"))));
+    EXPECT_TRUE(CallLog::shared().calls().contains(QStringLiteral("appEvents.open(vesk://open)")));
+}

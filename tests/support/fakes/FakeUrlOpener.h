@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CallLog.h"
+#include "Platform/Services/UrlOpener.h"
+
+// A recording UrlOpener for tests; its calls go into CallLog.
+class FakeUrlOpener : public UrlOpener
+{
+public:
+    bool canOpen(const QUrl &url) const override { return url != appSettingsUrl; }
+    void open(const QUrl &url) override
+    {
+        CallLog::shared().append(QStringLiteral("open(%1)").arg(url.toString()));
+    }
+};
