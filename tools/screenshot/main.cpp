@@ -5,6 +5,7 @@
 #include "Common/Extension/Palette.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
+#include "EffectDemoScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Window/Window.h"
@@ -67,6 +68,7 @@ int main(int argc, char *argv[])
 
     QList<ScreenshotScene> scenes = demoScenes();
     scenes += controlDemoScenes();
+    scenes += effectDemoScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

@@ -1,0 +1,193 @@
+#include "BlurView.h"
+
+#include "ImageBlur.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Near-black tints: the dark material hides most of what is behind it, the ultra-thin
+// one leaves shapes and colours readable.
+const QColor darkTint{0x16, 0x16, 0x18, 0xC0};
+const QColor ultraThinDarkTint{0x16, 0x16, 0x18, 0x70};
+
+// Paints `widget` and then its descendants in stacking order, as the window would,
+// until it comes to `stop`; true once `stop` was reached, so nothing above it is
+// painted. `offset` is where the widget's top left lies in the painter, `area` the
+// part of the painter still to paint (children are clipped to their parents).
+bool paintUpTo(QPainter &painter, QWidget *widget, const QPoint &offset, const QRect &area,
+               const QWidget *stop)
+{
+    if (widget == stop) {
+        return true;
+    }
+    const QRect own = area.translated(-offset) & widget->rect();
+    if (own.isEmpty()) {
+        // Nothing of it or its children lies in the area, but `stop` may be inside.
+        return stop && widget->isAncestorOf(stop);
+    }
+    // The window paints its background; children only when they fill theirs.
+    const auto flags = widget->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
+    widget->render(&painter, offset + own.topLeft(), QRegion(own), flags);
+    for (QObject *child : widget->children()) {
+        auto *childWidget = qobject_cast<QWidget *>(child);
+        if (!childWidget || childWidget->isWindow() || childWidget->isHidden()) {
+            continue;
+        }
+        if (paintUpTo(painter, childWidget, offset + childWidget->pos(), own.translated(offset), stop)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+BlurView::BlurView(Style style, QWidget *parent)
+    : QWidget(parent)
+    , m_style(style)
+    , m_tint(defaultTint(style))
+{
+    // Touches go to whatever lies on or behind the blur, as on the phone.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QColor BlurView::defaultTint(Style style)
+{
+    return style == Style::dark ? darkTint : ultraThinDarkTint;
+}
+
+void BlurView::setBlurStyle(Style style)
+{
+    m_style = style;
+    m_tint = defaultTint(style);
+    update();
+}
+
+void BlurView::setTintColor(const QColor &tint)
+{
+    m_tint = tint;
+    update();
+}
+
+void BlurView::setBlurRadius(qreal radius)
+{
+    m_blurRadius = std::max<qreal>(0.0, radius);
+    scheduleRefresh();
+}
+
+void BlurView::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = std::max<qreal>(0.0, radius);
+    update();
+}
+
+void BlurView::refresh()
+{
+    m_refreshScheduled = false;
+    QWidget *top = window();
+    if (size().isEmpty() || top == this) {
+        m_behind = {};
+        update();
+        return;
+    }
+    // The blur draws on up to two radii around each point: the picture takes that much
+    // more than the view, so its edges blur with what lies next to it.
+    const int margin = qCeil(2.0 * m_blurRadius);
+    const QRect own(mapTo(top, QPoint(0, 0)), size());
+    const QRect area = own.adjusted(-margin, -margin, margin, margin) & top->rect();
+    QImage behind(area.size(), QImage::Format_ARGB32_Premultiplied);
+    behind.fill(Qt::transparent);
+    {
+        QPainter painter(&behind);
+        paintUpTo(painter, top, -area.topLeft(), behind.rect(), this);
+    }
+    m_behind = ImageBlur::blurred(behind, m_blurRadius).copy(own.translated(-area.topLeft()));
+    update();
+}
+
+void BlurView::scheduleRefresh()
+{
+    // Moves come in bursts while something animates: one picture per turn of the
+    // event loop, taken once the layout has settled.
+    if (m_refreshScheduled) {
+        return;
+    }
+    m_refreshScheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_refreshScheduled) {
+                refresh();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void BlurView::watchAncestors()
+{
+    for (const QPointer<QWidget> &ancestor : std::as_const(m_watchedAncestors)) {
+        if (ancestor) {
+            ancestor->removeEventFilter(this);
+        }
+    }
+    m_watchedAncestors.clear();
+    for (QWidget *ancestor = parentWidget(); ancestor && !ancestor->isWindow();
+         ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        m_watchedAncestors.append(ancestor);
+    }
+}
+
+void BlurView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_cornerRadius > 0.0) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        painter.setClipPath(shape);
+    }
+    if (!m_behind.isNull()) {
+        painter.drawImage(rect(), m_behind);
+    }
+    painter.fillRect(rect(), m_tint);
+}
+
+void BlurView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    watchAncestors();
+    scheduleRefresh();
+}
+
+void BlurView::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    scheduleRefresh();
+}
+
+void BlurView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    scheduleRefresh();
+}
+
+void BlurView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ParentChange) {
+        watchAncestors();
+        scheduleRefresh();
+    }
+}
+
+bool BlurView::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        scheduleRefresh();
+    }
+    return false;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+// A frosted surface: it shows a blurred, tinted picture of what lies behind it in
+// the window. The picture is taken when the view is shown, moves or is resized
+// (also when one of its ancestors moves), and whenever refresh() is called; content
+// that changes behind it is not followed by itself.
+class BlurView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The phone's dark materials: `dark` nearly hides what is behind, `ultraThinDark`
+    // lets it show through.
+    enum class Style
+    {
+        dark,
+        ultraThinDark
+    };
+
+    // How far, in points, the picture behind is blurred.
+    static constexpr qreal defaultBlurRadius = 20.0;
+
+    explicit BlurView(Style style = Style::dark, QWidget *parent = nullptr);
+
+    // Sets the style and with it the style's tint.
+    void setBlurStyle(Style style);
+    Style blurStyle() const { return m_style; }
+    static QColor defaultTint(Style style);
+
+    // The colour laid over the blurred picture; setBlurStyle() puts back the style's own.
+    void setTintColor(const QColor &tint);
+    QColor tintColor() const { return m_tint; }
+
+    void setBlurRadius(qreal radius);
+    qreal blurRadius() const { return m_blurRadius; }
+
+    // Rounds the corners, as a card's clipping would.
+    void setCornerRadius(qreal radius);
+    qreal cornerRadius() const { return m_cornerRadius; }
+
+    // Takes a new picture of what lies behind the view, now.
+    void refresh();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void scheduleRefresh();
+    void watchAncestors();
+
+    Style m_style;
+    QColor m_tint;
+    qreal m_blurRadius = defaultBlurRadius;
+    qreal m_cornerRadius = 0.0;
+    QImage m_behind; // the blurred picture, at the view's size
+    bool m_refreshScheduled = false;
+    QList<QPointer<QWidget>> m_watchedAncestors;
+};

@@ -1,0 +1,189 @@
+#include "ProgressOverlay.h"
+
+#include "ParentFill.h"
+#include "Platform/UI/Animation/Animator.h"
+
+#include <QConicalGradient>
+#include <QPainter>
+
+namespace {
+
+QPointer<ProgressOverlay> &shown()
+{
+    static QPointer<ProgressOverlay> overlay;
+    return overlay;
+}
+
+constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+// The ring's tail fades out over this share of a turn behind its head.
+constexpr qreal tailShare = 0.8;
+
+} // namespace
+
+ProgressOverlay::ProgressOverlay(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("progressOverlay"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    new ParentFill(this);
+}
+
+ProgressOverlay::Style &ProgressOverlay::style()
+{
+    static Style style;
+    return style;
+}
+
+ProgressOverlay *ProgressOverlay::current()
+{
+    return shown();
+}
+
+void ProgressOverlay::showStatus(QWidget *parent, const QString &status)
+{
+    ProgressOverlay *overlay = shown();
+    if (!overlay) {
+        overlay = new ProgressOverlay(parent);
+        shown() = overlay;
+    } else if (overlay->parentWidget() != parent) {
+        overlay->setParent(parent);
+    }
+    overlay->present(status);
+}
+
+void ProgressOverlay::dismiss()
+{
+    ProgressOverlay *overlay = shown();
+    shown() = nullptr;
+    if (overlay) {
+        overlay->fadeOut();
+    }
+}
+
+void ProgressOverlay::present(const QString &status)
+{
+    m_style = style();
+    m_status = status;
+    raise();
+    show();
+    update();
+    Animator::shared().cancel(m_fade);
+    const qreal from = m_opacity;
+    Animator::Spec spec;
+    spec.duration = fadeSeconds;
+    spec.curve = TimingCurve::easeOut();
+    m_fade = Animator::shared().animate(spec, this, [this, from](qreal progress) {
+        m_opacity = from + (1.0 - from) * progress;
+        update();
+    });
+    if (!m_turning) {
+        turn();
+    }
+}
+
+void ProgressOverlay::fadeOut()
+{
+    Animator::shared().cancel(m_fade);
+    const qreal from = m_opacity;
+    Animator::Spec spec;
+    spec.duration = fadeSeconds;
+    spec.curve = TimingCurve::easeIn();
+    m_fade = Animator::shared().animate(
+        spec, this,
+        [this, from](qreal progress) {
+            m_opacity = from * (1.0 - progress);
+            update();
+        },
+        [this](bool finished) {
+            if (finished) {
+                hide();
+                deleteLater();
+            }
+        });
+}
+
+void ProgressOverlay::turn()
+{
+    // With animations made instant a turn would end as it starts, again and again:
+    // the ring then stands still.
+    if (Animator::shared().isInstant()) {
+        m_turning = false;
+        return;
+    }
+    m_turning = true;
+    Animator::Spec spec;
+    spec.duration = turnSeconds;
+    spec.curve = TimingCurve::linear();
+    Animator::shared().animate(
+        spec, this,
+        [this](qreal progress) {
+            m_angle = 360.0 * progress;
+            update();
+        },
+        [this](bool finished) {
+            m_turning = false;
+            if (finished) {
+                turn();
+            }
+        });
+}
+
+int ProgressOverlay::ringDiameter() const
+{
+    return 2 * m_style.ringRadius + m_style.ringThickness;
+}
+
+QSize ProgressOverlay::textSize() const
+{
+    if (m_status.isEmpty()) {
+        return {};
+    }
+    return QFontMetrics(m_style.textFont)
+        .boundingRect(QRect(0, 0, maximumTextWidth, QWIDGETSIZE_MAX), textFlags, m_status)
+        .size();
+}
+
+QRect ProgressOverlay::boxRect() const
+{
+    const QSize text = textSize();
+    const int width = std::max(ringDiameter(), text.width()) + 2 * padding;
+    const int height = ringDiameter() + (text.isEmpty() ? 0 : spacing + text.height()) + 2 * padding;
+    QRect box(0, 0, width, height);
+    box.moveCenter(rect().center());
+    return box;
+}
+
+void ProgressOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(m_opacity);
+    const QRect box = boxRect();
+    if (m_style.backgroundColor.alpha() > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_style.backgroundColor);
+        painter.drawRoundedRect(box, cornerRadius, cornerRadius);
+    }
+
+    // The head stands at 12 o'clock at angle 0 and goes clockwise; the conical
+    // gradient runs the other way, so its start is the head and its end the tail.
+    const QPointF centre(box.left() + box.width() / 2.0, box.top() + padding + ringDiameter() / 2.0);
+    QConicalGradient gradient(centre, 90.0 - m_angle);
+    QColor tail = m_style.ringColor;
+    tail.setAlpha(0);
+    gradient.setColorAt(0.0, m_style.ringColor);
+    gradient.setColorAt(tailShare, tail);
+    gradient.setColorAt(1.0, tail);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QBrush(gradient), m_style.ringThickness));
+    painter.drawEllipse(centre, m_style.ringRadius, m_style.ringRadius);
+
+    if (!m_status.isEmpty()) {
+        const QRect text(box.left() + padding, box.top() + padding + ringDiameter() + spacing,
+                         box.width() - 2 * padding, textSize().height());
+        painter.setPen(m_style.textColor);
+        painter.setFont(m_style.textFont);
+        painter.drawText(text, textFlags, m_status);
+    }
+}

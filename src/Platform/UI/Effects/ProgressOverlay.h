@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+// The app's one progress overlay: a spinning ring with a status text below it, in a
+// box in the middle of the window. Only one shows at a time; showing it again
+// changes its text. It lets touches through: what must not be used meanwhile is
+// covered by a DimmingView.
+class ProgressOverlay : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The overlay's look: a white box with a black ring and text until the app sets
+    // another. It is shared by the whole app and kept between showings; a showing takes
+    // the values of the moment it starts. (style() is this look, not the widget style.)
+    struct Style
+    {
+        int ringRadius = 18;
+        int ringThickness = 2;
+        QColor ringColor{Qt::black};
+        QColor backgroundColor{Qt::white}; // the box behind ring and text
+        QColor textColor{Qt::black};
+        QFont textFont;
+    };
+
+    // The box's rounding, the room around and between its contents, and how wide the
+    // text may grow before it wraps.
+    static constexpr int cornerRadius = 14;
+    static constexpr int padding = 16;
+    static constexpr int spacing = 12;
+    static constexpr int maximumTextWidth = 220;
+    // One turn of the ring; fading in and out.
+    static constexpr double turnSeconds = 1.0;
+    static constexpr double fadeSeconds = 0.15;
+
+    static Style &style();
+
+    // Shows the overlay over `parent` (the window) with `status` below the ring; when it
+    // already shows, it moves to `parent` and takes the new text and the current style.
+    static void showStatus(QWidget *parent, const QString &status);
+    // Fades the overlay out and removes it; nothing when none shows.
+    static void dismiss();
+    // The overlay on screen, while it is not on its way out.
+    static ProgressOverlay *current();
+
+    QString status() const { return m_status; }
+    const Style &shownStyle() const { return m_style; }
+    // Where the ring's head stands, in degrees.
+    qreal angle() const { return m_angle; }
+    // The box in the middle, in the overlay's coordinates.
+    QRect boxRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    explicit ProgressOverlay(QWidget *parent);
+    void present(const QString &status);
+    void fadeOut();
+    void turn();
+    int ringDiameter() const;
+    QSize textSize() const;
+
+    Style m_style;
+    QString m_status;
+    qreal m_angle = 0.0;
+    qreal m_opacity = 0.0;
+    int m_fade = 0; // the running fade, for cancelling it
+    bool m_turning = false;
+};

@@ -1,0 +1,156 @@
+#include "Platform/UI/Effects/BlurView.h"
+
+#include "PrintTo.h"
+
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stripes 4 points wide: black and white, and from `lightFrom` on white and light grey.
+class Backdrop : public QWidget
+{
+public:
+    explicit Backdrop(QWidget *parent)
+        : QWidget(parent)
+    {}
+    int lightFrom = 10000;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        for (int x = 0; x < width(); x += 8) {
+            painter.fillRect(x, 0, 4, height(), x < lightFrom ? Qt::black : Qt::lightGray);
+        }
+    }
+};
+
+struct Brightness
+{
+    double mean = 0.0;
+    double variance = 0.0;
+    double redExcess = 0.0; // how much redder than green, on average
+};
+
+Brightness measure(const QImage &image)
+{
+    Brightness result;
+    const double count = double(image.width()) * image.height();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            result.mean += qGray(pixel) / count;
+            result.redExcess += (qRed(pixel) - qGreen(pixel)) / count;
+        }
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double difference = qGray(image.pixel(x, y)) - result.mean;
+            result.variance += difference * difference / count;
+        }
+    }
+    return result;
+}
+
+class BlurViewTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 300);
+        backdrop->setGeometry(window.rect());
+        blur->setGeometry(60, 60, 120, 80);
+        window.show();
+    }
+
+    // The window where the view lies, as the user sees it.
+    Brightness seen()
+    {
+        return measure(window.grab(QRect(blur->mapTo(&window, QPoint(0, 0)), blur->size())).toImage());
+    }
+
+    QWidget window;
+    Backdrop *backdrop = new Backdrop(&window);
+    QWidget *card = new QWidget(&window);
+    BlurView *blur = new BlurView(BlurView::Style::ultraThinDark, &window);
+};
+
+} // namespace
+
+TEST_F(BlurViewTest, ShowsABlurredDarkerPictureOfWhatLiesBehind)
+{
+    const Brightness behind = measure(backdrop->grab(blur->geometry()).toImage());
+    double previousMean = behind.mean;
+    for (const BlurView::Style style : {BlurView::Style::ultraThinDark, BlurView::Style::dark}) {
+        blur->setBlurStyle(style);
+        blur->refresh();
+        const Brightness shown = seen();
+        EXPECT_LT(shown.variance, behind.variance * 0.02)
+            << "stripes' variance " << behind.variance << ", blurred " << shown.variance;
+        // The dark material is darker than the ultra-thin one, which is darker than the stripes.
+        EXPECT_LT(shown.mean, previousMean);
+        EXPECT_GT(shown.mean, 5.0) << "the stripes should still show through";
+        previousMean = shown.mean;
+    }
+}
+
+TEST_F(BlurViewTest, LeavesOutItselfAndWhatLiesAboveIt)
+{
+    auto *above = new QWidget(&window);
+    above->setAutoFillBackground(true);
+    QPalette red = above->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    above->setPalette(red);
+    above->setGeometry(blur->geometry().adjusted(20, 20, -20, -20));
+    above->show();
+
+    // Only the view's own painting: the red widget is on top of it in the window.
+    const auto painted = [&] {
+        QImage image(blur->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        blur->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return measure(image);
+    };
+    blur->refresh();
+    const Brightness first = painted();
+    blur->refresh();
+    const Brightness second = painted();
+
+    EXPECT_LT(std::abs(first.redExcess), 1.0);
+    // Its own earlier picture does not feed into the next one.
+    EXPECT_NEAR(second.mean, first.mean, 0.5);
+}
+
+TEST_F(BlurViewTest, TakesANewPictureWhenItOrItsCardMoves)
+{
+    backdrop->lightFrom = 150;
+    card->setGeometry(0, 0, 300, 300);
+    card->show();
+    const struct
+    {
+        const char *what;
+        QWidget *moved;
+        QPoint from;
+        QPoint to;
+    } cases[] = {{"the view", blur, {20, 60}, {190, 200}}, {"its card", card, {0, 0}, {170, 140}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        blur->setParent(c.moved == card ? card : &window);
+        blur->setGeometry(QRect(c.moved == card ? QPoint(20, 60) : c.from, QSize(100, 80)));
+        c.moved->move(c.from);
+        blur->show();
+        blur->refresh();
+        const double overDarkStripes = seen().mean;
+
+        c.moved->move(c.to);
+
+        // Blurred light stripes: bright and even.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return seen().mean > overDarkStripes + 20.0 && seen().variance < 20.0;
+        })) << "over dark stripes "
+            << overDarkStripes << ", now " << seen().mean << " with variance " << seen().variance;
+    }
+}

@@ -1,0 +1,135 @@
+#include "Platform/UI/Effects/ProgressOverlay.h"
+
+#include "Platform/UI/Animation/Animator.h"
+#include "PrintTo.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The overlay and its style are shared by the whole app: each test starts with the
+// default look and no overlay, and leaves it so.
+class ProgressOverlayTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Animator::shared().setInstant(true);
+        window.resize(393, 852);
+        window.show();
+    }
+    void TearDown() override
+    {
+        ProgressOverlay::dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ProgressOverlay::style() = ProgressOverlay::Style();
+        Animator::shared().setInstant(false);
+    }
+
+    QWidget window;
+};
+
+} // namespace
+
+TEST_F(ProgressOverlayTest, StyleIsKeptBetweenShowingsAndTakenWhenAShowingStarts)
+{
+    ProgressOverlay::Style &style = ProgressOverlay::style();
+    style.ringRadius = 30;
+    style.ringThickness = 4;
+    style.ringColor = Qt::white;
+    style.textColor = Qt::white;
+    style.backgroundColor = Qt::transparent;
+    style.textFont.setPixelSize(17);
+
+    ProgressOverlay::showStatus(&window, QStringLiteral("Creating"));
+    ProgressOverlay *overlay = ProgressOverlay::current();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(ProgressOverlay::style().ringRadius, 30);
+    EXPECT_EQ(ProgressOverlay::style().ringThickness, 4);
+    EXPECT_EQ(ProgressOverlay::style().ringColor, QColor(Qt::white));
+    EXPECT_EQ(ProgressOverlay::style().backgroundColor.alpha(), 0);
+    EXPECT_EQ(ProgressOverlay::style().textFont.pixelSize(), 17);
+    EXPECT_EQ(overlay->shownStyle().ringRadius, 30);
+
+    // A change while it shows waits for the next showing.
+    style.ringRadius = 18;
+    EXPECT_EQ(overlay->shownStyle().ringRadius, 30);
+    ProgressOverlay::showStatus(&window, QStringLiteral("Creating"));
+    EXPECT_EQ(overlay->shownStyle().ringRadius, 18);
+}
+
+TEST_F(ProgressOverlayTest, ShowsOneOverlayOverTheWindowUntilDismissed)
+{
+    ProgressOverlay::showStatus(&window, QStringLiteral("Loading"));
+    QPointer<ProgressOverlay> overlay = ProgressOverlay::current();
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->parentWidget(), &window);
+    EXPECT_EQ(overlay->geometry(), window.rect());
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->boxRect().center(), window.rect().center());
+
+    ProgressOverlay::showStatus(&window, QStringLiteral("Almost there"));
+    EXPECT_EQ(ProgressOverlay::current(), overlay);
+    EXPECT_EQ(overlay->status(), QStringLiteral("Almost there"));
+    EXPECT_EQ(window.findChildren<ProgressOverlay *>().size(), 1);
+
+    window.resize(820, 1180);
+    EXPECT_EQ(overlay->geometry(), window.rect());
+
+    ProgressOverlay::dismiss();
+    EXPECT_EQ(ProgressOverlay::current(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(overlay);
+    // A second dismiss finds nothing to do.
+    ProgressOverlay::dismiss();
+}
+
+TEST_F(ProgressOverlayTest, BoxGrowsWithItsTextAndWrapsLongText)
+{
+    ProgressOverlay::showStatus(&window, QString());
+    const QRect ringOnly = ProgressOverlay::current()->boxRect();
+    const int ringDiameter = 2 * ProgressOverlay::style().ringRadius + ProgressOverlay::style().ringThickness;
+    EXPECT_EQ(ringOnly.size(), QSize(ringDiameter, ringDiameter) +
+                                   2 * QSize(ProgressOverlay::padding, ProgressOverlay::padding));
+
+    ProgressOverlay::showStatus(&window, QStringLiteral("Short"));
+    const QRect shortText = ProgressOverlay::current()->boxRect();
+    EXPECT_GT(shortText.height(), ringOnly.height());
+
+    ProgressOverlay::showStatus(&window, QStringLiteral("A status text long enough that it has to wrap over "
+                                                        "several lines to fit into the box"));
+    const QRect longText = ProgressOverlay::current()->boxRect();
+    EXPECT_LE(longText.width(), ProgressOverlay::maximumTextWidth + 2 * ProgressOverlay::padding);
+    EXPECT_GT(longText.height(), shortText.height());
+}
+
+TEST_F(ProgressOverlayTest, LetsClicksThroughToWhatIsBelow)
+{
+    auto *button = new QPushButton(QStringLiteral("Below"), &window);
+    button->setGeometry(
+        QRect(QPoint(0, 0), QSize(120, 44)).translated(window.rect().center() - QPoint(60, 22)));
+    button->show();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    ProgressOverlay::showStatus(&window, QStringLiteral("Loading"));
+
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(ProgressOverlayTest, RingTurnsWhileItShows)
+{
+    Animator::shared().setInstant(false);
+    ProgressOverlay::showStatus(&window, QStringLiteral("Loading"));
+    ProgressOverlay *overlay = ProgressOverlay::current();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->angle() > 0.0; }));
+
+    QPointer<ProgressOverlay> leaving = overlay;
+    ProgressOverlay::dismiss();
+    // Gone, and with it its turning.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !leaving && !Animator::shared().isRunning(); }));
+}
