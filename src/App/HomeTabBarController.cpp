@@ -4,7 +4,9 @@
 #include "Analytics/Localization.h"
 #include "Common/Extension/Palette.h"
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Images/ImageAssets.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
 
 #include <QLabel>
@@ -15,20 +17,24 @@ namespace {
 struct TabDescription
 {
     const char *titleKey;
+    const char *imageName;
     Event event;
 };
+
+// Tab icons are drawn at this size in points.
+constexpr int tabIconSide = 26;
 
 TabDescription describe(HomeTabBarController::HomeTab tab)
 {
     switch (tab) {
     case HomeTabBarController::HomeTab::generate:
-        return {"generate.screenTitle", Event::generationPageOpened};
+        return {"generate.screenTitle", "generateTabIcon", Event::generationPageOpened};
     case HomeTabBarController::HomeTab::inspiration:
-        return {"inspiration.screenTitle", Event::discoverPageOpened};
+        return {"inspiration.screenTitle", "inspirationTabIcon", Event::discoverPageOpened};
     case HomeTabBarController::HomeTab::myArt:
-        return {"myArt.screenTitle", Event::myCollectionPageOpened};
+        return {"myArt.screenTitle", "myArtTabIcon", Event::myCollectionPageOpened};
     }
-    return {"", Event::generationPageOpened};
+    return {"", "", Event::generationPageOpened};
 }
 
 // A picture of the tab that goes, fading out over the tab that comes.
@@ -81,7 +87,11 @@ void HomeTabBarController::viewDidLoad()
     QList<TabBar::Item> items;
     for (const HomeTab tab : {HomeTab::generate, HomeTab::inspiration, HomeTab::myArt}) {
         tabs << makeTab(tab);
-        items << TabBar::Item{localizedString(QLatin1String(describe(tab).titleKey)), QImage()};
+        const TabDescription description = describe(tab);
+        items << TabBar::Item{localizedString(QLatin1String(description.titleKey)),
+                              ImageAssets::image(QLatin1String(description.imageName),
+                                                 QSize(tabIconSide, tabIconSide),
+                                                 view()->devicePixelRatioF())};
     }
     setViewControllers(tabs, items);
     tabBar()->setColors(Palette::tabBarBackground, Palette::primaryTextColor, Palette::secondaryTextColor);
@@ -98,7 +108,11 @@ void HomeTabBarController::viewWillAppear(bool animated)
 ViewController *HomeTabBarController::makeTab(HomeTab tab)
 {
     // The tabs' real screens replace these placeholders as they are built.
-    return new NavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
+    auto *stack =
+        new NavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
+    stack->navigationBar()->setBackgroundColor(Palette::primaryBackground);
+    stack->navigationBar()->setTitleStyle(QFont(), Palette::primaryTextColor);
+    return stack;
 }
 
 bool HomeTabBarController::crossFade(int index)

@@ -1,6 +1,7 @@
 #include "DemoScenes.h"
 
 #include "Analytics/Localization.h"
+#include "App/HomeTabBarController.h"
 #include "Common/Extension/Palette.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
@@ -109,6 +110,8 @@ QList<ScreenshotScene> demoScenes()
                  {localizedString(QStringLiteral("Cancel")), AlertController::ActionStyle::cancel, {}});
              navigation->present(sheet, false);
          }},
+        {QStringLiteral("app-home"),
+         [](Window &window) { window.setRootViewController(new HomeTabBarController); }},
         {QStringLiteral("demo-tabs"),
          [](Window &window) {
              auto *tabs = new TabBarController;

@@ -1,5 +1,7 @@
 #include "TabBar.h"
 
+#include "Platform/UI/Images/ImageAssets.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,15 +10,6 @@ namespace {
 
 constexpr int iconSide = 26;
 constexpr int iconTop = 6;
-
-QImage tinted(const QImage &icon, const QColor &color)
-{
-    QImage image = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
-    return image;
-}
 
 } // namespace
 
@@ -81,10 +74,10 @@ void TabBar::paintEvent(QPaintEvent *)
         const QColor color = index == m_selected ? m_tint : m_unselected;
         if (!item.icon.isNull()) {
             const QRect iconRect(area.center().x() - iconSide / 2, area.top() + iconTop, iconSide, iconSide);
-            painter.drawImage(iconRect,
-                              tinted(item.icon.scaled(iconRect.size() * devicePixelRatioF(),
-                                                      Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                                     color));
+            painter.drawImage(
+                iconRect, ImageAssets::tinted(item.icon.scaled(iconRect.size() * devicePixelRatioF(),
+                                                               Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                                              color));
         }
         painter.setPen(color);
         painter.drawText(QRect(area.left(), area.top() + iconTop + iconSide, area.width(),

@@ -1,0 +1,78 @@
+#include "ImageAssets.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
+
+Q_LOGGING_CATEGORY(imagesLog, "vesk.images")
+
+namespace {
+
+QString iconPath(const QString &name)
+{
+    return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
+}
+
+QString artPath(const QString &name)
+{
+    return QStringLiteral(":/art/") + name + QStringLiteral(".png");
+}
+
+void warnOnce(const QString &name)
+{
+    static QSet<QString> warned;
+    if (!warned.contains(name)) {
+        warned.insert(name);
+        qCWarning(imagesLog) << "no picture named" << name;
+    }
+}
+
+} // namespace
+
+bool ImageAssets::contains(const QString &name)
+{
+    return QFile::exists(iconPath(name)) || QFile::exists(artPath(name));
+}
+
+QImage ImageAssets::image(const QString &name, QSize size, qreal devicePixelRatio)
+{
+    if (name.isEmpty()) {
+        return {};
+    }
+    if (QFile::exists(iconPath(name))) {
+        QSvgRenderer renderer(iconPath(name));
+        const QSize natural = renderer.defaultSize();
+        const QSize points = size.isEmpty() ? natural : size;
+        QImage image(points * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QSizeF fitted = QSizeF(natural).scaled(QSizeF(points), Qt::KeepAspectRatio);
+        renderer.render(&painter, QRectF(QPointF((points.width() - fitted.width()) / 2.0,
+                                                 (points.height() - fitted.height()) / 2.0),
+                                         fitted));
+        return image;
+    }
+    QImage art(artPath(name));
+    if (art.isNull()) {
+        warnOnce(name);
+        return {};
+    }
+    if (!size.isEmpty()) {
+        art = art.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        art.setDevicePixelRatio(devicePixelRatio);
+    }
+    return art;
+}
+
+QImage ImageAssets::tinted(const QImage &image, const QColor &color)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), color);
+    return result;
+}

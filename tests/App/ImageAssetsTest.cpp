@@ -1,0 +1,42 @@
+#include "Platform/UI/Images/ImageAssets.h"
+
+#include "PrintTo.h"
+
+#include <gtest/gtest.h>
+
+TEST(ImageAssets, DrawsEveryIconTheShellNamesAtTheAskedSize)
+{
+    for (const char *name :
+         {"navBarBack", "navBarCancel", "navBarDelete", "navBarFeedback", "settings", "navBarVesk",
+          "generateTabIcon", "inspirationTabIcon", "myArtTabIcon", "copyText", "boldTick", "close"}) {
+        const QImage icon = ImageAssets::image(QLatin1String(name), QSize(30, 30), 2.0);
+        ASSERT_FALSE(icon.isNull()) << name;
+        EXPECT_EQ(icon.size(), QSize(60, 60)) << name;
+        // Something is drawn: not every pixel is transparent.
+        bool drawn = false;
+        for (int y = 0; y < icon.height() && !drawn; ++y) {
+            for (int x = 0; x < icon.width() && !drawn; ++x) {
+                drawn = qAlpha(icon.pixel(x, y)) > 0;
+            }
+        }
+        EXPECT_TRUE(drawn) << name;
+    }
+}
+
+TEST(ImageAssets, AMissingNameGivesNoPicture)
+{
+    EXPECT_FALSE(ImageAssets::contains(QStringLiteral("noSuchIcon")));
+    EXPECT_TRUE(ImageAssets::image(QStringLiteral("noSuchIcon"), QSize(10, 10)).isNull());
+    EXPECT_TRUE(ImageAssets::image(QString()).isNull());
+}
+
+TEST(ImageAssets, TintingKeepsTheShapeInOneColour)
+{
+    const QImage tinted =
+        ImageAssets::tinted(ImageAssets::image(QStringLiteral("close"), QSize(24, 24)), Qt::red);
+    const QRgb centre = tinted.pixel(12, 12);
+    EXPECT_GT(qAlpha(centre), 0);
+    EXPECT_EQ(qRed(centre), qAlpha(centre));
+    EXPECT_EQ(qGreen(centre), 0);
+    EXPECT_TRUE(qAlpha(tinted.pixel(0, 12)) == 0) << "outside the shape stays clear";
+}
