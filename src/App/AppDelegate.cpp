@@ -8,6 +8,7 @@
 #include "Platform/Services/IconBadge.h"
 #include "Platform/Services/TrackingAuthorization.h"
 #include "Platform/Services/UserNotificationCenter.h"
+#include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/AppLifecycle.h"
 #include "Platform/UI/Window/Window.h"
 
@@ -45,6 +46,7 @@ AppDelegate *AppDelegate::shared()
 
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
+    Fonts::load();
     CrashReporter &crashes = CrashReporter::shared();
     crashes.setLogLevel(CrashReporter::LogLevel::error);
     crashes.configure();

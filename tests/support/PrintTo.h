@@ -5,13 +5,17 @@
 #include "Persistence/StorageSaveError.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
@@ -28,9 +32,29 @@ inline void PrintTo(const QByteArray &value, std::ostream *os)
     *os << '"' << value.left(200).toStdString() << (value.size() > 200 ? "…" : "") << '"';
 }
 
+inline void PrintTo(const QStringList &value, std::ostream *os)
+{
+    *os << '[' << value.join(QStringLiteral(", ")).toStdString() << ']';
+}
+
 inline void PrintTo(const QSize &value, std::ostream *os)
 {
     *os << value.width() << "×" << value.height();
+}
+
+inline void PrintTo(const QRect &value, std::ostream *os)
+{
+    *os << '(' << value.x() << ", " << value.y() << ") " << value.width() << "×" << value.height();
+}
+
+inline void PrintTo(const QPointF &value, std::ostream *os)
+{
+    *os << '(' << value.x() << ", " << value.y() << ')';
+}
+
+inline void PrintTo(const QColor &value, std::ostream *os)
+{
+    *os << value.name(QColor::HexArgb).toStdString();
 }
 
 inline void PrintTo(const QJsonObject &value, std::ostream *os)

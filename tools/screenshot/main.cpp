@@ -8,6 +8,7 @@
 #include "EffectDemoScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     // Screens are pictured at rest: every animation ends at once. The data folder is
     // a scratch one, so no user data is read or written.
     Animator::shared().setInstant(true);
+    Fonts::load();
     QTemporaryDir data;
     qputenv("VESK_DATA_DIR", data.path().toUtf8());
 

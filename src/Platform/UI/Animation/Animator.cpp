@@ -89,6 +89,9 @@ void Animator::tick()
             continue;
         }
         if (found->hasContext && !found->context) {
+            // Out of the list before its step and completion are destroyed: their
+            // destructors may start animations of their own.
+            const Running dropped = std::move(*found);
             m_animations.erase(found);
             continue;
         }
@@ -98,7 +101,7 @@ void Animator::tick()
         }
         const double fraction = found->spec.duration > 0.0 ? elapsed / found->spec.duration : 1.0;
         if (found->step) {
-            found->step(found->spec.curve.valueAt(std::min(fraction, 1.0)));
+            found->step(found->spec.curve.valueAt(std::min(fraction, 1.0), found->spec.duration));
         }
         if (fraction >= 1.0) {
             const auto done = std::find_if(m_animations.begin(), m_animations.end(),

@@ -21,13 +21,13 @@ TimingCurve TimingCurve::spring(qreal dampingRatio, qreal initialVelocity)
     return TimingCurve(Kind::spring, std::clamp<qreal>(dampingRatio, 0.01, 1.0), initialVelocity, 0, 0);
 }
 
-qreal TimingCurve::valueAt(qreal fraction) const
+qreal TimingCurve::valueAt(qreal fraction, qreal duration) const
 {
     const qreal t = std::clamp<qreal>(fraction, 0.0, 1.0);
     if (t >= 1.0) {
         return 1.0;
     }
-    return m_kind == Kind::bezier ? bezierValueAt(t) : springValueAt(t);
+    return m_kind == Kind::bezier ? bezierValueAt(t) : springValueAt(t, duration);
 }
 
 qreal TimingCurve::bezierValueAt(qreal x) const
@@ -52,12 +52,13 @@ qreal TimingCurve::bezierValueAt(qreal x) const
     return coordinate(s, m_b, m_d);
 }
 
-qreal TimingCurve::springValueAt(qreal fraction) const
+qreal TimingCurve::springValueAt(qreal fraction, qreal duration) const
 {
     // A damped oscillator from 0 towards 1 whose stiffness is chosen so that it has
-    // settled (to within a thousandth) by the end of the duration.
+    // settled (to within a thousandth) by the end of the duration. Time runs in
+    // fractions of the duration, so the velocity per second becomes one per duration.
     const qreal zeta = m_a;
-    const qreal velocity = m_b;
+    const qreal velocity = m_b * duration;
     const qreal settle = 6.9; // e^-6.9 ≈ 0.001
     const qreal omega = settle / std::max<qreal>(zeta, 0.3);
     const qreal t = fraction;

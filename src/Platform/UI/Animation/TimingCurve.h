@@ -17,8 +17,10 @@ public:
     // velocity is in target distances per second, as on the phone.
     static TimingCurve spring(qreal dampingRatio, qreal initialVelocity);
 
-    // The progress at a fraction of the duration (0..1). Springs may leave 0..1 on the way.
-    qreal valueAt(qreal fraction) const;
+    // The progress at a fraction (0..1) of an animation lasting `duration` seconds; only a
+    // spring needs the duration, to turn its velocity per second into one per duration.
+    // Springs may leave 0..1 on the way.
+    qreal valueAt(qreal fraction, qreal duration) const;
 
 private:
     enum class Kind
@@ -29,7 +31,7 @@ private:
     TimingCurve(Kind kind, qreal a, qreal b, qreal c, qreal d);
 
     qreal bezierValueAt(qreal x) const;
-    qreal springValueAt(qreal fraction) const;
+    qreal springValueAt(qreal fraction, qreal duration) const;
 
     Kind m_kind;
     qreal m_a, m_b, m_c, m_d; // Bézier control points, or damping ratio and velocity

@@ -1,20 +1,9 @@
 #include "ImageView.h"
 
+#include "Platform/UI/Images/ImageAssets.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-namespace {
-
-QImage templated(const QImage &image, const QColor &color)
-{
-    QImage shape = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&shape);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(shape.rect(), color);
-    return shape;
-}
-
-} // namespace
 
 ImageView::ImageView(QWidget *parent)
     : QWidget(parent)
@@ -92,7 +81,7 @@ void ImageView::paintEvent(QPaintEvent *)
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (drawn.size() * ratio).toSize();
         if (m_scaled.size() != pixels) {
-            const QImage source = m_tint.isValid() ? templated(m_image, m_tint) : m_image;
+            const QImage source = m_tint.isValid() ? ImageAssets::tinted(m_image, m_tint) : m_image;
             m_scaled =
                 QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }

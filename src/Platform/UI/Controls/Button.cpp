@@ -1,0 +1,195 @@
+#include "Button.h"
+
+#include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Images/ImageAssets.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QtMath>
+
+namespace {
+
+// The press animation: a lively spring for the size, a plain fade for the alpha.
+constexpr double pressDuration = 0.4;
+constexpr qreal pressDamping = 0.3;
+constexpr qreal pressVelocity = 5.0;
+
+} // namespace
+
+Button::Button(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, &Button::runAction);
+}
+
+void Button::setTitle(const QString &title)
+{
+    m_title = title;
+    setAccessibleName(title);
+    updateGeometry();
+    update();
+}
+
+void Button::setTitleColor(const QColor &color)
+{
+    m_titleColor = color;
+    update();
+}
+
+void Button::setImage(const QImage &image)
+{
+    m_image = image;
+    updateShownImage();
+    updateGeometry();
+}
+
+void Button::setTintColor(const QColor &color)
+{
+    m_tintColor = color;
+    updateShownImage();
+}
+
+void Button::updateShownImage()
+{
+    m_shownImage =
+        m_tintColor.isValid() && !m_image.isNull() ? ImageAssets::tinted(m_image, m_tintColor) : m_image;
+    update();
+}
+
+void Button::setBackgroundColor(const QColor &color)
+{
+    m_backgroundColor = color;
+    update();
+}
+
+void Button::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    update();
+}
+
+void Button::setContentInsets(const QMargins &insets)
+{
+    m_contentInsets = insets;
+    updateGeometry();
+    update();
+}
+
+void Button::setAction(std::function<void()> action)
+{
+    m_action = std::move(action);
+}
+
+void Button::runAction()
+{
+    if (m_action) {
+        // A copy: the action may replace itself.
+        const std::function<void()> action = m_action;
+        performWithHaptic(m_hapticMode, action);
+    }
+}
+
+void Button::setPressAnimated(bool animated)
+{
+    m_pressAnimated = animated;
+    followDownState();
+}
+
+void Button::setTakesFocus(bool takesFocus)
+{
+    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QSizeF Button::imageSize() const
+{
+    return m_image.isNull() ? QSizeF(0.0, 0.0) : m_image.deviceIndependentSize();
+}
+
+QSize Button::sizeHint() const
+{
+    const QSizeF image = imageSize();
+    const QFontMetrics metrics = fontMetrics();
+    const int titleWidth = m_title.isEmpty() ? 0 : metrics.horizontalAdvance(m_title);
+    const int titleHeight = m_title.isEmpty() ? 0 : metrics.height();
+    const QSize content(qCeil(image.width()) + titleWidth, std::max(qCeil(image.height()), titleHeight));
+    return content + QSize(m_contentInsets.left() + m_contentInsets.right(),
+                           m_contentInsets.top() + m_contentInsets.bottom());
+}
+
+bool Button::event(QEvent *event)
+{
+    // The action may close the screen that holds this button.
+    const QPointer<Button> alive(this);
+    const bool handled = QAbstractButton::event(event);
+    if (alive) {
+        followDownState();
+    }
+    return handled;
+}
+
+void Button::followDownState()
+{
+    const bool pressed = m_pressAnimated && isDown();
+    if (pressed == m_showsPressed) {
+        return;
+    }
+    m_showsPressed = pressed;
+
+    Animator &animator = Animator::shared();
+    animator.cancel(m_scaleAnimation);
+    animator.cancel(m_alphaAnimation);
+    const auto towards = [this](qreal Button::*value, qreal target) {
+        return [this, value, from = this->*value, target](qreal progress) {
+            this->*value = from + (target - from) * progress;
+            update();
+        };
+    };
+    m_scaleAnimation =
+        animator.animate({pressDuration, 0.0, TimingCurve::spring(pressDamping, pressVelocity)}, this,
+                         towards(&Button::m_pressScale, pressed ? pressedScale : 1.0));
+    m_alphaAnimation = animator.animate({pressDuration, 0.0, TimingCurve::easeInOut()}, this,
+                                        towards(&Button::m_pressAlpha, pressed ? pressedAlpha : 1.0));
+}
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setOpacity(m_pressAlpha * (isEnabled() ? 1.0 : disabledAlpha));
+    const QPointF centre = QRectF(rect()).center();
+    painter.translate(centre);
+    painter.scale(m_pressScale, m_pressScale);
+    painter.translate(-centre);
+
+    if (m_backgroundColor.alpha() > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_backgroundColor);
+        painter.drawRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+    }
+
+    // Image and title side by side, the image on the leading side, centred together.
+    const QRectF content = QRectF(rect()).marginsRemoved(QMarginsF(m_contentInsets));
+    QSizeF image = imageSize();
+    if (!image.isEmpty()) {
+        image.scale(image.boundedTo(content.size()), Qt::KeepAspectRatio);
+    }
+    const QFontMetricsF metrics(font());
+    const qreal titleRoom = std::max<qreal>(content.width() - image.width(), 0.0);
+    const QString title = metrics.elidedText(m_title, Qt::ElideMiddle, titleRoom);
+    const qreal titleWidth = title.isEmpty() ? 0.0 : std::min(metrics.horizontalAdvance(title), titleRoom);
+    const qreal left = content.center().x() - (image.width() + titleWidth) / 2.0;
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const qreal imageLeft = mirrored ? left + titleWidth : left;
+    const qreal titleLeft = mirrored ? left : left + image.width();
+
+    if (!image.isEmpty()) {
+        const QRectF imageRect(QPointF(imageLeft, content.center().y() - image.height() / 2.0), image);
+        painter.drawImage(imageRect, m_shownImage);
+    }
+    if (!title.isEmpty()) {
+        painter.setPen(m_titleColor.isValid() ? m_titleColor : palette().color(QPalette::ButtonText));
+        painter.setFont(font());
+        painter.drawText(QRectF(titleLeft, content.top(), titleWidth, content.height()),
+                         Qt::AlignCenter | Qt::TextSingleLine, title);
+    }
+}

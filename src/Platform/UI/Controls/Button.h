@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Persistence/HapticGate.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QMargins>
+#include <functional>
+
+// Every button a screen builds: an image and/or a title over an optional rounded
+// background, drawn by the button itself.
+//
+// Pressing it (and dragging back onto it) springs it to 90 % of its size and dims it to
+// 60 %; lifting the finger, dragging off or a cancel springs it back. The action runs
+// on a release inside, through the haptic gate with the button's haptic mode. A
+// disabled button is dimmed and does nothing. Plain buttons (navigation-bar items)
+// skip the press animation.
+class Button : public QAbstractButton
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal pressScale READ pressScale)
+    Q_PROPERTY(qreal pressAlpha READ pressAlpha)
+
+public:
+    // The press animation's end values.
+    static constexpr qreal pressedScale = 0.9;
+    static constexpr qreal pressedAlpha = 0.6;
+    // How much of a disabled button shows.
+    static constexpr qreal disabledAlpha = 0.5;
+
+    explicit Button(QWidget *parent = nullptr);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    // The title's colour; without one the palette's button text colour.
+    void setTitleColor(const QColor &color);
+
+    // Shown at its own size in points, smaller when the button has less room.
+    void setImage(const QImage &image);
+    // A valid colour draws the image as a template: every pixel in this colour, with
+    // the image's own alpha. An invalid colour shows the image's own colours.
+    void setTintColor(const QColor &color);
+
+    void setBackgroundColor(const QColor &color);
+    void setCornerRadius(qreal radius);
+    // Room between the edges and the image and title.
+    void setContentInsets(const QMargins &insets);
+
+    void setAction(std::function<void()> action);
+    // The feedback played before the action (none unless a screen says otherwise).
+    void setHapticMode(HapticMode mode) { m_hapticMode = mode; }
+
+    // Plain buttons keep their size and alpha while pressed.
+    void setPressAnimated(bool animated);
+    // A button that takes no focus leaves text editing going when tapped.
+    void setTakesFocus(bool takesFocus);
+
+    qreal pressScale() const { return m_pressScale; }
+    qreal pressAlpha() const { return m_pressAlpha; }
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void runAction();
+    // Starts the press animation towards the pressed or the resting look when the
+    // button's down state no longer matches the look it is heading for (plain buttons
+    // always head for the resting look).
+    void followDownState();
+    QSizeF imageSize() const;
+    void updateShownImage();
+
+    QString m_title;
+    QColor m_titleColor;
+    QImage m_image;
+    QColor m_tintColor;
+    QImage m_shownImage; // the image, tinted when there is a tint colour
+    QColor m_backgroundColor = Qt::transparent;
+    qreal m_cornerRadius = 0.0;
+    QMargins m_contentInsets;
+
+    std::function<void()> m_action;
+    HapticMode m_hapticMode = HapticMode::none;
+
+    bool m_pressAnimated = true;
+    bool m_showsPressed = false;
+    qreal m_pressScale = 1.0;
+    qreal m_pressAlpha = 1.0;
+    int m_scaleAnimation = 0;
+    int m_alphaAnimation = 0;
+};

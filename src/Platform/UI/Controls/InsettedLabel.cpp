@@ -1,0 +1,216 @@
+#include "InsettedLabel.h"
+
+#include <QGlyphRun>
+#include <QPainter>
+#include <QStyle>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Wide enough for any single line.
+constexpr qreal unlimitedWidth = 1e6;
+
+// One line of spaced text: its characters in visual order, each with its glyphs, and
+// the line's width with the spacing.
+struct SpacedLine
+{
+    QTextLine line;
+    QList<QList<QGlyphRun>> characters;
+    qreal width = 0.0;
+};
+
+bool sharesAGlyph(const QList<QGlyphRun> &first, const QList<QGlyphRun> &second)
+{
+    for (const QGlyphRun &a : first) {
+        for (const QGlyphRun &b : second) {
+            if (a.rawFont() != b.rawFont()) {
+                continue;
+            }
+            for (qsizetype i = 0; i < a.glyphIndexes().size(); ++i) {
+                for (qsizetype j = 0; j < b.glyphIndexes().size(); ++j) {
+                    if (a.glyphIndexes()[i] == b.glyphIndexes()[j] && a.positions()[i] == b.positions()[j]) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The characters of a line as a reader sees them (grapheme clusters), in visual order.
+// Characters drawn by one shared glyph (a ligature such as Arabic lam-alef) count once.
+QList<QList<QGlyphRun>> charactersOf(const QTextLine &line, const QString &text)
+{
+    struct Character
+    {
+        int start;
+        int end;
+        QList<QGlyphRun> glyphs;
+    };
+    QList<Character> characters;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    const int lineEnd = line.textStart() + line.textLength();
+    graphemes.setPosition(line.textStart());
+    for (int start = line.textStart(); start < lineEnd;) {
+        const qsizetype boundary = graphemes.toNextBoundary();
+        const int end = boundary < 0 ? lineEnd : std::min(int(boundary), lineEnd);
+        const QList<QGlyphRun> glyphs = line.glyphRuns(start, end - start);
+        if (!characters.isEmpty() && sharesAGlyph(characters.last().glyphs, glyphs)) {
+            Character &previous = characters.last();
+            previous.end = end;
+            previous.glyphs = line.glyphRuns(previous.start, end - previous.start);
+        } else {
+            characters.append({start, end, glyphs});
+        }
+        start = end;
+    }
+
+    const auto middle = [&line](const Character &character) {
+        return (line.cursorToX(character.start) + line.cursorToX(character.end)) / 2.0;
+    };
+    std::stable_sort(characters.begin(), characters.end(),
+                     [&middle](const Character &a, const Character &b) { return middle(a) < middle(b); });
+    QList<QList<QGlyphRun>> visual;
+    for (const Character &character : characters) {
+        visual.append(character.glyphs);
+    }
+    return visual;
+}
+
+// Lays `text` out in `layout` (which the lines point into) and spaces its characters.
+QList<SpacedLine> layOutSpaced(QTextLayout &layout, const QString &text, const QFont &font,
+                               Qt::LayoutDirection direction, bool wrap, qreal width, qreal spacing)
+{
+    QString shown = text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    layout.setText(shown);
+    layout.setFont(font);
+    // Lines start at the left; the label aligns them itself, spacing included.
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(direction);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+
+    layout.beginLayout();
+    qreal y = 0.0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0.0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+
+    QList<SpacedLine> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        SpacedLine spaced{layout.lineAt(i), charactersOf(layout.lineAt(i), shown), 0.0};
+        spaced.width =
+            spaced.line.naturalTextWidth() + std::max<qsizetype>(spaced.characters.size() - 1, 0) * spacing;
+        lines.append(spaced);
+    }
+    return lines;
+}
+
+QSize ceiled(const QSizeF &size)
+{
+    return {int(std::ceil(size.width())), int(std::ceil(size.height()))};
+}
+
+} // namespace
+
+InsettedLabel::InsettedLabel(QWidget *parent)
+    : QLabel(parent)
+{}
+
+void InsettedLabel::setEdgeInsets(const QMargins &insets)
+{
+    setContentsMargins(insets);
+}
+
+void InsettedLabel::setLetterSpacing(qreal spacing)
+{
+    m_letterSpacing = spacing;
+    updateGeometry();
+    update();
+}
+
+bool InsettedLabel::drawsSpacedText() const
+{
+    return m_letterSpacing != 0.0 && !text().isEmpty();
+}
+
+QSizeF InsettedLabel::spacedTextSize(qreal width) const
+{
+    QTextLayout layout;
+    const QList<SpacedLine> lines =
+        layOutSpaced(layout, text(), font(), layoutDirection(), wordWrap(), width, m_letterSpacing);
+    qreal textWidth = 0.0;
+    for (const SpacedLine &line : lines) {
+        textWidth = std::max(textWidth, line.width);
+    }
+    return {textWidth, layout.boundingRect().height()};
+}
+
+QSize InsettedLabel::sizeHint() const
+{
+    if (!drawsSpacedText()) {
+        return QLabel::sizeHint();
+    }
+    const QMargins insets = contentsMargins();
+    return ceiled(spacedTextSize(unlimitedWidth)) +
+           QSize(insets.left() + insets.right(), insets.top() + insets.bottom());
+}
+
+QSize InsettedLabel::minimumSizeHint() const
+{
+    return drawsSpacedText() && !wordWrap() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+int InsettedLabel::heightForWidth(int width) const
+{
+    if (!drawsSpacedText()) {
+        return QLabel::heightForWidth(width);
+    }
+    const QMargins insets = contentsMargins();
+    const qreal textWidth = wordWrap() ? width - insets.left() - insets.right() : unlimitedWidth;
+    return int(std::ceil(spacedTextSize(textWidth).height())) + insets.top() + insets.bottom();
+}
+
+void InsettedLabel::paintEvent(QPaintEvent *event)
+{
+    if (!drawsSpacedText()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QRect area = contentsRect();
+    QTextLayout layout;
+    const QList<SpacedLine> lines =
+        layOutSpaced(layout, text(), font(), layoutDirection(), wordWrap(), area.width(), m_letterSpacing);
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+    const qreal textHeight = layout.boundingRect().height();
+    qreal top = area.top();
+    if (alignment & Qt::AlignVCenter) {
+        top += (area.height() - textHeight) / 2.0;
+    } else if (alignment & Qt::AlignBottom) {
+        top += area.height() - textHeight;
+    }
+
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    for (const SpacedLine &line : lines) {
+        qreal left = area.left();
+        if (alignment & Qt::AlignHCenter) {
+            left += (area.width() - line.width) / 2.0;
+        } else if (alignment & Qt::AlignRight) {
+            left += area.width() - line.width;
+        }
+        for (qsizetype i = 0; i < line.characters.size(); ++i) {
+            for (const QGlyphRun &glyphs : line.characters[i]) {
+                painter.drawGlyphRun(QPointF(left + i * m_letterSpacing, top), glyphs);
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+#include "Platform/UI/Animation/Animator.h"
+
+#include "InstantAnimations.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The log of one animation: every progress its step saw and how it completed.
+struct Trace
+{
+    QList<qreal> progress;
+    QList<bool> completions;
+
+    Animator::Step step()
+    {
+        return [this](qreal value) { progress.append(value); };
+    }
+    Animator::Completion completion()
+    {
+        return [this](bool finished) { completions.append(finished); };
+    }
+};
+
+} // namespace
+
+TEST(Animator, InstantModeRunsADelayedChainAtOnceAndInOrder)
+{
+    InstantAnimations instant;
+    QObject context;
+    QStringList events;
+    // Two seconds of animations and delays, each started from the previous completion.
+    Animator::shared().animate(
+        {0.5, 0.0, TimingCurve::easeOut()}, &context,
+        [&](qreal p) { events << QStringLiteral("first %1").arg(p); },
+        [&](bool finished) {
+            events << QStringLiteral("first done %1").arg(finished);
+            Animator::shared().animate(
+                {0.5, 0.3, TimingCurve::spring(0.3, 5.0)}, &context,
+                [&](qreal p) { events << QStringLiteral("second %1").arg(p); },
+                [&](bool finished) {
+                    events << QStringLiteral("second done %1").arg(finished);
+                    Animator::shared().after(0.7, &context, [&] { events << QStringLiteral("third done"); });
+                });
+        });
+
+    EXPECT_EQ(events, (QStringList{QStringLiteral("first 1"), QStringLiteral("first done 1"),
+                                   QStringLiteral("second 1"), QStringLiteral("second done 1"),
+                                   QStringLiteral("third done")}));
+    EXPECT_FALSE(Animator::shared().isRunning());
+}
+
+TEST(Animator, RunsAnAnimationOverItsDurationAndCompletesOnce)
+{
+    QObject context;
+    Trace trace;
+    Animator::shared().animate({0.1, 0.0, TimingCurve::linear()}, &context, trace.step(), trace.completion());
+
+    EXPECT_TRUE(trace.progress.isEmpty()) << "nothing happens before the first frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !trace.completions.isEmpty(); }, 2000));
+    EXPECT_EQ(trace.completions, QList<bool>{true});
+    ASSERT_FALSE(trace.progress.isEmpty());
+    EXPECT_EQ(trace.progress.last(), 1.0);
+    EXPECT_TRUE(std::is_sorted(trace.progress.begin(), trace.progress.end()));
+}
+
+TEST(Animator, ADestroyedContextDropsStepAndCompletion)
+{
+    auto context = std::make_unique<QObject>();
+    Trace dropped;
+    Animator::shared().animate({0.05, 0.0, TimingCurve::linear()}, context.get(), dropped.step(),
+                               dropped.completion());
+    context.reset();
+
+    // A witness with the same timing shows when the dropped one would have ended.
+    QObject witnessContext;
+    Trace witness;
+    Animator::shared().animate({0.05, 0.0, TimingCurve::linear()}, &witnessContext, witness.step(),
+                               witness.completion());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.completions.isEmpty(); }, 2000));
+
+    EXPECT_TRUE(dropped.progress.isEmpty());
+    EXPECT_TRUE(dropped.completions.isEmpty());
+}
+
+TEST(Animator, CancelEndsAnAnimationUnfinishedAndStopsItsSteps)
+{
+    QObject context;
+    Trace cancelled;
+    const int id = Animator::shared().animate({0.05, 0.0, TimingCurve::linear()}, &context, cancelled.step(),
+                                              cancelled.completion());
+    Animator::shared().cancel(id);
+    EXPECT_EQ(cancelled.completions, QList<bool>{false});
+
+    Trace witness;
+    Animator::shared().animate({0.05, 0.0, TimingCurve::linear()}, &context, witness.step(),
+                               witness.completion());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.completions.isEmpty(); }, 2000));
+    EXPECT_TRUE(cancelled.progress.isEmpty());
+    EXPECT_EQ(cancelled.completions, QList<bool>{false}) << "cancelled once, never completed again";
+
+    Animator::shared().cancel(id);
+    EXPECT_EQ(cancelled.completions.size(), 1) << "cancelling an ended animation does nothing";
+}
+
+TEST(Animator, RecordsTheTimingOfStartedAnimations)
+{
+    InstantAnimations instant;
+    Animator::shared().setRecording(true);
+    Animator::shared().animate({0.4, 0.0, TimingCurve::easeInOut()}, nullptr, {});
+    Animator::shared().after(0.2, nullptr, [] {});
+    const QList<Animator::Record> records = Animator::shared().records();
+    Animator::shared().setRecording(false);
+
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].duration, 0.4);
+    EXPECT_EQ(records[0].delay, 0.0);
+    EXPECT_EQ(records[1].duration, 0.0);
+    EXPECT_EQ(records[1].delay, 0.2);
+}

@@ -1,0 +1,279 @@
+#include "Platform/UI/Controls/Button.h"
+
+#include "InstantAnimations.h"
+#include "Persistence/AppSettings.h"
+#include "PrintTo.h"
+#include "fakes/RecordingHaptics.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Touch
+{
+    press,
+    dragOff,
+    dragOn,
+    liftInside,
+    liftOutside
+};
+
+const char *nameOf(Touch touch)
+{
+    switch (touch) {
+    case Touch::press:
+        return "press";
+    case Touch::dragOff:
+        return "drag off";
+    case Touch::dragOn:
+        return "drag on";
+    case Touch::liftInside:
+        return "lift inside";
+    case Touch::liftOutside:
+        return "lift outside";
+    }
+    return "?";
+}
+
+void perform(Button &button, Touch touch)
+{
+    const QPoint inside = button.rect().center();
+    const QPoint outside = button.rect().bottomRight() + QPoint(40, 40);
+    switch (touch) {
+    case Touch::press:
+        QTest::mousePress(&button, Qt::LeftButton, {}, inside);
+        break;
+    case Touch::dragOff:
+        QTest::mouseMove(&button, outside);
+        break;
+    case Touch::dragOn:
+        QTest::mouseMove(&button, inside);
+        break;
+    case Touch::liftInside:
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, inside);
+        break;
+    case Touch::liftOutside:
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
+        break;
+    }
+}
+
+// The button as it paints itself, on a transparent background.
+QImage painted(Button &button)
+{
+    QImage image(button.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    button.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+class ButtonTest : public testing::Test
+{
+protected:
+    ButtonTest()
+    {
+        host.resize(300, 300);
+        button = new Button(&host);
+        button->setGeometry(100, 100, 100, 40);
+        button->setAction([this] { ++actionRuns; });
+        host.show();
+    }
+
+    InstantAnimations instant;
+    QWidget host;
+    Button *button = nullptr;
+    int actionRuns = 0;
+};
+
+} // namespace
+
+TEST_F(ButtonTest, PressingShrinksAndDimsAndOnlyALiftInsideRunsTheAction)
+{
+    struct Look
+    {
+        qreal scale;
+        qreal alpha;
+    };
+    const Look pressed{Button::pressedScale, Button::pressedAlpha};
+    const Look resting{1.0, 1.0};
+    const struct
+    {
+        const char *name;
+        bool pressAnimated;
+        std::vector<std::pair<Touch, Look>> touches;
+        int actionRuns;
+    } cases[] = {
+        {"tap", true, {{Touch::press, pressed}, {Touch::liftInside, resting}}, 1},
+        {"drag off, lift outside",
+         true,
+         {{Touch::press, pressed}, {Touch::dragOff, resting}, {Touch::liftOutside, resting}},
+         0},
+        {"drag off and back on",
+         true,
+         {{Touch::press, pressed},
+          {Touch::dragOff, resting},
+          {Touch::dragOn, pressed},
+          {Touch::liftInside, resting}},
+         1},
+        {"lift outside without a drag", true, {{Touch::press, pressed}, {Touch::liftOutside, resting}}, 0},
+        {"plain button tap", false, {{Touch::press, resting}, {Touch::liftInside, resting}}, 1},
+    };
+    for (const auto &c : cases) {
+        button->setPressAnimated(c.pressAnimated);
+        actionRuns = 0;
+        for (const auto &[touch, look] : c.touches) {
+            perform(*button, touch);
+            EXPECT_DOUBLE_EQ(button->pressScale(), look.scale) << c.name << ", after " << nameOf(touch);
+            EXPECT_DOUBLE_EQ(button->pressAlpha(), look.alpha) << c.name << ", after " << nameOf(touch);
+        }
+        EXPECT_EQ(actionRuns, c.actionRuns) << c.name;
+    }
+}
+
+TEST_F(ButtonTest, PaintsItsPressedLookScaledAboutItsCentre)
+{
+    button->setBackgroundColor(Qt::red);
+    const QPoint corner(2, 2);
+    const QPoint centre = button->rect().center();
+
+    const QImage resting = painted(*button);
+    EXPECT_EQ(resting.pixelColor(corner), QColor(Qt::red));
+    EXPECT_EQ(resting.pixelColor(centre), QColor(Qt::red));
+
+    perform(*button, Touch::press);
+    const QImage pressed = painted(*button);
+    EXPECT_EQ(pressed.pixelColor(corner).alpha(), 0) << "the edges pull in towards the centre";
+    EXPECT_NEAR(pressed.pixelColor(centre).alphaF(), Button::pressedAlpha, 0.01);
+    perform(*button, Touch::liftInside);
+}
+
+TEST_F(ButtonTest, ADisabledButtonIsDimmedAndDoesNothing)
+{
+    button->setBackgroundColor(Qt::red);
+    button->setEnabled(false);
+
+    perform(*button, Touch::press);
+    EXPECT_EQ(button->pressScale(), 1.0);
+    perform(*button, Touch::liftInside);
+    button->click();
+
+    EXPECT_EQ(actionRuns, 0);
+    EXPECT_NEAR(painted(*button).pixelColor(button->rect().center()).alphaF(), Button::disabledAlpha, 0.01);
+}
+
+TEST_F(ButtonTest, RunsItsActionThroughTheHapticGate)
+{
+    auto recording = std::make_unique<RecordingHaptics>();
+    RecordingHaptics *haptics = recording.get();
+    Haptics::setShared(std::move(recording));
+    AppSettings::shared().setEnableHaptics(true);
+
+    const struct
+    {
+        HapticMode mode;
+        QStringList played;
+    } cases[] = {
+        {HapticMode::none, {}},
+        {HapticMode::light, {QStringLiteral("impact:light")}},
+        {HapticMode::heavy, {QStringLiteral("notification:success")}},
+    };
+    for (const auto &c : cases) {
+        haptics->played.clear();
+        QStringList playedBeforeAction;
+        button->setHapticMode(c.mode);
+        button->setAction([&] { playedBeforeAction = haptics->played; });
+
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+
+        EXPECT_EQ(playedBeforeAction, c.played) << "mode " << int(c.mode);
+    }
+}
+
+TEST_F(ButtonTest, AButtonThatTakesNoFocusLeavesTextEditingAlone)
+{
+    auto *field = new QLineEdit(&host);
+    field->show();
+    for (const bool takesFocus : {true, false}) {
+        button->setTakesFocus(takesFocus);
+        field->setFocus();
+        ASSERT_EQ(host.focusWidget(), field);
+
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+
+        EXPECT_EQ(host.focusWidget(), takesFocus ? static_cast<QWidget *>(button) : field)
+            << (takesFocus ? "takes focus" : "takes no focus");
+        EXPECT_EQ(actionRuns, takesFocus ? 1 : 2);
+    }
+}
+
+TEST_F(ButtonTest, DrawsATemplateImageInItsTintColour)
+{
+    // Left half opaque blue, right half clear.
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(0, 0, 5, 10, Qt::blue);
+    button->setImage(image);
+    button->resize(button->sizeHint());
+    ASSERT_EQ(button->size(), QSize(10, 10));
+
+    const struct
+    {
+        QColor tint;
+        QColor shown;
+    } cases[] = {{QColor(), QColor(Qt::blue)}, {QColor(Qt::green), QColor(Qt::green)}};
+    for (const auto &c : cases) {
+        button->setTintColor(c.tint);
+        const QImage shown = painted(*button);
+        EXPECT_EQ(shown.pixelColor(2, 5), c.shown) << "tint " << c.tint.name().toStdString();
+        EXPECT_EQ(shown.pixelColor(7, 5).alpha(), 0) << "clear pixels stay clear";
+    }
+}
+
+TEST_F(ButtonTest, SizesItselfToImageTitleAndInsets)
+{
+    const QImage image(QSize(24, 30), QImage::Format_ARGB32_Premultiplied);
+    const QMargins insets(16, 8, 12, 4);
+    const QFontMetrics metrics(button->font());
+    const int titleWidth = metrics.horizontalAdvance(QStringLiteral("Continue"));
+    button->setContentInsets(insets);
+
+    button->setImage(image);
+    EXPECT_EQ(button->sizeHint(), QSize(24 + 28, 30 + 12)) << "image only";
+
+    button->setTitle(QStringLiteral("Continue"));
+    EXPECT_EQ(button->sizeHint(), QSize(24 + titleWidth + 28, std::max(30, metrics.height()) + 12))
+        << "image beside the title";
+
+    button->setImage(QImage());
+    EXPECT_EQ(button->sizeHint(), QSize(titleWidth + 28, metrics.height() + 12)) << "title only";
+}
+
+TEST(ButtonPress, SpringsTheSizeAndFadesTheAlpha)
+{
+    QWidget host;
+    auto *button = new Button(&host);
+    button->setGeometry(0, 0, 100, 40);
+    host.show();
+
+    qreal smallestScale = 1.0;
+    qreal lowestAlpha = 1.0;
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            smallestScale = std::min(smallestScale, button->pressScale());
+            lowestAlpha = std::min(lowestAlpha, button->pressAlpha());
+            return !Animator::shared().isRunning();
+        },
+        3000));
+
+    EXPECT_LT(smallestScale, Button::pressedScale - 0.01) << "the spring swings past 90 %";
+    EXPECT_GE(lowestAlpha, Button::pressedAlpha - 1e-9) << "the fade does not";
+    EXPECT_DOUBLE_EQ(button->pressScale(), Button::pressedScale);
+    EXPECT_DOUBLE_EQ(button->pressAlpha(), Button::pressedAlpha);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, button->rect().center());
+}

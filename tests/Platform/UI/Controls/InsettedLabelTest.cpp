@@ -1,0 +1,83 @@
+#include "Platform/UI/Controls/InsettedLabel.h"
+
+#include "Platform/UI/Theme/Fonts.h"
+#include "PrintTo.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qreal spacing = 2.5;
+
+// The width of `text` set without spacing, as a text layout measures it.
+qreal plainWidth(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.lineAt(0).naturalTextWidth();
+}
+
+class InsettedLabelTest : public testing::Test
+{
+protected:
+    InsettedLabelTest() { label.setFont(Fonts::font(QStringLiteral("ApercuPro-Bold"), 14)); }
+
+    static void SetUpTestSuite() { Fonts::load(); }
+
+    InsettedLabel label;
+};
+
+} // namespace
+
+TEST_F(InsettedLabelTest, InsetsAddToTheSizeAndMoveTheText)
+{
+    label.setText(QStringLiteral("GET"));
+    const QSize plain = label.sizeHint();
+    label.setEdgeInsets(QMargins(12, 4, 8, 6));
+    EXPECT_EQ(label.sizeHint(), plain + QSize(20, 10));
+    EXPECT_EQ(label.contentsRect(), label.rect().adjusted(12, 4, -8, -6));
+}
+
+TEST_F(InsettedLabelTest, SpacesEveryCharacterButTheLast)
+{
+    // Characters are what a reader sees as one: a letter with a combining accent, or an
+    // emoji with its skin tone, counts once.
+    const struct
+    {
+        const char *name;
+        QString text;
+        int spacedCharacters;
+    } cases[] = {
+        {"three letters", QStringLiteral("GET"), 2},
+        {"one letter", QStringLiteral("G"), 0},
+        {"combining accent", QStringLiteral("e\u0301te\u0301"), 2},
+        {"emoji with a skin tone first", QStringLiteral("\U0001F44D\U0001F3FDok"), 2},
+        {"emoji with a skin tone last", QStringLiteral("ok\U0001F44D\U0001F3FD"), 2},
+        {"Arabic", QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), 4},
+        {"Arabic lam-alef, one glyph for two letters", QStringLiteral("\u0644\u0627\u0645"), 1},
+    };
+    label.setEdgeInsets(QMargins(10, 0, 10, 0));
+    label.setLetterSpacing(spacing);
+    for (const auto &c : cases) {
+        label.setText(c.text);
+        const qreal expected = plainWidth(c.text, label.font()) + c.spacedCharacters * spacing + 20;
+        EXPECT_EQ(label.sizeHint().width(), int(std::ceil(expected))) << c.name;
+    }
+}
+
+TEST_F(InsettedLabelTest, KeepsItsSpacingWhenTheTextChangesAndLeavesEmptyTextAlone)
+{
+    label.setEdgeInsets(QMargins(6, 6, 6, 6));
+    const QSize empty = label.sizeHint();
+    label.setLetterSpacing(spacing);
+    EXPECT_EQ(label.sizeHint(), empty) << "no text, no spacing";
+
+    label.setText(QStringLiteral("GET"));
+    const qreal expected = plainWidth(QStringLiteral("GET"), label.font()) + 2 * spacing + 12;
+    EXPECT_EQ(label.sizeHint().width(), int(std::ceil(expected)));
+}
