@@ -1,7 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Common/Extension/Palette.h"
+#include "Common/Extension/AppColors.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
@@ -9,6 +9,7 @@
 #include "Platform/Services/TrackingAuthorization.h"
 #include "Platform/Services/UserNotificationCenter.h"
 #include "Platform/UI/Theme/Fonts.h"
+#include "Platform/UI/Theme/NamedColors.h"
 #include "Platform/UI/Window/AppLifecycle.h"
 #include "Platform/UI/Window/Window.h"
 
@@ -47,6 +48,7 @@ AppDelegate *AppDelegate::shared()
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     Fonts::load();
+    AppColors::registerNamedColors();
     CrashReporter &crashes = CrashReporter::shared();
     crashes.setLogLevel(CrashReporter::LogLevel::error);
     crashes.configure();
@@ -61,7 +63,8 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     m_router = std::make_unique<AppRouter>(m_window.get());
     m_router->start();
     // The app always shows its dark look, on the router's window itself.
-    m_router->window()->setBackgroundColor(Palette::primaryBackground);
+    NamedColors::setAppearance(NamedColors::Appearance::dark);
+    m_router->window()->setBackgroundColor(AppColors::primaryBackground());
     return true;
 }
 

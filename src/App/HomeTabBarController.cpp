@@ -2,7 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
-#include "Common/Extension/Palette.h"
+#include "Common/Extension/AppColors.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
@@ -94,7 +94,8 @@ void HomeTabBarController::viewDidLoad()
                                                  view()->devicePixelRatioF())};
     }
     setViewControllers(tabs, items);
-    tabBar()->setColors(Palette::tabBarBackground, Palette::primaryTextColor, Palette::secondaryTextColor);
+    tabBar()->setColors(AppColors::tabBarBackground(), AppColors::primaryTextColor(),
+                        AppColors::secondaryTextColor());
 }
 
 void HomeTabBarController::viewWillAppear(bool animated)
@@ -110,8 +111,8 @@ ViewController *HomeTabBarController::makeTab(HomeTab tab)
     // The tabs' real screens replace these placeholders as they are built.
     auto *stack =
         new NavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
-    stack->navigationBar()->setBackgroundColor(Palette::primaryBackground);
-    stack->navigationBar()->setTitleStyle(QFont(), Palette::primaryTextColor);
+    stack->navigationBar()->setBackgroundColor(AppColors::primaryBackground());
+    stack->navigationBar()->setTitleStyle(QFont(), AppColors::primaryTextColor());
     return stack;
 }
 

@@ -1,6 +1,7 @@
 #include "App/HomeTabBarController.h"
 
 #include "Analytics/Localization.h"
+#include "Common/Extension/AppColors.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Window/Window.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         Animator::shared().setInstant(true);
+        AppColors::registerNamedColors();
         analytics = RecordingAnalyticsService::install();
         window.setRootViewController(new NavigationController(tabs));
         window.show();

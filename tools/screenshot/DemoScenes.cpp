@@ -2,7 +2,7 @@
 
 #include "Analytics/Localization.h"
 #include "App/HomeTabBarController.h"
-#include "Common/Extension/Palette.h"
+#include "Common/Extension/AppColors.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
@@ -58,8 +58,8 @@ QLabel *barText(const QString &text)
 NavigationController *navigationWithTwoScreens()
 {
     auto *navigation =
-        new NavigationController(new DemoScreen(QStringLiteral("First"), Palette::primaryBackground));
-    navigation->navigationBar()->setBackgroundColor(Palette::primaryBackground);
+        new NavigationController(new DemoScreen(QStringLiteral("First"), AppColors::primaryBackground()));
+    navigation->navigationBar()->setBackgroundColor(AppColors::primaryBackground());
     navigation->navigationBar()->setTitleStyle(QFont(), Qt::white);
     auto *second = new DemoScreen(QStringLiteral("Second"), QColor(0x1C, 0x1C, 0x22));
     second->navigationItem().setLeftBarButtonItems({barText(QStringLiteral("‹ Back"))});
@@ -122,12 +122,12 @@ QList<ScreenshotScene> demoScenes()
              painter.setBrush(Qt::white);
              painter.drawEllipse(dot.rect().adjusted(3, 3, -3, -3));
              painter.end();
-             tabs->setViewControllers({navigationWithTwoScreens(),
-                                       new DemoScreen(QStringLiteral("Two"), Palette::primaryBackground),
-                                       new DemoScreen(QStringLiteral("Three"), Palette::primaryBackground)},
-                                      {TabBar::Item{QStringLiteral("One"), dot},
-                                       TabBar::Item{QStringLiteral("Two"), dot},
-                                       TabBar::Item{QStringLiteral("Three"), dot}});
+             tabs->setViewControllers(
+                 {navigationWithTwoScreens(),
+                  new DemoScreen(QStringLiteral("Two"), AppColors::primaryBackground()),
+                  new DemoScreen(QStringLiteral("Three"), AppColors::primaryBackground())},
+                 {TabBar::Item{QStringLiteral("One"), dot}, TabBar::Item{QStringLiteral("Two"), dot},
+                  TabBar::Item{QStringLiteral("Three"), dot}});
              tabs->tabBar()->setColors(QColor(17, 17, 17), Qt::white, QColor(0x8E, 0x8E, 0x93));
              window.setRootViewController(tabs);
          }},

@@ -1,7 +1,7 @@
 #include "EffectDemoScenes.h"
 
 #include "Analytics/Localization.h"
-#include "Common/Extension/Palette.h"
+#include "Common/Extension/AppColors.h"
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Effects/BlurView.h"
 #include "Platform/UI/Effects/DimmingView.h"
@@ -47,7 +47,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), Palette::primaryBackground);
+        painter.fillRect(rect(), AppColors::primaryBackground());
         const int margin = 20;
         const int content = std::min(width() - 2 * margin, 600);
         const int left = (width() - content) / 2;

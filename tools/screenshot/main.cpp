@@ -2,7 +2,7 @@
 //   vesk-screenshot --out DIR [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
 // Without a scene, device or language it renders every one of them.
 
-#include "Common/Extension/Palette.h"
+#include "Common/Extension/AppColors.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
 #include "EffectDemoScenes.h"
@@ -32,7 +32,7 @@ bool render(const Shot &shot, const QDir &output)
     const bool rightToLeft = shot.language.startsWith(QLatin1String("ar"));
     QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     Window window(shot.device == QLatin1String("tablet") ? DeviceProfile::tablet() : DeviceProfile::phone());
-    window.setBackgroundColor(Palette::primaryBackground);
+    window.setBackgroundColor(AppColors::primaryBackground());
     window.show();
     shot.scene.build(window);
     QCoreApplication::processEvents();
@@ -65,6 +65,7 @@ int main(int argc, char *argv[])
     // a scratch one, so no user data is read or written.
     Animator::shared().setInstant(true);
     Fonts::load();
+    AppColors::registerNamedColors();
     QTemporaryDir data;
     qputenv("VESK_DATA_DIR", data.path().toUtf8());
 

@@ -1,7 +1,7 @@
 #include "PlaceholderViewController.h"
 
 #include "Analytics/Localization.h"
-#include "Common/Extension/Palette.h"
+#include "Common/Extension/AppColors.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,8 +22,8 @@ QWidget *PlaceholderViewController::loadView()
     view->setObjectName(QStringLiteral("placeholder"));
     view->setAutoFillBackground(true);
     QPalette colors = view->palette();
-    colors.setColor(QPalette::Window, Palette::primaryBackground);
-    colors.setColor(QPalette::WindowText, Palette::primaryTextColor);
+    colors.setColor(QPalette::Window, AppColors::primaryBackground());
+    colors.setColor(QPalette::WindowText, AppColors::primaryTextColor());
     view->setPalette(colors);
     auto *column = new QVBoxLayout(view);
     column->addStretch();
