@@ -48,7 +48,10 @@ QWidget *NavigationController::loadView()
 
 NavigationBar *NavigationController::navigationBar()
 {
-    view();
+    // The bar exists before the top screen's view loads, which may ask for it.
+    if (!m_bar) {
+        view();
+    }
     return m_bar;
 }
 

@@ -34,6 +34,7 @@ public:
     void setTitle(const QString &title);
     // The title's colour; without one the palette's button text colour.
     void setTitleColor(const QColor &color);
+    QColor titleColor() const { return m_titleColor; }
 
     // Shown at its own size in points, smaller when the button has less room.
     void setImage(const QImage &image);
@@ -52,6 +53,7 @@ public:
 
     // Plain buttons keep their size and alpha while pressed.
     void setPressAnimated(bool animated);
+    bool isPressAnimated() const { return m_pressAnimated; }
     // A button that takes no focus leaves text editing going when tapped.
     void setTakesFocus(bool takesFocus);
 
