@@ -4,6 +4,7 @@
 
 #include "Common/Extension/Palette.h"
 #include "DemoScenes.h"
+#include "ListDemoScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Window/Window.h"
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     qputenv("VESK_DATA_DIR", data.path().toUtf8());
 
     QList<ScreenshotScene> scenes = demoScenes();
+    scenes += listDemoScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });
