@@ -13,6 +13,7 @@
 #include <QJsonValue>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,11 @@ inline void PrintTo(const QSize &value, std::ostream *os)
 inline void PrintTo(const QRect &value, std::ostream *os)
 {
     *os << '(' << value.x() << ", " << value.y() << ") " << value.width() << "×" << value.height();
+}
+
+inline void PrintTo(const QRectF &rect, std::ostream *os)
+{
+    *os << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << "×" << rect.height() << ')';
 }
 
 inline void PrintTo(const QPointF &value, std::ostream *os)

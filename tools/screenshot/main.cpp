@@ -6,6 +6,7 @@
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
 #include "EffectDemoScenes.h"
+#include "ListDemoScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Theme/Fonts.h"
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     QList<ScreenshotScene> scenes = demoScenes();
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
+    scenes += listDemoScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

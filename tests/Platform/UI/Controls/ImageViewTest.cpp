@@ -1,13 +1,9 @@
 #include "Platform/UI/Controls/ImageView.h"
+#include "PrintTo.h"
 
 #include <QPainter>
-#include <gtest/gtest.h>
-#include <ostream>
 
-void PrintTo(const QRectF &rect, std::ostream *os)
-{
-    *os << "(" << rect.x() << ", " << rect.y() << ") " << rect.width() << "×" << rect.height();
-}
+#include <gtest/gtest.h>
 
 namespace {
 

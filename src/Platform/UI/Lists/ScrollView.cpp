@@ -1,0 +1,368 @@
+#include "ScrollView.h"
+
+#include "Platform/UI/Animation/Animator.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// How far a released drag glides on: the distance the phone's normal deceleration covers,
+// about half a second's worth of the release speed.
+constexpr double glideSeconds = 0.5;
+// Faster drags than this are taken as this fast, so a jerk of the mouse cannot throw the
+// content thousands of points.
+constexpr double maximumSpeed = 4000.0;
+// A finger that rests this long before it lifts has no speed left.
+constexpr quint64 restingMilliseconds = 80;
+// Seconds a glide and a programmatic scroll take, easing out.
+constexpr double glideDuration = 0.6;
+constexpr double scrollDuration = 0.3;
+// One notch of a mouse wheel, in points.
+constexpr double wheelNotch = 48.0;
+
+} // namespace
+
+ScrollView::ScrollView(QWidget *parent)
+    : QWidget(parent)
+    , m_contentView(new QWidget(this))
+{
+    m_contentView->setObjectName(QStringLiteral("contentView"));
+}
+
+QRect ScrollView::pixelRect(const QRectF &rect)
+{
+    // Each edge rounds on its own, so neighbours stay neighbours without gaps or overlaps.
+    return QRect(QPoint(qRound(rect.left()), qRound(rect.top())),
+                 QPoint(qRound(rect.right()) - 1, qRound(rect.bottom()) - 1));
+}
+
+ScrollView::~ScrollView()
+{
+    stopAnimation();
+}
+
+void ScrollView::setContentSize(const QSizeF &size)
+{
+    if (size == m_contentSize) {
+        return;
+    }
+    m_contentSize = size;
+    updateGeometryForContent();
+}
+
+void ScrollView::setContentInset(const QMarginsF &inset)
+{
+    if (inset == m_contentInset) {
+        return;
+    }
+    m_contentInset = inset;
+    viewportDidChange();
+    updateGeometryForContent();
+}
+
+QSizeF ScrollView::scrollRange() const
+{
+    const qreal width =
+        m_contentSize.width() + m_contentInset.left() + m_contentInset.right() - this->width();
+    const qreal height =
+        m_contentSize.height() + m_contentInset.top() + m_contentInset.bottom() - this->height();
+    return {std::max<qreal>(0.0, width), std::max<qreal>(0.0, height)};
+}
+
+QPointF ScrollView::minimumContentOffset() const
+{
+    return {-m_contentInset.left(), -m_contentInset.top()};
+}
+
+QPointF ScrollView::maximumContentOffset() const
+{
+    const QSizeF range = scrollRange();
+    return minimumContentOffset() + QPointF(range.width(), range.height());
+}
+
+QPointF ScrollView::contentOffset() const
+{
+    return offsetAt(m_fromStart);
+}
+
+QPointF ScrollView::offsetAt(const QPointF &fromStart) const
+{
+    const qreal x = isMirrored() ? maximumContentOffset().x() - fromStart.x()
+                                 : minimumContentOffset().x() + fromStart.x();
+    return {x, minimumContentOffset().y() + fromStart.y()};
+}
+
+QPointF ScrollView::offsetFromStart(const QPointF &offset) const
+{
+    const QSizeF range = scrollRange();
+    const qreal x =
+        isMirrored() ? maximumContentOffset().x() - offset.x() : offset.x() - minimumContentOffset().x();
+    const qreal y = offset.y() - minimumContentOffset().y();
+    return {std::clamp<qreal>(x, 0.0, range.width()), std::clamp<qreal>(y, 0.0, range.height())};
+}
+
+QRectF ScrollView::visibleContentRect() const
+{
+    return {contentOffset(), QSizeF(size())};
+}
+
+void ScrollView::setContentOffset(const QPointF &offset, bool animated)
+{
+    stopAnimation();
+    if (animated) {
+        animateTo(offset, scrollDuration);
+    } else {
+        moveTo(offset);
+    }
+}
+
+void ScrollView::moveTo(const QPointF &offset)
+{
+    const QPointF fromStart = offsetFromStart(offset);
+    if (fromStart == m_fromStart) {
+        return;
+    }
+    m_fromStart = fromStart;
+    applyOffset();
+    emit didScroll();
+}
+
+void ScrollView::updateGeometryForContent()
+{
+    const QSizeF range = scrollRange();
+    m_fromStart = {std::min(m_fromStart.x(), range.width()), std::min(m_fromStart.y(), range.height())};
+    applyOffset();
+}
+
+void ScrollView::applyOffset()
+{
+    const QSizeF surface(std::max<qreal>(m_contentSize.width(), width()),
+                         std::max<qreal>(m_contentSize.height(), height()));
+    m_contentView->setGeometry(pixelRect(QRectF(-contentOffset(), surface)));
+    contentOffsetDidChange();
+}
+
+void ScrollView::scrollToRect(const QRectF &rect, ScrollPosition position, bool animated)
+{
+    const QRectF room = QRectF(QPointF(0, 0), QSizeF(size())) - m_contentInset;
+    QPointF target = contentOffset();
+    switch (position) {
+    case ScrollPosition::none:
+        return;
+    case ScrollPosition::top:
+        target.setY(rect.top() - room.top());
+        break;
+    case ScrollPosition::centeredVertically:
+        target.setY(rect.center().y() - room.center().y());
+        break;
+    case ScrollPosition::bottom:
+        target.setY(rect.bottom() - room.bottom());
+        break;
+    case ScrollPosition::left:
+        target.setX(rect.left() - room.left());
+        break;
+    case ScrollPosition::centeredHorizontally:
+        target.setX(rect.center().x() - room.center().x());
+        break;
+    case ScrollPosition::right:
+        target.setX(rect.right() - room.right());
+        break;
+    }
+    setContentOffset(target, animated);
+}
+
+void ScrollView::scrollRectToVisible(const QRectF &rect, bool animated)
+{
+    const QRectF visible = visibleContentRect() - m_contentInset;
+    QPointF target = contentOffset();
+    const auto axis = [](qreal start, qreal end, qreal visibleStart, qreal visibleEnd) {
+        if (end - start > visibleEnd - visibleStart || start < visibleStart) {
+            return start - visibleStart;
+        }
+        return end > visibleEnd ? end - visibleEnd : 0.0;
+    };
+    target += QPointF(axis(rect.left(), rect.right(), visible.left(), visible.right()),
+                      axis(rect.top(), rect.bottom(), visible.top(), visible.bottom()));
+    setContentOffset(target, animated);
+}
+
+QPointF ScrollView::targetContentOffset(const QPointF &offset, const QPointF &velocity) const
+{
+    return offset + velocity * glideSeconds;
+}
+
+bool ScrollView::isMirrored() const
+{
+    return layoutDirection() == Qt::RightToLeft;
+}
+
+void ScrollView::animateTo(const QPointF &target, double duration)
+{
+    const QPointF from = contentOffset();
+    // Clamped now, so the animation ends where the view can rest.
+    const QPointF end = offsetAt(offsetFromStart(target));
+    if (end == from) {
+        return;
+    }
+    Animator::Spec spec;
+    spec.duration = duration;
+    spec.curve = TimingCurve::easeOut();
+    m_animationRunning = true;
+    const int id = Animator::shared().animate(
+        spec, this, [this, from, end](qreal progress) { moveTo(from + (end - from) * progress); },
+        [this](bool finished) {
+            m_animationRunning = false;
+            m_animationId = 0;
+            if (finished) {
+                emit didEndScrollingAnimation();
+            }
+        });
+    // An instant animation has already finished.
+    m_animationId = m_animationRunning ? id : 0;
+}
+
+void ScrollView::stopAnimation()
+{
+    if (m_animationRunning) {
+        Animator::shared().cancel(m_animationId);
+    }
+}
+
+void ScrollView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    viewportDidChange();
+    updateGeometryForContent();
+}
+
+void ScrollView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        updateGeometryForContent();
+    }
+}
+
+void ScrollView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    stopAnimation();
+    m_touch = Touch::pressed;
+    m_pressGlobal = event->globalPosition();
+    touchBegan(event->position() + contentOffset());
+    event->accept();
+}
+
+void ScrollView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_touch == Touch::pressed) {
+        const QPointF movement = event->globalPosition() - m_pressGlobal;
+        if (movement.manhattanLength() < QApplication::startDragDistance()) {
+            return;
+        }
+        touchCancelled();
+        m_dragOwner = scrollViewFollowing(movement);
+        m_touch = m_dragOwner ? Touch::forwarded : Touch::cancelled;
+        if (m_dragOwner) {
+            m_dragOwner->beginDrag(m_pressGlobal, event->timestamp());
+        }
+    }
+    if (m_touch == Touch::forwarded && m_dragOwner) {
+        m_dragOwner->dragTo(event->globalPosition(), event->timestamp());
+    }
+}
+
+void ScrollView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_touch == Touch::none) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    // Done with the touch before anyone hears of it: a tap may close the screen.
+    const Touch touch = std::exchange(m_touch, Touch::none);
+    const QPointer<ScrollView> owner = std::exchange(m_dragOwner, nullptr);
+    if (touch == Touch::pressed) {
+        tapped(event->position() + contentOffset());
+    } else if (touch == Touch::forwarded && owner) {
+        owner->endDrag(event->globalPosition(), event->timestamp());
+    }
+}
+
+ScrollView *ScrollView::scrollViewFollowing(const QPointF &movement)
+{
+    const bool horizontal = std::abs(movement.x()) >= std::abs(movement.y());
+    for (QWidget *widget = this; widget; widget = widget->parentWidget()) {
+        auto *scrollView = qobject_cast<ScrollView *>(widget);
+        if (!scrollView || !scrollView->m_scrollEnabled) {
+            continue;
+        }
+        const QSizeF range = scrollView->scrollRange();
+        if ((horizontal ? range.width() : range.height()) > 0.0) {
+            return scrollView;
+        }
+    }
+    return nullptr;
+}
+
+void ScrollView::beginDrag(const QPointF &globalStart, quint64 timestamp)
+{
+    stopAnimation();
+    m_dragging = true;
+    m_dragStartGlobal = globalStart;
+    m_dragStartOffset = contentOffset();
+    m_lastDragOffset = m_dragStartOffset;
+    m_lastDragTime = timestamp;
+    m_velocity = {};
+}
+
+void ScrollView::dragTo(const QPointF &globalPosition, quint64 timestamp)
+{
+    moveTo(m_dragStartOffset - (globalPosition - m_dragStartGlobal));
+    const QPointF offset = contentOffset();
+    // Speeds come from the events' own times, so a replayed drag behaves the same.
+    if (timestamp > m_lastDragTime) {
+        m_velocity = (offset - m_lastDragOffset) * (1000.0 / double(timestamp - m_lastDragTime));
+        m_lastDragTime = timestamp;
+        m_lastDragOffset = offset;
+    }
+}
+
+void ScrollView::endDrag(const QPointF &globalPosition, quint64 timestamp)
+{
+    dragTo(globalPosition, timestamp);
+    m_dragging = false;
+    const QPointF velocity = timestamp - m_lastDragTime > restingMilliseconds
+                                 ? QPointF()
+                                 : QPointF(std::clamp(m_velocity.x(), -maximumSpeed, maximumSpeed),
+                                           std::clamp(m_velocity.y(), -maximumSpeed, maximumSpeed));
+    animateTo(targetContentOffset(contentOffset(), velocity), glideDuration);
+}
+
+void ScrollView::wheelEvent(QWheelEvent *event)
+{
+    if (!m_scrollEnabled) {
+        event->ignore();
+        return;
+    }
+    QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 120.0 * wheelNotch
+                                                 : QPointF(event->pixelDelta());
+    // A plain wheel turns a strip that only scrolls sideways; forwards is towards the
+    // strip's far end, to the left when it is mirrored.
+    const QSizeF range = scrollRange();
+    if (range.height() <= 0.0 && delta.x() == 0.0) {
+        delta = {isMirrored() ? -delta.y() : delta.y(), 0.0};
+    }
+    const QPointF before = contentOffset();
+    stopAnimation();
+    moveTo(before - delta);
+    // A wheel turn this view cannot follow goes on to the scroll view around it.
+    event->setAccepted(contentOffset() != before);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "ScrollPosition.h"
+
+#include <QMarginsF>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QSizeF>
+#include <QWidget>
+
+// A scrolling area as the phone has it: content of a given size moves under the view,
+// with an inset of room around it. The offset never leaves the content (no bounce) and
+// no scroll indicators are drawn. A mouse drag scrolls and glides on when released; a
+// drag that this view cannot follow (a vertical one on a horizontal strip) goes to the
+// nearest scroll view around it that can. Programmatic scrolls animate through the
+// Animator. Mirrored, the view rests at the right end of wide content and keeps its
+// distance from that end when the content changes.
+//
+// Offsets are the content point at the view's top-left corner; at rest that is minus the
+// inset, so the content starts inside the inset.
+class ScrollView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScrollView(QWidget *parent = nullptr);
+    ~ScrollView() override;
+
+    // The surface that moves: children placed on it in content coordinates scroll with it.
+    // It is at least as large as the view, so mirrored content narrower than the view fits.
+    QWidget *contentView() const { return m_contentView; }
+
+    QSizeF contentSize() const { return m_contentSize; }
+    void setContentSize(const QSizeF &size);
+    QMarginsF contentInset() const { return m_contentInset; }
+    void setContentInset(const QMarginsF &inset);
+
+    QPointF contentOffset() const;
+    // Clamped to the content; an animated change runs through the Animator and any move
+    // (or a press on the view) ends the animation that runs.
+    void setContentOffset(const QPointF &offset, bool animated = false);
+    QPointF minimumContentOffset() const;
+    QPointF maximumContentOffset() const;
+    // The part of the content the view shows, in content coordinates.
+    QRectF visibleContentRect() const;
+
+    // Brings `rect` (content coordinates) to `position` in the area inside the inset, as
+    // far as the content allows.
+    void scrollToRect(const QRectF &rect, ScrollPosition position, bool animated);
+    // Scrolls as little as needed to show all of `rect` (its top-left when it is too big).
+    void scrollRectToVisible(const QRectF &rect, bool animated);
+
+    bool isScrollEnabled() const { return m_scrollEnabled; }
+    void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
+    bool isDragging() const { return m_dragging; }
+    bool isScrollAnimating() const { return m_animationRunning; }
+
+signals:
+    void didScroll();
+    // A programmatic animated scroll or the glide after a drag reached its end.
+    void didEndScrollingAnimation();
+
+protected:
+    // The view's size or the inset changed: lay the content out for the new room.
+    virtual void viewportDidChange() {}
+    // After every change of the offset, the content size or the view's geometry.
+    virtual void contentOffsetDidChange() {}
+    // Where a drag released at `offset` with `velocity` (points per second) comes to rest;
+    // by default it glides on in the direction of the drag.
+    virtual QPointF targetContentOffset(const QPointF &offset, const QPointF &velocity) const;
+    // Whether the view rests at the right end: by default in a right-to-left layout.
+    virtual bool isMirrored() const;
+    // A press, its cancellation by a drag, and a tap (press and release without a drag),
+    // at content points: for views with tappable content.
+    virtual void touchBegan(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
+    virtual void touchCancelled() {}
+    virtual void tapped(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
+
+    // Recomputes the offset after the content, inset or mirroring changed.
+    void updateGeometryForContent();
+    // The widget rectangle for a frame in points.
+    static QRect pixelRect(const QRectF &rect);
+
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    enum class Touch
+    {
+        none,
+        pressed,   // may still become a tap
+        forwarded, // a drag that this view or one around it follows
+        cancelled  // moved, but nothing here scrolls that way
+    };
+
+    QSizeF scrollRange() const;
+    QPointF offsetFromStart(const QPointF &offset) const;
+    QPointF offsetAt(const QPointF &fromStart) const;
+    void moveTo(const QPointF &offset);
+    void applyOffset();
+    void animateTo(const QPointF &target, double duration);
+    void stopAnimation();
+    ScrollView *scrollViewFollowing(const QPointF &movement);
+    void beginDrag(const QPointF &globalStart, quint64 timestamp);
+    void dragTo(const QPointF &globalPosition, quint64 timestamp);
+    void endDrag(const QPointF &globalPosition, quint64 timestamp);
+
+    QWidget *m_contentView;
+    QSizeF m_contentSize;
+    QMarginsF m_contentInset;
+    // The offset as a distance from where the view rests (the left or, mirrored, the right
+    // end, and the top), so that it survives changes of the content and the view.
+    QPointF m_fromStart;
+    bool m_scrollEnabled = true;
+
+    int m_animationId = 0;
+    bool m_animationRunning = false;
+
+    Touch m_touch = Touch::none;
+    QPointF m_pressGlobal;
+    QPointer<ScrollView> m_dragOwner;
+
+    bool m_dragging = false;
+    QPointF m_dragStartGlobal;
+    QPointF m_dragStartOffset;
+    QPointF m_velocity;
+    QPointF m_lastDragOffset;
+    quint64 m_lastDragTime = 0;
+};

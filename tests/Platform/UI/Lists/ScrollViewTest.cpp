@@ -1,0 +1,233 @@
+#include "Platform/UI/Lists/ScrollView.h"
+
+#include "ListPrintTo.h"
+#include "Platform/UI/Animation/Animator.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+class ScrollViewFixture : public testing::Test
+{
+protected:
+    void SetUp() override { Animator::shared().setInstant(true); }
+    void TearDown() override
+    {
+        Animator::shared().setInstant(false);
+        Animator::shared().setRecording(false);
+    }
+
+    // Screen positions are taken from where the widget was when the press began, as a
+    // real pointer's are, even when the widget moves with what it scrolls.
+    static void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, quint64 time,
+                          std::optional<QPointF> origin = std::nullopt)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, origin.value_or(widget->mapToGlobal(QPointF())) + at, button, held,
+                          Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // Drags on `widget` by `distance` in five steps over `milliseconds`, then holds still
+    // for `holdMilliseconds` before letting go.
+    static void drag(QWidget *widget, QPointF start, QPointF distance, int milliseconds, int holdMilliseconds)
+    {
+        const quint64 startTime = 1000;
+        const QPointF origin = widget->mapToGlobal(QPointF());
+        sendMouse(widget, QEvent::MouseButtonPress, start, startTime, origin);
+        const int steps = 5;
+        for (int step = 1; step <= steps; ++step) {
+            sendMouse(widget, QEvent::MouseMove, start + distance * step / steps,
+                      startTime + quint64(milliseconds * step / steps), origin);
+        }
+        sendMouse(widget, QEvent::MouseButtonRelease, start + distance,
+                  startTime + quint64(milliseconds + holdMilliseconds), origin);
+    }
+
+    // As from the window system: only such wheel events go on to the parent widget.
+    static bool turnWheel(QWidget *widget, int notches)
+    {
+        QWheelEvent event(QPointF(10, 10), widget->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // sendEvent() would take the spontaneity away again.
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(widget, &event);
+        return event.isAccepted();
+    }
+};
+
+} // namespace
+
+TEST_F(ScrollViewFixture, OffsetsStayInsideTheContentAndItsInset)
+{
+    ScrollView view;
+    view.resize(300, 400);
+    view.setContentSize({600, 1000});
+    view.setContentInset({10, 20, 30, 40});
+    view.show();
+
+    // At rest the content starts inside the inset.
+    EXPECT_EQ(view.contentOffset(), QPointF(-10, -20));
+    EXPECT_EQ(view.contentView()->pos(), QPoint(10, 20));
+    const struct
+    {
+        QPointF asked;
+        QPointF got;
+    } cases[] = {
+        {{-100, -100}, {-10, -20}},
+        {{100, 200}, {100, 200}},
+        {{5000, 5000}, {600 + 30 - 300, 1000 + 40 - 400}},
+    };
+    for (const auto &c : cases) {
+        view.setContentOffset(c.asked);
+        EXPECT_EQ(view.contentOffset(), c.got) << testing::PrintToString(c.asked);
+    }
+
+    // Content that fits does not move on that axis.
+    view.setContentSize({200, 1000});
+    view.setContentOffset({50, 0});
+    EXPECT_EQ(view.contentOffset(), QPointF(-10, 0));
+}
+
+TEST_F(ScrollViewFixture, MirroredItRestsAtTheRightEndAndKeepsItsPlaceFromThere)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool mirrored = direction == Qt::RightToLeft;
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        ScrollView view;
+        view.setLayoutDirection(direction);
+        view.resize(300, 100);
+        view.setContentSize({1000, 100});
+        view.show();
+        EXPECT_EQ(view.contentOffset().x(), mirrored ? 700 : 0);
+
+        view.setContentSize({1500, 100});
+        EXPECT_EQ(view.contentOffset().x(), mirrored ? 1200 : 0);
+
+        view.setContentOffset({mirrored ? 1100.0 : 100.0, 0.0});
+        view.setContentSize({2000, 100});
+        EXPECT_EQ(view.contentOffset().x(), mirrored ? 1600 : 100);
+    }
+}
+
+TEST_F(ScrollViewFixture, ADragMovesTheScrollViewThatCanFollowItAndGlidesWhenFlung)
+{
+    ScrollView page;
+    page.resize(300, 400);
+    page.setContentSize({300, 2000});
+    auto *strip = new ScrollView(page.contentView());
+    strip->setGeometry(0, 50, 300, 100);
+    strip->setContentSize({1000, 100});
+    page.show();
+
+    const struct
+    {
+        const char *what;
+        QPointF distance;
+        int milliseconds;
+        int hold;
+        QPointF stripMoves;
+        QPointF pageMoves;
+    } cases[] = {
+        {"sideways, held before letting go", {-120, 0}, 500, 200, {120, 0}, {0, 0}},
+        {"upwards: the page follows", {0, -90}, 500, 200, {0, 0}, {0, 90}},
+        {"downwards at the top: the page stays at its top", {0, 90}, 500, 200, {0, 0}, {0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        strip->setContentOffset({});
+        page.setContentOffset({});
+        drag(strip, {150, 50}, c.distance, c.milliseconds, c.hold);
+        EXPECT_EQ(strip->contentOffset(), c.stripMoves);
+        EXPECT_EQ(page.contentOffset(), c.pageMoves);
+        EXPECT_FALSE(strip->isDragging());
+    }
+
+    // Let go while moving, the strip glides on past where the pointer stopped.
+    strip->setContentOffset({});
+    drag(strip, {150, 50}, {-100, 0}, 100, 0);
+    EXPECT_GT(strip->contentOffset().x(), 100);
+}
+
+TEST_F(ScrollViewFixture, AWheelTurnsAStripSidewaysAndPassesOnWhatItCannotUse)
+{
+    ScrollView page;
+    page.resize(300, 400);
+    page.setContentSize({300, 2000});
+    auto *strip = new ScrollView(page.contentView());
+    strip->setGeometry(0, 50, 300, 100);
+    strip->setContentSize({400, 100});
+    page.show();
+
+    EXPECT_TRUE(turnWheel(strip, 1));
+    EXPECT_EQ(strip->contentOffset(), QPointF(48, 0));
+    EXPECT_TRUE(turnWheel(strip, 3));
+    EXPECT_EQ(strip->contentOffset(), QPointF(100, 0));
+    // At its end the strip lets the page have the turn.
+    turnWheel(strip, 1);
+    EXPECT_EQ(page.contentOffset(), QPointF(0, 48));
+}
+
+TEST_F(ScrollViewFixture, AnimatedScrollsRunThroughTheAnimatorAndAPressStopsThem)
+{
+    ScrollView view;
+    view.resize(300, 400);
+    view.setContentSize({300, 3000});
+    view.show();
+    QSignalSpy ended(&view, &ScrollView::didEndScrollingAnimation);
+
+    Animator::shared().setRecording(true);
+    view.setContentOffset({0, 500}, true);
+    ASSERT_EQ(Animator::shared().records().size(), 1);
+    EXPECT_GT(Animator::shared().records().constFirst().duration, 0.0);
+    EXPECT_EQ(view.contentOffset(), QPointF(0, 500));
+    EXPECT_EQ(ended.size(), 1);
+
+    // An animation already where it goes does not start.
+    view.setContentOffset({0, 500}, true);
+    EXPECT_EQ(Animator::shared().records().size(), 1);
+
+    Animator::shared().setInstant(false);
+    view.setContentOffset({0, 2000}, true);
+    ASSERT_TRUE(view.isScrollAnimating());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return view.contentOffset().y() > 600; }));
+    sendMouse(&view, QEvent::MouseButtonPress, {10, 10}, 1000);
+    EXPECT_FALSE(view.isScrollAnimating());
+    EXPECT_LT(view.contentOffset().y(), 2000);
+    EXPECT_EQ(ended.size(), 1);
+    sendMouse(&view, QEvent::MouseButtonRelease, {10, 10}, 1010);
+}
+
+TEST_F(ScrollViewFixture, ScrollsJustEnoughToShowARect)
+{
+    ScrollView view;
+    view.resize(300, 400);
+    view.setContentSize({300, 3000});
+    view.show();
+    view.setContentOffset({0, 1000});
+    const struct
+    {
+        const char *what;
+        QRectF rect;
+        qreal offset;
+    } cases[] = {
+        {"already in view", {0, 1100, 300, 100}, 1000},
+        {"below: its bottom comes to the bottom", {0, 1500, 300, 100}, 1200},
+        {"above: its top comes to the top", {0, 700, 300, 100}, 700},
+        {"taller than the view: its top comes to the top", {0, 1600, 300, 900}, 1600},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        view.setContentOffset({0, 1000});
+        view.scrollRectToVisible(c.rect, false);
+        EXPECT_EQ(view.contentOffset(), QPointF(0, c.offset));
+    }
+}
