@@ -1,9 +1,9 @@
 #include "AppRouter.h"
 
+#include "Common/Base/BaseNavigationController.h"
 #include "HomeTabBarController.h"
 #include "Persistence/AppSettings.h"
 #include "Platform/Services/UrlOpener.h"
-#include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Window/Window.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
 
@@ -22,7 +22,7 @@ void AppRouter::start()
                 AppSettings::shared().setHasCompletedOnboarding(true);
                 showHomeAfterOnboarding();
             });
-        auto *navigation = new NavigationController(startPage);
+        auto *navigation = new BaseNavigationController(startPage);
         navigation->setNavigationBarHidden(true);
         m_window->setRootViewController(navigation);
     }
@@ -31,7 +31,7 @@ void AppRouter::start()
 
 void AppRouter::showHomeAfterOnboarding()
 {
-    m_window->setRootViewController(new NavigationController(new HomeTabBarController));
+    m_window->setRootViewController(new BaseNavigationController(new HomeTabBarController));
 }
 
 void AppRouter::openAppSettings()

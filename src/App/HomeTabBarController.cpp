@@ -2,9 +2,9 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
+#include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Platform/UI/Animation/Animator.h"
-#include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
@@ -109,11 +109,7 @@ void HomeTabBarController::viewWillAppear(bool animated)
 ViewController *HomeTabBarController::makeTab(HomeTab tab)
 {
     // The tabs' real screens replace these placeholders as they are built.
-    auto *stack =
-        new NavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
-    stack->navigationBar()->setBackgroundColor(AppColors::primaryBackground());
-    stack->navigationBar()->setTitleStyle(QFont(), AppColors::primaryTextColor());
-    return stack;
+    return new BaseNavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
 }
 
 bool HomeTabBarController::crossFade(int index)

@@ -13,16 +13,20 @@ PlaceholderViewController::PlaceholderViewController(const QString &titleKey, co
     , m_buttonAction(std::move(buttonAction))
 {
     setTitle(localizedString(titleKey));
-    navigationItem().setTitle(title());
+}
+
+void PlaceholderViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    // A stand-in sits at the root of its stack: there is nowhere to go back to.
+    setLeftBarButtonItems(BarItems{});
 }
 
 QWidget *PlaceholderViewController::loadView()
 {
-    auto *view = new QWidget;
+    QWidget *view = BaseViewController::loadView();
     view->setObjectName(QStringLiteral("placeholder"));
-    view->setAutoFillBackground(true);
     QPalette colors = view->palette();
-    colors.setColor(QPalette::Window, AppColors::primaryBackground());
     colors.setColor(QPalette::WindowText, AppColors::primaryTextColor());
     view->setPalette(colors);
     auto *column = new QVBoxLayout(view);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Platform/UI/Controllers/ViewController.h"
+#include "Common/Base/BaseViewController.h"
 
 #include <functional>
 
 // A screen that stands in for one not built yet: its localized title in the middle and,
 // when given, one button.
-class PlaceholderViewController : public ViewController
+class PlaceholderViewController : public BaseViewController
 {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
 
 protected:
     QWidget *loadView() override;
+    void viewDidLoad() override;
 
 private:
     QString m_buttonKey;
