@@ -267,6 +267,10 @@ bool NavigationController::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     // The edge drag: presses anywhere in the content, as long as they start at the edge.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return false;
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !m_content || !isShowing() || presentedViewController() ||
         (widget != m_content && !m_content->isAncestorOf(widget))) {
