@@ -71,7 +71,7 @@ void PresentationLayer::animateIn(bool animated, std::function<void()> done)
 {
     if (m_style == PresentationStyle::custom) {
         setOffset(0);
-        done();
+        customTransition(true, animated, std::move(done));
         return;
     }
     const int start = restingGeometry().height() + restingGeometry().top();
@@ -87,7 +87,7 @@ void PresentationLayer::animateIn(bool animated, std::function<void()> done)
 void PresentationLayer::animateOut(bool animated, std::function<void()> done)
 {
     if (m_style == PresentationStyle::custom) {
-        done();
+        customTransition(false, animated, std::move(done));
         return;
     }
     const int from = m_offset;
@@ -98,6 +98,15 @@ void PresentationLayer::animateOut(bool animated, std::function<void()> done)
     Animator::shared().animate(
         spec, this, [this, from, to](qreal progress) { setOffset(int(from + (to - from) * progress)); },
         [done = std::move(done)](bool) { done(); });
+}
+
+void PresentationLayer::customTransition(bool presenting, bool animated, std::function<void()> done)
+{
+    if (m_presented) {
+        m_presented->animateCustomTransition(presenting, animated, std::move(done));
+    } else {
+        done();
+    }
 }
 
 void PresentationLayer::paintEvent(QPaintEvent *)

@@ -41,6 +41,8 @@ private:
     QRect restingGeometry() const;
     void setOffset(int offset);
     void dragEnded(int offset, double speed);
+    // The custom style: the presented screen animates itself.
+    void customTransition(bool presenting, bool animated, std::function<void()> done);
 
     QPointer<ViewController> m_presented;
     PresentationStyle m_style;

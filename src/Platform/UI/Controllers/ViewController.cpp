@@ -107,7 +107,22 @@ Window *ViewController::window() const
 QMargins ViewController::safeAreaInsets() const
 {
     const Window *shownIn = window();
-    return shownIn ? shownIn->safeAreaInsets() : QMargins();
+    if (!shownIn) {
+        return {};
+    }
+    const QMargins insets = shownIn->safeAreaInsets();
+    if (!m_view || !shownIn->isAncestorOf(m_view)) {
+        return insets;
+    }
+    const QRect frame(m_view->mapTo(shownIn, QPoint(0, 0)), m_view->size());
+    const QRect safe = shownIn->rect().marginsRemoved(insets);
+    return {std::max(0, safe.left() - frame.left()), std::max(0, safe.top() - frame.top()),
+            std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
+}
+
+void ViewController::animateCustomTransition(bool, bool, std::function<void()> done)
+{
+    done();
 }
 
 bool ViewController::goBack()

@@ -47,13 +47,16 @@ public:
     ViewController *presentingViewController() const;
     ViewController *presentedViewController() const { return m_presented; }
     PresentationStyle modalPresentationStyle() const { return m_presentationStyle; }
-    void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
+    virtual void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
     void present(ViewController *controller, bool animated, std::function<void()> completion = {});
     // Dismisses what this screen presents (and everything above it), or, when it presents
     // nothing, this screen itself. A dismissal asked for while one runs is ignored.
     void dismiss(bool animated, std::function<void()> completion = {});
 
     Window *window() const;
+    // The part of the window's safe-area insets that the view overlaps where it stands:
+    // a view in a sheet low on the screen has no top inset. The window's insets until
+    // the view is in the window.
     QMargins safeAreaInsets() const;
 
     // Appearance, driven by whatever shows the screen; forwarded to the visible children.
@@ -75,6 +78,10 @@ protected:
     virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
     virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
     virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+    // A screen presented with the custom style brings its own way in and out: its
+    // presentation and its dismissal call this as they start and go on once `done` has
+    // run. Without an animation of its own the screen is done at once.
+    virtual void animateCustomTransition(bool presenting, bool animated, std::function<void()> done);
     // The children whose appearance follows this screen's: by default all of them;
     // containers answer with the one they show.
     virtual QList<ViewController *> childrenForAppearance() const { return m_childControllers; }
