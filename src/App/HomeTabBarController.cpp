@@ -4,6 +4,7 @@
 #include "Analytics/Localization.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
+#include "Common/Extension/AppFonts.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Images/ImageAssets.h"
@@ -94,8 +95,9 @@ void HomeTabBarController::viewDidLoad()
                                                  view()->devicePixelRatioF())};
     }
     setViewControllers(tabs, items);
-    tabBar()->setColors(AppColors::tabBarBackground(), AppColors::primaryTextColor(),
+    tabBar()->setColors(AppColors::tabBarBackground(), AppColors::lightWhiteDarkWhite(),
                         AppColors::secondaryTextColor());
+    tabBar()->setTitleFont(AppFonts::medium(12));
 }
 
 void HomeTabBarController::viewWillAppear(bool animated)

@@ -2,6 +2,8 @@
 
 #include "Analytics/Localization.h"
 #include "App/HomeTabBarController.h"
+#include "Common/Base/BaseNavigationController.h"
+#include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
@@ -68,6 +70,15 @@ NavigationController *navigationWithTwoScreens()
     return navigation;
 }
 
+// The app's tab bar as it is after the first launch, on the given tab.
+HomeTabBarController *showHome(Window &window, int tab)
+{
+    auto *home = new HomeTabBarController;
+    window.setRootViewController(new BaseNavigationController(home));
+    home->setSelectedIndex(tab);
+    return home;
+}
+
 } // namespace
 
 QList<ScreenshotScene> demoScenes()
@@ -110,8 +121,14 @@ QList<ScreenshotScene> demoScenes()
                  {localizedString(QStringLiteral("Cancel")), AlertController::ActionStyle::cancel, {}});
              navigation->present(sheet, false);
          }},
-        {QStringLiteral("app-home"),
-         [](Window &window) { window.setRootViewController(new HomeTabBarController); }},
+        {QStringLiteral("app-home-generate"), [](Window &window) { showHome(window, 0); }},
+        {QStringLiteral("app-home-discover"), [](Window &window) { showHome(window, 1); }},
+        {QStringLiteral("app-home-collection"), [](Window &window) { showHome(window, 2); }},
+        {QStringLiteral("app-alert"),
+         [](Window &window) {
+             HomeTabBarController *home = showHome(window, 0);
+             AlertHelpers::showAlert(*home, localizedString(QStringLiteral("request.error.dailyLimit")));
+         }},
         {QStringLiteral("demo-tabs"),
          [](Window &window) {
              auto *tabs = new TabBarController;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -63,6 +64,19 @@ int main(int argc, char *argv[])
     parser.addOptions({outOption, sceneOption, deviceOption, languageOption});
     parser.process(app);
 
+    // The app reads its texts once per run (as the phone does), so each language gets a
+    // run of its own: without one asked for, the tool runs itself once per language.
+    if (!parser.isSet(languageOption)) {
+        const QStringList arguments = app.arguments().mid(1);
+        int failures = 0;
+        for (const QString &language : {QStringLiteral("en-US"), QStringLiteral("ar-AR")}) {
+            failures +=
+                QProcess::execute(app.applicationFilePath(),
+                                  arguments + QStringList{QStringLiteral("--language"), language}) != 0;
+        }
+        return failures == 0 ? 0 : 1;
+    }
+
     // Screens are pictured at rest: every animation ends at once. The data folder is
     // a scratch one, so no user data is read or written.
     Animator::shared().setInstant(true);
@@ -83,9 +97,7 @@ int main(int argc, char *argv[])
     const QStringList devices = parser.isSet(deviceOption)
                                     ? QStringList{parser.value(deviceOption)}
                                     : QStringList{QStringLiteral("phone"), QStringLiteral("tablet")};
-    const QStringList languages = parser.isSet(languageOption)
-                                      ? QStringList{parser.value(languageOption)}
-                                      : QStringList{QStringLiteral("en-US"), QStringLiteral("ar-AR")};
+    const QString language = parser.value(languageOption);
     QTextStream err(stderr);
     if (scenes.isEmpty()) {
         err << "vesk-screenshot: no scene named " << parser.value(sceneOption) << Qt::endl;
@@ -96,11 +108,9 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const ScreenshotScene &scene : scenes) {
         for (const QString &device : devices) {
-            for (const QString &language : languages) {
-                if (!render({scene, device, language}, output)) {
-                    err << "vesk-screenshot: could not write " << scene.name << Qt::endl;
-                    ++failures;
-                }
+            if (!render({scene, device, language}, output)) {
+                err << "vesk-screenshot: could not write " << scene.name << Qt::endl;
+                ++failures;
             }
         }
     }

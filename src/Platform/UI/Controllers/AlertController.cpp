@@ -223,11 +223,19 @@ QWidget *AlertController::loadView()
         }
 
     private:
+        // Wrapped texts make the card taller as it gets narrower.
+        int cardHeight(int width) const
+        {
+            QLayout *layout = m_card->layout();
+            return layout && layout->hasHeightForWidth() ? layout->heightForWidth(width)
+                                                         : m_card->sizeHint().height();
+        }
+
         void place()
         {
             const QRect area = m_backdrop->rect();
             if (m_style == Style::alert) {
-                const int height = m_card->sizeHint().height();
+                const int height = cardHeight(alertWidth);
                 m_card->setGeometry((area.width() - alertWidth) / 2, (area.height() - height) / 2, alertWidth,
                                     height);
                 return;
@@ -239,7 +247,7 @@ QWidget *AlertController::loadView()
                 m_cancelCard->setGeometry(left, bottom - actionHeight, width, actionHeight);
                 bottom -= actionHeight + sheetMargin;
             }
-            const int height = m_card->sizeHint().height();
+            const int height = cardHeight(width);
             m_card->setGeometry(left, bottom - height, width, height);
         }
 

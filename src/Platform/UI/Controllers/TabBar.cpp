@@ -80,9 +80,10 @@ void TabBar::paintEvent(QPaintEvent *)
                                               color));
         }
         painter.setPen(color);
-        painter.drawText(QRect(area.left(), area.top() + iconTop + iconSide, area.width(),
-                               area.height() - iconTop - iconSide),
-                         Qt::AlignHCenter | Qt::AlignTop, item.title);
+        // The title may reach into the bottom inset: scripts such as Arabic need the room.
+        painter.drawText(
+            QRect(area.left(), area.top() + iconTop + iconSide, area.width(), height() - iconTop - iconSide),
+            Qt::AlignHCenter | Qt::AlignTop, item.title);
     }
 }
 
