@@ -1,11 +1,15 @@
 #include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
+#include "Common/Extension/AppLinks.h"
+#include "Common/Extension/FeedbackPresenterProtocol.h"
 #include "Common/Extension/StaggeredAnimation.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Animation/ViewAnimation.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "fakes/CallLog.h"
+#include "fakes/FakeUrlOpener.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,4 +114,15 @@ TEST(AlertHelpers, ShowsTheWarningWithOneOkButton)
     alert->tap(AlertHelpers::okTitle());
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     Animator::shared().setInstant(false);
+}
+
+TEST(FeedbackPresenter, OpensTheFeedbackFormsAddress)
+{
+    UrlOpener::setShared(std::make_unique<FakeUrlOpener>());
+    CallLog::shared().clear();
+    FeedbackPresenterProtocol presenter;
+    presenter.presentFeedbackForm();
+    EXPECT_EQ(CallLog::shared().calls(),
+              QStringList{QStringLiteral("open(") + AppLinks::feedbackForm.toString() + u')'});
+    UrlOpener::setShared(nullptr);
 }
