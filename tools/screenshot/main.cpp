@@ -11,6 +11,7 @@
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
+#include "ToastScenes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
     scenes += listDemoScenes();
+    scenes += toastScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });
