@@ -12,6 +12,7 @@
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
+#include "ToastScenes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -90,6 +91,7 @@ int main(int argc, char *argv[])
     scenes += effectDemoScenes();
     scenes += listDemoScenes();
     scenes += popupScenes();
+    scenes += toastScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

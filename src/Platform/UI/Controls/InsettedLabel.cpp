@@ -1,5 +1,6 @@
 #include "InsettedLabel.h"
 
+#include <QEvent>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
@@ -127,7 +128,28 @@ InsettedLabel::InsettedLabel(QWidget *parent)
 
 void InsettedLabel::setEdgeInsets(const QMargins &insets)
 {
+    m_edgeInsets = insets;
     setContentsMargins(insets);
+}
+
+bool InsettedLabel::event(QEvent *event)
+{
+    const bool handled = QLabel::event(event);
+    // The frame sets the margins anew when the label is polished, restyled or moved to
+    // another parent, and drops them when they are wider than the label is then (a
+    // label not laid out yet): the insets go back on.
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::StyleChange:
+    case QEvent::ParentChange:
+        if (contentsMargins() != m_edgeInsets) {
+            setContentsMargins(m_edgeInsets);
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void InsettedLabel::setLetterSpacing(qreal spacing)

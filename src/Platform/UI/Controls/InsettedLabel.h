@@ -20,7 +20,7 @@ class InsettedLabel : public QLabel
 public:
     explicit InsettedLabel(QWidget *parent = nullptr);
 
-    QMargins edgeInsets() const { return contentsMargins(); }
+    QMargins edgeInsets() const { return m_edgeInsets; }
     void setEdgeInsets(const QMargins &insets);
 
     qreal letterSpacing() const { return m_letterSpacing; }
@@ -31,6 +31,7 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -39,5 +40,6 @@ private:
     // wrap on).
     QSizeF spacedTextSize(qreal width) const;
 
+    QMargins m_edgeInsets;
     qreal m_letterSpacing = 0.0;
 };

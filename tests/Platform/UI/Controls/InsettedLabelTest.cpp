@@ -43,6 +43,22 @@ TEST_F(InsettedLabelTest, InsetsAddToTheSizeAndMoveTheText)
     EXPECT_EQ(label.contentsRect(), label.rect().adjusted(12, 4, -8, -6));
 }
 
+TEST_F(InsettedLabelTest, KeepsInsetsWiderThanItselfWhenShown)
+{
+    // A label not laid out yet is smaller than its insets when it is first polished.
+    QWidget parent;
+    auto *child = new InsettedLabel(&parent);
+    child->setText(QStringLiteral("GET"));
+    child->resize(40, 20);
+    child->setEdgeInsets(QMargins(64, 0, 64, 0));
+
+    parent.show();
+    child->resize(300, 20);
+
+    EXPECT_EQ(child->edgeInsets(), QMargins(64, 0, 64, 0));
+    EXPECT_EQ(child->contentsRect(), child->rect().adjusted(64, 0, -64, 0));
+}
+
 TEST_F(InsettedLabelTest, SpacesEveryCharacterButTheLast)
 {
     // Characters are what a reader sees as one: a letter with a combining accent, or an
