@@ -17,6 +17,12 @@ DimmingView::DimmingView(QWidget *parent, const QColor &color)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusChanged(now); });
 }
 
+DimmingView::~DimmingView()
+{
+    // Tearing the widget down moves the focus; this part of it must not hear of that.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void DimmingView::setColor(const QColor &color)
 {
     m_color = color;

@@ -17,6 +17,7 @@ public:
     static QColor defaultColor() { return {0, 0, 0, 0x66}; }
 
     explicit DimmingView(QWidget *parent = nullptr, const QColor &color = defaultColor());
+    ~DimmingView() override;
 
     void setColor(const QColor &color);
     QColor color() const { return m_color; }
