@@ -1,5 +1,6 @@
 #include "Platform/UI/Images/ImageAssets.h"
 
+#include "Network/Style.h"
 #include "PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +40,14 @@ TEST(ImageAssets, TintingKeepsTheShapeInOneColour)
     EXPECT_EQ(qRed(centre), qAlpha(centre));
     EXPECT_EQ(qGreen(centre), 0);
     EXPECT_TRUE(qAlpha(tinted.pixel(0, 12)) == 0) << "outside the shape stays clear";
+}
+
+TEST(ImageAssets, EverySelectableStyleHasItsPaintedTile)
+{
+    for (const Style &style : Style::selectableStyles()) {
+        const QImage tile = ImageAssets::image(style.caseName());
+        EXPECT_EQ(tile.size(), QSize(256, 336)) << style.caseName().toStdString();
+    }
+    // Tiles of different styles are different pictures.
+    EXPECT_NE(ImageAssets::image(QStringLiteral("cinematic")), ImageAssets::image(QStringLiteral("anime")));
 }
