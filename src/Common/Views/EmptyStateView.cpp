@@ -24,9 +24,7 @@ EmptyStateView::EmptyStateView(EmptyStateViewModel viewModel, QWidget *parent)
     title->setWordWrap(true);
     const int textInset = int(2 * titleOverhang);
     title->setEdgeInsets(QMargins(textInset, 0, textInset, 0));
-    QPalette colors = title->palette();
-    colors.setColor(QPalette::WindowText, AppColors::lightWhiteDarkWhite());
-    title->setPalette(colors);
+    title->setTextColor(AppColors::lightWhiteDarkWhite());
 
     auto *button = new Button(this);
     button->setObjectName(QStringLiteral("emptyStateButton"));

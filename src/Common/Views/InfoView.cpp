@@ -32,8 +32,6 @@ QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, Q
 InfoView::InfoView(InfoViewDelegate *delegate, const InfoViewModelProtocol &model, QWidget *parent)
     : QWidget(parent)
     , m_delegate(delegate)
-    , m_delegateObject(dynamic_cast<QObject *>(delegate))
-    , m_delegateIsObject(m_delegateObject != nullptr)
     , m_model(model)
 {
     setObjectName(QStringLiteral("infoView"));
@@ -42,7 +40,7 @@ InfoView::InfoView(InfoViewDelegate *delegate, const InfoViewModelProtocol &mode
 
 InfoViewDelegate *InfoView::delegate() const
 {
-    return m_delegateIsObject && !m_delegateObject ? nullptr : m_delegate;
+    return m_delegate.get();
 }
 
 void InfoView::setup()

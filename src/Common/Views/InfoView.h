@@ -1,8 +1,8 @@
 #pragma once
 
 #include "InfoViewModelProtocol.h"
+#include "Platform/Foundation/WeakDelegate.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class InfoViewDelegate;
@@ -41,9 +41,6 @@ private:
     void setup();
     void closeButtonTapped();
 
-    InfoViewDelegate *m_delegate;
-    // Set when the delegate is a QObject, so its going away is noticed.
-    QPointer<QObject> m_delegateObject;
-    bool m_delegateIsObject;
+    WeakDelegate<InfoViewDelegate> m_delegate;
     const InfoViewModelProtocol m_model;
 };

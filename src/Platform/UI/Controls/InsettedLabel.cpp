@@ -152,6 +152,13 @@ bool InsettedLabel::event(QEvent *event)
     return handled;
 }
 
+void InsettedLabel::setTextColor(const QColor &color)
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color);
+    setPalette(colors);
+}
+
 void InsettedLabel::setLetterSpacing(qreal spacing)
 {
     m_letterSpacing = spacing;

@@ -23,6 +23,9 @@ public:
     QMargins edgeInsets() const { return m_edgeInsets; }
     void setEdgeInsets(const QMargins &insets);
 
+    // The text's colour (the palette's window text).
+    void setTextColor(const QColor &color);
+
     qreal letterSpacing() const { return m_letterSpacing; }
     void setLetterSpacing(qreal spacing);
 

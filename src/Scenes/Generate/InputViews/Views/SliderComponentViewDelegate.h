@@ -1,0 +1,10 @@
+#pragma once
+
+// Hears a slider component's value change, after the slider has snapped.
+class SliderComponentViewDelegate
+{
+public:
+    virtual ~SliderComponentViewDelegate() = default;
+
+    virtual void sliderValueDidChange(float value) = 0;
+};
