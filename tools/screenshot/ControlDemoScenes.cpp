@@ -8,6 +8,7 @@
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Window/Window.h"
+#include "ScenePage.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -27,18 +28,6 @@ QFont sized(int pixels, bool bold = false)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
-}
-
-// A column of controls inside the window's safe area, with the phone's side insets.
-QVBoxLayout *page(Window &window)
-{
-    auto *content = new QWidget(&window);
-    content->setGeometry(window.rect().marginsRemoved(window.safeAreaInsets()));
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(16);
-    content->show();
-    return column;
 }
 
 QLabel *caption(const QString &text)
@@ -141,7 +130,7 @@ QList<ScreenshotScene> controlDemoScenes()
     return {
         {QStringLiteral("controls-text"),
          [](Window &window) {
-             QVBoxLayout *column = page(window);
+             QVBoxLayout *column = scenePage(window);
              column->addWidget(caption(QStringLiteral("TextView, placeholder")));
              column->addWidget(promptView());
              column->addWidget(caption(QStringLiteral("TextView, text")));
@@ -160,7 +149,7 @@ QList<ScreenshotScene> controlDemoScenes()
          }},
         {QStringLiteral("controls-text-editing"),
          [](Window &window) {
-             QVBoxLayout *column = page(window);
+             QVBoxLayout *column = scenePage(window);
              column->addWidget(caption(QStringLiteral("TextView, editing")));
              TextView *editing = promptView();
              column->addWidget(editing);
@@ -173,7 +162,7 @@ QList<ScreenshotScene> controlDemoScenes()
          }},
         {QStringLiteral("controls-slider-switch"),
          [](Window &window) {
-             QVBoxLayout *column = page(window);
+             QVBoxLayout *column = scenePage(window);
              column->addWidget(caption(QStringLiteral("Slider, 5…95 by 5, at 35")));
              auto *strength = new Slider;
              strength->setRange(5.0F, 95.0F);
@@ -208,7 +197,7 @@ QList<ScreenshotScene> controlDemoScenes()
          }},
         {QStringLiteral("controls-image"),
          [](Window &window) {
-             QVBoxLayout *column = page(window);
+             QVBoxLayout *column = scenePage(window);
              const QImage picture = landscape();
              column->addWidget(caption(QStringLiteral("ImageView, aspect fit")));
              column->addWidget(imageView(ImageView::ContentMode::aspectFit, picture));

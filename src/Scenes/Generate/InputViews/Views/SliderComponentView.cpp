@@ -36,6 +36,7 @@ SliderComponentView::SliderComponentView(const SliderComponentViewModel &viewMod
     , m_value(wholeValue(viewModel.defaultValue))
 {
     setObjectName(QStringLiteral("sliderComponentView"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QColor textColor = AppColors::primaryTextColor();
     textColor.setAlphaF(textAlpha * textColor.alphaF());
 
@@ -44,7 +45,9 @@ SliderComponentView::SliderComponentView(const SliderComponentViewModel &viewMod
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setFont(AppFonts::medium(12));
     m_titleLabel->setTextColor(textColor);
-    m_titleLabel->setMaximumWidth(titleMaximumWidth);
+    // As wide as its text on one line, up to the limit; longer titles wrap.
+    m_titleLabel->setFixedWidth(
+        std::min(titleMaximumWidth, m_titleLabel->fontMetrics().horizontalAdvance(m_viewModel.title) + 1));
 
     m_sliderView->setObjectName(QStringLiteral("strengthSlider"));
     m_sliderView->setRange(m_viewModel.minValue, m_viewModel.maxValue);
