@@ -2,18 +2,32 @@
 
 #include "Analytics/Localization.h"
 #include "Common/Extension/LayoutConstants.h"
+#include "Network/Style.h"
 #include "ScenePage.h"
+#include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
 #include "Scenes/Generate/InputViews/Views/SliderComponentView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
 
 void buildInputs(Window &window, const QString &prompt)
 {
+    // The style strip runs to the window's edges; the other inputs keep the side insets.
     QVBoxLayout *column = scenePage(window);
+    column->setContentsMargins(0, column->contentsMargins().top(), 0, 0);
     QWidget *content = column->parentWidget();
+    const auto inset = [content](QWidget *input) {
+        auto *box = new QWidget(content);
+        auto *row = new QHBoxLayout(box);
+        const int side = int(LayoutConstants::spacing24);
+        row->setContentsMargins(side, 0, side, 0);
+        input->setParent(box);
+        row->addWidget(input);
+        return box;
+    };
     column->setSpacing(int(LayoutConstants::spacing24));
 
     auto *input = new TextInputView(
@@ -23,9 +37,14 @@ void buildInputs(Window &window, const QString &prompt)
     if (!prompt.isEmpty()) {
         input->setText(prompt);
     }
-    column->addWidget(input);
-    column->addWidget(new SliderComponentView(
-        {localizedString(QStringLiteral("imagePicker.imageStrength")), 35.0F, 5.0F, 95.0F, 5}, content));
+    column->addWidget(inset(input));
+    CategoryInputData styles{localizedString(QStringLiteral("generate.style.title")), {}};
+    for (const Style &style : Style::selectableStyles()) {
+        styles.inputCategories << style.categoryInput();
+    }
+    column->addWidget(new CategoryInputView(styles, content));
+    column->addWidget(inset(new SliderComponentView(
+        {localizedString(QStringLiteral("imagePicker.imageStrength")), 35.0F, 5.0F, 95.0F, 5}, content)));
     column->addStretch();
 }
 
