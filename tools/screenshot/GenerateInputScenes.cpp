@@ -2,9 +2,11 @@
 
 #include "Analytics/Localization.h"
 #include "Common/Extension/LayoutConstants.h"
+#include "Network/Size.h"
 #include "Network/Style.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableCategoryInputView.h"
 #include "Scenes/Generate/InputViews/Views/SliderComponentView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 
@@ -13,7 +15,7 @@
 
 namespace {
 
-void buildInputs(Window &window, const QString &prompt)
+void buildInputs(Window &window, const QString &prompt, bool sizesExpanded = false)
 {
     // The style strip runs to the window's edges; the other inputs keep the side insets.
     QVBoxLayout *column = scenePage(window);
@@ -43,6 +45,15 @@ void buildInputs(Window &window, const QString &prompt)
         styles.inputCategories << style.categoryInput();
     }
     column->addWidget(new CategoryInputView(styles, content));
+    ExpandableCategoryInputData sizes{localizedString(QStringLiteral("generate.canvasSize")), {}};
+    for (const Size &size : Size::allCases()) {
+        sizes.inputCategories << size.categoryInput();
+    }
+    auto *sizePicker = new ExpandableCategoryInputView(sizes, content);
+    column->addWidget(inset(sizePicker));
+    if (sizesExpanded) {
+        sizePicker->didTapSelectionRow();
+    }
     column->addWidget(inset(new SliderComponentView(
         {localizedString(QStringLiteral("imagePicker.imageStrength")), 35.0F, 5.0F, 95.0F, 5}, content)));
     column->addStretch();
@@ -54,6 +65,8 @@ QList<ScreenshotScene> generateInputScenes()
 {
     return {
         {QStringLiteral("generate-inputs-empty"), [](Window &window) { buildInputs(window, QString()); }},
+        {QStringLiteral("generate-inputs-sizes-open"),
+         [](Window &window) { buildInputs(window, QStringLiteral("A paper boat on a rainy street"), true); }},
         {QStringLiteral("generate-inputs-prompt"),
          [](Window &window) {
              buildInputs(window,

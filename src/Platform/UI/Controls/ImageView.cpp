@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 ImageView::ImageView(QWidget *parent)
     : QWidget(parent)
@@ -70,11 +71,22 @@ QSize ImageView::sizeHint() const
     return m_image.deviceIndependentSize().toSize();
 }
 
+void ImageView::setRotation(qreal radians)
+{
+    m_rotation = radians;
+    update();
+}
+
 void ImageView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setOpacity(m_opacity);
     const QRectF bounds = rect();
+    if (m_rotation != 0.0) {
+        painter.translate(bounds.center());
+        painter.rotate(qRadiansToDegrees(m_rotation));
+        painter.translate(-bounds.center());
+    }
     m_box.paintBackground(painter, bounds);
     const QRectF drawn = imageRect();
     if (!drawn.isEmpty()) {

@@ -36,6 +36,10 @@ public:
     // The whole view's opacity, 0 to 1.
     void setOpacity(qreal opacity);
     qreal opacity() const { return m_opacity; }
+    // Turns the whole view about its centre, clockwise for a positive angle, as a
+    // rotation transform does on the phone; the layout keeps the unturned frame.
+    void setRotation(qreal radians);
+    qreal rotation() const { return m_rotation; }
 
     // Where the picture is drawn, in the view's coordinates; empty without a picture.
     QRectF imageRect() const;
@@ -52,6 +56,7 @@ private:
     QColor m_tint;
     BoxLook m_box;
     qreal m_opacity = 1.0;
+    qreal m_rotation = 0.0;
     // The picture tinted and scaled for the last drawn size, so a repaint does not redo it.
     QPixmap m_scaled;
 };
