@@ -28,4 +28,11 @@ public:
     static QColor nearBlackOrWhite10();
     // Behind the tab bar, in both appearances.
     static QColor tabBarBackground();
+
+    // The colour at `alpha` of its own alpha, as the phone's colour-with-alpha does.
+    static QColor withAlpha(QColor color, qreal alpha)
+    {
+        color.setAlphaF(alpha * color.alphaF());
+        return color;
+    }
 };

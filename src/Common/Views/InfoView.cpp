@@ -74,9 +74,9 @@ void InfoView::setup()
     closeButton->setHapticMode(HapticMode::none);
     closeButton->setAction([this] { closeButtonTapped(); });
 
-    QColor descriptionColor = AppColors::primaryTextColor();
-    descriptionColor.setAlphaF(descriptionAlpha * descriptionColor.alphaF());
-    auto *description = makeLabel(m_model.description, AppFonts::regular(14), descriptionColor, this);
+    auto *description =
+        makeLabel(m_model.description, AppFonts::regular(14),
+                  AppColors::withAlpha(AppColors::primaryTextColor(), descriptionAlpha), this);
     description->setObjectName(QStringLiteral("infoDescription"));
 
     // The close button is laid out before the title, whose trailing edge follows it.

@@ -18,22 +18,12 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
-namespace {
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(alpha * color.alphaF());
-    return color;
-}
-
-} // namespace
-
 ExpandableCategoryInputView::ExpandableCategoryInputView(const ExpandableCategoryInputData &inputData,
                                                          QWidget *parent)
     : QWidget(parent)
     , m_inputData(inputData)
     , m_box{AppColors::inputContainerBackground(), cornerRadius, 1.0,
-            withAlpha(AppColors::lightBorderWhiteDarkBorderWhite(), 0.1)}
+            AppColors::withAlpha(AppColors::lightBorderWhiteDarkBorderWhite(), 0.1)}
     , m_titleLabel(new InsettedLabel)
     , m_selectionLabel(new InsettedLabel)
     , m_arrowView(new ImageView)
@@ -49,7 +39,7 @@ ExpandableCategoryInputView::ExpandableCategoryInputView(const ExpandableCategor
     m_titleLabel->setText(m_inputData.title);
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setFont(AppFonts::medium(14));
-    m_titleLabel->setTextColor(withAlpha(AppColors::primaryTextColor(), 0.6));
+    m_titleLabel->setTextColor(AppColors::withAlpha(AppColors::primaryTextColor(), 0.6));
     m_titleLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
     m_selectionLabel->setObjectName(QStringLiteral("sizeSelectionLabel"));
@@ -57,7 +47,7 @@ ExpandableCategoryInputView::ExpandableCategoryInputView(const ExpandableCategor
     m_selectionLabel->setWordWrap(true);
     m_selectionLabel->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     m_selectionLabel->setFont(AppFonts::medium(14));
-    m_selectionLabel->setTextColor(withAlpha(AppColors::primaryTextColor(), 0.4));
+    m_selectionLabel->setTextColor(AppColors::withAlpha(AppColors::primaryTextColor(), 0.4));
     m_selectionLabel->setMinimumWidth(selectionMinimumWidth);
     m_selectionLabel->setMaximumHeight(2 * m_selectionLabel->fontMetrics().lineSpacing());
 
@@ -68,7 +58,7 @@ ExpandableCategoryInputView::ExpandableCategoryInputView(const ExpandableCategor
         arrow = arrow.mirrored(true, false);
     }
     m_arrowView->setImage(arrow);
-    m_arrowView->setTintColor(withAlpha(AppColors::primaryTextColor(), 0.6));
+    m_arrowView->setTintColor(AppColors::withAlpha(AppColors::primaryTextColor(), 0.6));
     m_arrowView->setContentMode(ImageView::ContentMode::aspectFit);
     m_arrowView->setFixedSize(arrowSize);
 

@@ -37,8 +37,7 @@ SliderComponentView::SliderComponentView(const SliderComponentViewModel &viewMod
 {
     setObjectName(QStringLiteral("sliderComponentView"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QColor textColor = AppColors::primaryTextColor();
-    textColor.setAlphaF(textAlpha * textColor.alphaF());
+    const QColor textColor = AppColors::withAlpha(AppColors::primaryTextColor(), textAlpha);
 
     m_titleLabel->setObjectName(QStringLiteral("sliderTitleLabel"));
     m_titleLabel->setText(m_viewModel.title);

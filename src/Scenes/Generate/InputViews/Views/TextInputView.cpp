@@ -14,16 +14,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace {
-
-QColor withAlpha(QColor color, qreal alpha)
-{
-    color.setAlphaF(alpha * color.alphaF());
-    return color;
-}
-
-} // namespace
-
 TextInputView::TextInputView(const BasicTextData &inputData, QWidget *parent)
     : QWidget(parent)
     , m_inputData(inputData)
@@ -48,8 +38,8 @@ void TextInputView::setup()
         m_rightTopButton->setTitle(*m_inputData.topActionButtonTitle);
         m_rightTopButton->setContentInsets(QMargins(15, 9, 15, 9));
         m_rightTopButton->setFont(AppFonts::bold(14));
-        m_rightTopButton->setTitleColor(withAlpha(AppColors::primaryTextColor(), 0.6));
-        m_rightTopButton->setBackgroundColor(withAlpha(AppColors::secondaryBackground(), 0.1));
+        m_rightTopButton->setTitleColor(AppColors::withAlpha(AppColors::primaryTextColor(), 0.6));
+        m_rightTopButton->setBackgroundColor(AppColors::withAlpha(AppColors::secondaryBackground(), 0.1));
         m_rightTopButton->setCornerRadius(16);
         m_rightTopButton->setHapticMode(HapticMode::heavy);
         m_rightTopButton->setAction([this] {
@@ -67,7 +57,7 @@ void TextInputView::setup()
     m_inputTextView->setTextInsets(promptTextContainerInset);
     m_inputTextView->setFont(AppFonts::regular(14));
     m_inputTextView->setBoxLook(
-        {QColor(), textAreaCornerRadius, 2.0, withAlpha(AppColors::primaryTextColor(), 0.2)});
+        {QColor(), textAreaCornerRadius, 2.0, AppColors::withAlpha(AppColors::primaryTextColor(), 0.2)});
     auto *doneBar = new DoneBar(localizedString(QStringLiteral("Done")));
     doneBar->setTitleColor(AppColors::primaryTextColor());
     connect(doneBar, &DoneBar::doneTapped, this, &TextInputView::doneButtonAction);
@@ -79,7 +69,7 @@ void TextInputView::setup()
     m_counterLabel = new InsettedLabel(this);
     m_counterLabel->setObjectName(QStringLiteral("textInputCounter"));
     m_counterLabel->setFont(AppFonts::bold(11));
-    m_counterLabel->setTextColor(withAlpha(AppColors::secondaryTextColor(), 0.6));
+    m_counterLabel->setTextColor(AppColors::withAlpha(AppColors::secondaryTextColor(), 0.6));
     m_counterLabel->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
 
     // The buttons inside the text area leave its editing going, as on the phone.
@@ -107,7 +97,7 @@ void TextInputView::setup()
         pasteImage = pasteImage.mirrored(true, false);
     }
     m_pasteTextButton = makeIconButton(QStringLiteral("pasteTextButton"), pasteImage,
-                                       withAlpha(AppColors::secondaryTextColor(), 0.8));
+                                       AppColors::withAlpha(AppColors::secondaryTextColor(), 0.8));
     m_pasteTextButton->setAction([this] { pasteText(); });
 
     m_clearButton = makeIconButton(QStringLiteral("clearTextButton"),
