@@ -64,7 +64,7 @@ protected:
     QWidget *child(const char *name) const { return picker->findChild<QWidget *>(QLatin1String(name)); }
     QString shownName() const
     {
-        return picker->findChild<InsettedLabel *>(QStringLiteral("sizeSelectionLabel"))->text();
+        return picker->findChild<InsettedLabel *>(QStringLiteral("boxSelectionLabel"))->text();
     }
     CollectionView *strip() const { return picker->categoriesCollectionView(); }
     ExpandableCategoryCollectionViewCell *tile(int item) const
@@ -92,8 +92,7 @@ TEST_F(ExpandableCategoryInputViewTest, StartsClosedShowingTheFirstSize)
     ASSERT_TRUE(picker->selectedCategory());
     EXPECT_EQ(picker->selectedCategory()->imageName, QStringLiteral("size9_16"));
     EXPECT_EQ(strip()->indexPathForSelectedItem(), IndexPath({0, 0}));
-    EXPECT_EQ(picker->height(),
-              2 * ExpandableCategoryInputView::verticalInset + child("sizeTitleLabel")->height());
+    EXPECT_EQ(picker->height(), 2 * ExpandableBoxView::verticalInset + child("boxTitleLabel")->height());
 }
 
 TEST_F(ExpandableCategoryInputViewTest, ATapAnywhereOnTheBoxButTheTilesOpensAndClosesIt)
@@ -104,9 +103,9 @@ TEST_F(ExpandableCategoryInputViewTest, ATapAnywhereOnTheBoxButTheTilesOpensAndC
         const char *where;
         std::function<QPoint()> point;
     } places[] = {
-        {"caption", [&] { return centreOf("sizeTitleLabel"); }},
-        {"chosen name", [&] { return centreOf("sizeSelectionLabel"); }},
-        {"arrow", [&] { return centreOf("sizeArrow"); }},
+        {"caption", [&] { return centreOf("boxTitleLabel"); }},
+        {"chosen name", [&] { return centreOf("boxSelectionLabel"); }},
+        {"arrow", [&] { return centreOf("boxArrow"); }},
         {"margin", [] { return QPoint(6, 6); }},
     };
     for (const auto &place : places) {
@@ -174,7 +173,7 @@ TEST_F(ExpandableCategoryInputViewTest, TheOpenArrowTurnsDownInEitherLanguage)
     for (const auto &c : cases) {
         PreferredLanguages::setOverride(QStringList{QLatin1String(c.language)});
         build();
-        auto *arrow = picker->findChild<ImageView *>(QStringLiteral("sizeArrow"));
+        auto *arrow = picker->findChild<ImageView *>(QStringLiteral("boxArrow"));
         EXPECT_EQ(arrow->rotation(), 0.0) << c.language;
         picker->didTapSelectionRow();
         EXPECT_DOUBLE_EQ(arrow->rotation(), c.turn) << c.language;
