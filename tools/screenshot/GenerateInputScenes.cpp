@@ -1,21 +1,44 @@
 #include "GenerateInputScenes.h"
 
 #include "Analytics/Localization.h"
+#include "ArtGenerator.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Network/Size.h"
 #include "Network/Style.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
 #include "Scenes/Generate/InputViews/Views/ExpandableCategoryInputView.h"
-#include "Scenes/Generate/InputViews/Views/SliderComponentView.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
 
-void buildInputs(Window &window, const QString &prompt, bool sizesExpanded = false)
+enum class Open
+{
+    none,
+    sizes,
+    picture
+};
+
+// A reference picture for the picker, painted once per run.
+QUrl referencePicture()
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("vesk-screenshot-reference.png"));
+    artgen::ArtRecipe recipe;
+    recipe.prompt = QStringLiteral("a fox in fresh snow");
+    recipe.seed = 11;
+    recipe.style = artgen::ArtGenerator::styleIdentifiers().value(3);
+    recipe.width = 768;
+    recipe.height = 1024;
+    artgen::ArtGenerator::render(recipe).save(file);
+    return QUrl::fromLocalFile(file);
+}
+
+void buildInputs(Window &window, const QString &prompt, Open open = Open::none)
 {
     // The style strip runs to the window's edges; the other inputs keep the side insets.
     QVBoxLayout *column = scenePage(window);
@@ -51,11 +74,16 @@ void buildInputs(Window &window, const QString &prompt, bool sizesExpanded = fal
     }
     auto *sizePicker = new ExpandableCategoryInputView(sizes, content);
     column->addWidget(inset(sizePicker));
-    if (sizesExpanded) {
+    if (open == Open::sizes) {
         sizePicker->didTapSelectionRow();
     }
-    column->addWidget(inset(new SliderComponentView(
-        {localizedString(QStringLiteral("imagePicker.imageStrength")), 35.0F, 5.0F, 95.0F, 5}, content)));
+    auto *picturePicker = new ExpandableImagePickerView(
+        {localizedString(QStringLiteral("imagePicker.title")), std::nullopt, 0.35F}, content);
+    column->addWidget(inset(picturePicker));
+    if (open == Open::picture) {
+        picturePicker->didTapSelectionRow();
+        picturePicker->setImage(referencePicture());
+    }
     column->addStretch();
 }
 
@@ -66,7 +94,13 @@ QList<ScreenshotScene> generateInputScenes()
     return {
         {QStringLiteral("generate-inputs-empty"), [](Window &window) { buildInputs(window, QString()); }},
         {QStringLiteral("generate-inputs-sizes-open"),
-         [](Window &window) { buildInputs(window, QStringLiteral("A paper boat on a rainy street"), true); }},
+         [](Window &window) {
+             buildInputs(window, QStringLiteral("A paper boat on a rainy street"), Open::sizes);
+         }},
+        {QStringLiteral("generate-inputs-picture-open"),
+         [](Window &window) {
+             buildInputs(window, QStringLiteral("The same fox as a paper cut-out"), Open::picture);
+         }},
         {QStringLiteral("generate-inputs-prompt"),
          [](Window &window) {
              buildInputs(window,

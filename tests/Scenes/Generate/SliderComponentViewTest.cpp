@@ -13,7 +13,7 @@ namespace {
 
 struct RecordingDelegate : SliderComponentViewDelegate
 {
-    void sliderValueDidChange(float value) override { values << value; }
+    void didChangeValue(float value) override { values << value; }
     QList<float> values;
 };
 

@@ -74,7 +74,7 @@ SliderComponentView::SliderComponentView(const SliderComponentViewModel &viewMod
 void SliderComponentView::sliderValueDidChange(float value)
 {
     if (auto *delegate = m_delegate.get()) {
-        delegate->sliderValueDidChange(value);
+        delegate->didChangeValue(value);
     }
     const int previous = std::exchange(m_value, wholeValue(value));
     if (m_value == previous) {

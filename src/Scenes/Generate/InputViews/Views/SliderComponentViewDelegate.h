@@ -6,5 +6,5 @@ class SliderComponentViewDelegate
 public:
     virtual ~SliderComponentViewDelegate() = default;
 
-    virtual void sliderValueDidChange(float value) = 0;
+    virtual void didChangeValue(float value) = 0;
 };
