@@ -3,6 +3,7 @@
 #include "Analytics/AppLanguage.h"
 #include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Network/Style.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/CollectionView.h"
@@ -10,13 +11,13 @@
 #include "Platform/UI/Lists/CollectionViewDataSource.h"
 #include "Platform/UI/Lists/CollectionViewDelegate.h"
 #include "Platform/UI/Lists/CollectionViewGridLayout.h"
-#include "Platform/UI/Lists/CollectionViewStripLayout.h"
 #include "Platform/UI/Lists/LeftAlignedCollectionViewFlowLayout.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Lists/TableViewCell.h"
 #include "Platform/UI/Lists/TableViewDataSource.h"
 #include "Platform/UI/Lists/TableViewDelegate.h"
 #include "Platform/UI/Window/Window.h"
+#include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -31,7 +32,6 @@ namespace {
 namespace Look {
 const QColor text{Qt::white};
 const QColor secondaryText{0x8E, 0x8E, 0x93};
-const QColor selectedFrame{0xF2, 0xF2, 0xF7};
 const QColor chipFill{255, 255, 255, 51};
 const QColor quietFill{255, 255, 255, 26};
 const QColor boxBorder{255, 255, 255, 51};
@@ -69,42 +69,6 @@ const QStringList styleKeys{
     QStringLiteral("style.neonPunk"),     QStringLiteral("style.origami"),
     QStringLiteral("style.photographic"), QStringLiteral("style.pixelArt"),
     QStringLiteral("style.threeDModel"),
-};
-
-// A style tile: a rounded picture whose frame shows the selection, with up to two lines
-// of caption under it.
-class StyleTileCell : public CollectionViewCell
-{
-    Q_OBJECT
-
-public:
-    void configure(const QString &title, int index)
-    {
-        m_title = title;
-        m_index = index;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF picture(0.5, 0.5, width() - 1.0, width() - 1.0);
-        painter.setBrush(Look::picture(m_index));
-        painter.setPen(QPen(isSelected() ? Look::selectedFrame : AppColors::primaryBackground(), 1.0));
-        painter.drawRoundedRect(picture, 8, 8);
-        painter.setPen(Look::text);
-        painter.setFont(Look::font(14, QFont::Medium));
-        const QRect caption(0, width() + 6, width(), height() - width() - 6);
-        const QString text = painter.fontMetrics().elidedText(m_title, Qt::ElideRight,
-                                                              caption.width() * 2 - 8, Qt::TextWordWrap);
-        painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    }
-
-private:
-    QString m_title;
-    int m_index = 0;
 };
 
 // A chip: its text centred in a pill, cut with an ellipsis when the pill was cut.
@@ -363,57 +327,17 @@ QLabel *heading(const QString &text, int pixelSize)
     return label;
 }
 
-// The style picker's strip: a tap selects a tile and brings it to the middle.
-class StyleStrip : public QObject, public CollectionViewDataSource, public CollectionViewDelegate
-{
-public:
-    explicit StyleStrip(CollectionView *view)
-        : QObject(view)
-        , m_titles(localized(styleKeys))
-    {}
-
-    int numberOfItems(CollectionView &, int) override { return int(m_titles.size()); }
-    CollectionViewCell *cellForItem(CollectionView &view, const IndexPath &indexPath) override
-    {
-        auto *cell = view.dequeueReusableCell<StyleTileCell>(indexPath);
-        if (cell) {
-            cell->configure(m_titles.at(indexPath.item), indexPath.item);
-        }
-        return cell;
-    }
-    void didSelectItem(CollectionView &view, const IndexPath &indexPath) override
-    {
-        view.scrollToItem(indexPath, ScrollPosition::centeredHorizontally, true);
-    }
-
-private:
-    QStringList m_titles;
-};
-
+// The generate screen's style picker itself, at the top of an otherwise empty screen.
 QWidget *stripScreen(ListDemoScreen &)
 {
     auto *view = new QWidget;
     auto *column = new QVBoxLayout(view);
     column->setContentsMargins(0, 24, 0, 0);
-    column->setSpacing(16);
-    QLabel *title = heading(localizedString(QStringLiteral("generate.style.title")), 16);
-    title->setContentsMargins(24, 0, 24, 0);
-    column->addWidget(title);
-
-    auto *layout = new CollectionViewStripLayout;
-    layout->setItemSize({128, 168});
-    layout->setSpacing(8);
-    auto *strip = new CollectionView(layout);
-    strip->setObjectName(QStringLiteral("styleStrip"));
-    strip->setContentInset({24, 0, 24, 0});
-    strip->setFixedHeight(168);
-    strip->registerCell<StyleTileCell>();
-    strip->applyRTLLayoutIfNeeded(Qt::Horizontal);
-    auto *source = new StyleStrip(strip);
-    strip->setDataSource(source);
-    strip->setDelegate(source);
-    strip->selectItem({0, 0}, false, ScrollPosition::left);
-    column->addWidget(strip);
+    CategoryInputData styles{localizedString(QStringLiteral("generate.style.title")), {}};
+    for (const Style &style : Style::selectableStyles()) {
+        styles.inputCategories << style.categoryInput();
+    }
+    column->addWidget(new CategoryInputView(styles));
     column->addStretch();
     return view;
 }
