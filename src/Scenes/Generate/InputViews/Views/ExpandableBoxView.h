@@ -36,6 +36,8 @@ protected:
     // The column under the row, where the body goes.
     QVBoxLayout *contentStack() const { return m_contentStack; }
     void setSelectionText(const QString &text);
+    // How far open the box is shown, 0 to 1.
+    qreal openness() const { return m_openness; }
     // Shows the body as far open as `openness` (0 closed, 1 open); the base turns the arrow.
     virtual void showOpening(qreal openness);
     // Parts of the body that take their own taps; a tap there does not toggle the box.

@@ -137,14 +137,13 @@ qreal ExpandableImagePickerView::sliderAlpha() const
 
 void ExpandableImagePickerView::updateSliderState()
 {
-    ViewAnimation::setAlpha(m_sliderComponent, sliderAlpha() * m_openness);
+    ViewAnimation::setAlpha(m_sliderComponent, sliderAlpha() * openness());
     m_sliderComponent->setAttribute(Qt::WA_TransparentForMouseEvents, sliderAlpha() < 1.0);
 }
 
 void ExpandableImagePickerView::showOpening(qreal openness)
 {
     ExpandableBoxView::showOpening(openness);
-    m_openness = openness;
     const bool shown = openness > 0.0;
     m_imagePickerContentView->setFixedHeight(
         qRound(imageAreaHeight * LayoutConstants::layoutScaleDouble() * openness));

@@ -62,5 +62,4 @@ private:
     Button *m_uploadButton;
     Button *m_clearButton;
     SliderComponentView *m_sliderComponent;
-    qreal m_openness = 0.0;
 };

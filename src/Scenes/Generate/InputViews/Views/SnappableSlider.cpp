@@ -5,9 +5,3 @@ SnappableSlider::SnappableSlider(QWidget *parent)
 {
     setInterval(defaultInterval);
 }
-
-void SnappableSlider::setInterval(int interval)
-{
-    m_interval = interval;
-    setSnapInterval(float(interval));
-}

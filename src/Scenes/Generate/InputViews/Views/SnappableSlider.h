@@ -13,9 +13,6 @@ public:
 
     explicit SnappableSlider(QWidget *parent = nullptr);
 
-    int interval() const { return m_interval; }
-    void setInterval(int interval);
-
-private:
-    int m_interval = 0;
+    int interval() const { return int(snapInterval()); }
+    void setInterval(int interval) { setSnapInterval(float(interval)); }
 };
