@@ -63,11 +63,15 @@ void buildInputs(Window &window, const QString &prompt, Open open = Open::none)
         input->setText(prompt);
     }
     column->addWidget(inset(input));
-    CategoryInputData styles{localizedString(QStringLiteral("generate.style.title")), {}};
-    for (const Style &style : Style::selectableStyles()) {
-        styles.inputCategories << style.categoryInput();
+    // The page does not scroll: with the picture picker open the style strip makes way,
+    // so nothing is squeezed on a phone.
+    if (open != Open::picture) {
+        CategoryInputData styles{localizedString(QStringLiteral("generate.style.title")), {}};
+        for (const Style &style : Style::selectableStyles()) {
+            styles.inputCategories << style.categoryInput();
+        }
+        column->addWidget(new CategoryInputView(styles, content));
     }
-    column->addWidget(new CategoryInputView(styles, content));
     ExpandableCategoryInputData sizes{localizedString(QStringLiteral("generate.canvasSize")), {}};
     for (const Size &size : Size::allCases()) {
         sizes.inputCategories << size.categoryInput();
