@@ -8,6 +8,7 @@
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Images/ImageAssets.h"
+#include "Scenes/Generate/GenerateViewController.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
 
 #include <QLabel>
@@ -110,7 +111,10 @@ void HomeTabBarController::viewWillAppear(bool animated)
 
 ViewController *HomeTabBarController::makeTab(HomeTab tab)
 {
-    // The tabs' real screens replace these placeholders as they are built.
+    if (tab == HomeTab::generate) {
+        return new BaseNavigationController(new GenerateViewController);
+    }
+    // The other tabs' real screens replace these placeholders as they are built.
     return new BaseNavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
 }
 

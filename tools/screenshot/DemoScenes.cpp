@@ -10,6 +10,7 @@
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Window/Window.h"
+#include "ScenePage.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -68,15 +69,6 @@ NavigationController *navigationWithTwoScreens()
     second->navigationItem().setRightBarButtonItems({barText(QStringLiteral("Done"))});
     navigation->pushViewController(second, false);
     return navigation;
-}
-
-// The app's tab bar as it is after the first launch, on the given tab.
-HomeTabBarController *showHome(Window &window, int tab)
-{
-    auto *home = new HomeTabBarController;
-    window.setRootViewController(new BaseNavigationController(home));
-    home->setSelectedIndex(tab);
-    return home;
 }
 
 } // namespace

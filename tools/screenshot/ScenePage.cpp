@@ -1,5 +1,7 @@
 #include "ScenePage.h"
 
+#include "App/HomeTabBarController.h"
+#include "Common/Base/BaseNavigationController.h"
 #include "Platform/UI/Window/Window.h"
 
 #include <QVBoxLayout>
@@ -13,4 +15,12 @@ QVBoxLayout *scenePage(Window &window)
     column->setSpacing(16);
     content->show();
     return column;
+}
+
+HomeTabBarController *showHome(Window &window, int tab)
+{
+    auto *home = new HomeTabBarController;
+    window.setRootViewController(new BaseNavigationController(home));
+    home->setSelectedIndex(tab);
+    return home;
 }

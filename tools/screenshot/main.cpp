@@ -6,7 +6,7 @@
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
 #include "EffectDemoScenes.h"
-#include "GenerateInputScenes.h"
+#include "GenerateScenes.h"
 #include "ListDemoScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     QList<ScreenshotScene> scenes = demoScenes();
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
-    scenes += generateInputScenes();
+    scenes += generateScenes();
     scenes += listDemoScenes();
     scenes += popupScenes();
     scenes += toastScenes();

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "BoxLook.h"
+#include "DoneBar.h"
 #include "EditingFocus.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
-
-class DoneBar;
 
 // A multi-line text input in a box of its own look. While it holds no text it can
 // show a placeholder: at first, when editing ends with no text, and after

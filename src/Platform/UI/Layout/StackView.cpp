@@ -1,0 +1,120 @@
+#include "StackView.h"
+
+#include <QEvent>
+#include <QtMath>
+#include <algorithm>
+
+namespace {
+
+// A plain view without a layout wants no particular size: its fixed height, if any, holds.
+int preferredHeight(const QWidget *view, int width)
+{
+    if (view->hasHeightForWidth()) {
+        return view->heightForWidth(width);
+    }
+    return std::clamp(view->sizeHint().height(), view->minimumHeight(), view->maximumHeight());
+}
+
+} // namespace
+
+StackView::StackView(QWidget *parent)
+    : QWidget(parent)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void StackView::setSpacing(qreal spacing)
+{
+    m_spacing = spacing;
+    relayout();
+}
+
+void StackView::addArrangedSubview(QWidget *view, qreal sideInset)
+{
+    view->setParent(this);
+    view->show();
+    m_arranged.append({view, sideInset});
+    relayout();
+}
+
+void StackView::setCustomSpacing(qreal spacing, const QWidget *view)
+{
+    const auto found = std::find_if(m_arranged.begin(), m_arranged.end(),
+                                    [view](const Arranged &arranged) { return arranged.view == view; });
+    if (found != m_arranged.end()) {
+        found->spacingAfter = spacing;
+        relayout();
+    }
+}
+
+QList<QWidget *> StackView::arrangedSubviews() const
+{
+    QList<QWidget *> views;
+    for (const Arranged &arranged : m_arranged) {
+        if (arranged.view) {
+            views << arranged.view;
+        }
+    }
+    return views;
+}
+
+int StackView::heightForWidth(int width) const
+{
+    return layOut(width, false);
+}
+
+QSize StackView::sizeHint() const
+{
+    return {width(), heightForWidth(width())};
+}
+
+int StackView::layOut(int width, bool place) const
+{
+    qreal y = 0.0;
+    const Arranged *previous = nullptr;
+    for (const Arranged &arranged : m_arranged) {
+        QWidget *view = arranged.view;
+        if (!view || view->isHidden()) {
+            continue;
+        }
+        if (previous) {
+            y += previous->spacingAfter < 0.0 ? m_spacing : previous->spacingAfter;
+        }
+        const int viewWidth = std::max(0, width - qRound(2 * arranged.sideInset));
+        const int height = preferredHeight(view, viewWidth);
+        if (place) {
+            view->setGeometry((width - viewWidth) / 2, qRound(y), viewWidth, height);
+        }
+        y += height;
+        previous = &arranged;
+    }
+    return qCeil(y);
+}
+
+void StackView::relayout()
+{
+    const int height = layOut(width(), true);
+    if (height != m_reportedHeight) {
+        m_reportedHeight = height;
+        updateGeometry();
+        emit heightChanged(height);
+    }
+}
+
+bool StackView::event(QEvent *event)
+{
+    // An arranged view changed what it wants (its height while it expands, say).
+    if (event->type() == QEvent::LayoutRequest) {
+        relayout();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void StackView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}

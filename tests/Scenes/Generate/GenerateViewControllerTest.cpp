@@ -1,0 +1,317 @@
+#include "Scenes/Generate/GenerateViewController.h"
+
+#include "Analytics/Localization.h"
+#include "Common/Base/BaseNavigationController.h"
+#include "Common/Extension/AppColors.h"
+#include "Common/Views/EmptyStateView.h"
+#include "Common/Views/PopupViewController.h"
+#include "InstantAnimations.h"
+#include "Network/Size.h"
+#include "Network/Style.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/Layout/StackView.h"
+#include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Lists/StackScrollView.h"
+#include "Platform/UI/Lists/TableView.h"
+#include "Platform/UI/Window/Window.h"
+#include "PrintTo.h"
+#include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableCategoryInputView.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
+#include "Scenes/Generate/InputViews/Views/TextInputView.h"
+#include "Scenes/Generate/RandomPromptSamples.h"
+#include "Scenes/Placeholder/PlaceholderViewController.h"
+#include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
+#include "fakes/RecordingAnalyticsService.h"
+
+#include <QLayout>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr quint32 seed = 2026;
+
+// The generate screen at the root of its tab's navigation stack, in a window of the
+// given device.
+class GenerateScreen
+{
+public:
+    explicit GenerateScreen(const DeviceProfile &profile = DeviceProfile::phone())
+        : window(profile)
+    {
+        AppColors::registerNamedColors();
+        window.setRootViewController(new BaseNavigationController(screen));
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) { // the prompt takes the focus only then
+            ADD_FAILURE() << "the window did not become active";
+        }
+        screen->view()->layout()->activate();
+    }
+
+    TextInputView *prompt() const { return screen->promptInputView(); }
+    TextView *area() const { return prompt()->inputTextView(); }
+    void edit(const QString &text) const
+    {
+        area()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(area(), text);
+    }
+    static void tap(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    Button *button(const QString &name) const { return screen->view()->findChild<Button *>(name); }
+    // Where a view sits in the window.
+    QRect frameOf(const QWidget *view) const
+    {
+        return QRect(view->mapTo(&window, QPoint(0, 0)), view->size());
+    }
+    static StringListSelectionViewController *pickerIn(PopupViewController *popup)
+    {
+        auto *navigation = qobject_cast<NavigationController *>(popup->childViewControllers().value(0));
+        return navigation ? qobject_cast<StringListSelectionViewController *>(navigation->topViewController())
+                          : nullptr;
+    }
+    template <typename Presented>
+    Presented *presented() const
+    {
+        return qobject_cast<Presented *>(screen->presentedViewController());
+    }
+
+    InstantAnimations instant;
+    Window window;
+    GenerateViewController *screen = new GenerateViewController(QRandomGenerator(seed));
+};
+
+class GenerateViewControllerTest : public testing::Test
+{
+protected:
+    void SetUp() override { analytics = RecordingAnalyticsService::install(); }
+
+    std::shared_ptr<RecordingAnalyticsService> analytics;
+};
+
+} // namespace
+
+TEST_F(GenerateViewControllerTest, BuildsTheInputsInOrderWithTheirStartingSelections)
+{
+    GenerateScreen page;
+    GenerateViewController &screen = *page.screen;
+    const QList<QWidget *> stacked = screen.contentScrollView()->stackView()->arrangedSubviews();
+    ASSERT_EQ(stacked.size(), 6);
+    EXPECT_EQ(stacked.at(0), screen.promptInputView());
+    EXPECT_EQ(stacked.at(1), screen.promptBuilderActionsStackView());
+    EXPECT_EQ(stacked.at(2)->objectName(), u"inputSeparator"_s);
+    EXPECT_EQ(stacked.at(3), screen.styleInputView());
+    EXPECT_EQ(stacked.at(4), screen.sizeInputView());
+    EXPECT_EQ(stacked.at(5), screen.imageInputView());
+
+    const BasicTextData &prompt = screen.promptInputView()->inputData();
+    EXPECT_EQ(prompt.title, localizedString(u"generate.textInput.title"_s));
+    EXPECT_EQ(prompt.placeholder, localizedString(u"generate.textInput.placeholder"_s));
+    EXPECT_FALSE(prompt.topActionButtonTitle.has_value());
+    EXPECT_TRUE(prompt.userInput.isEmpty());
+    EXPECT_EQ(prompt.inputLimit, 600);
+    EXPECT_TRUE(page.area()->isShowingPlaceholder());
+
+    ASSERT_EQ(screen.styleInputView()->inputData().inputCategories.size(), Style::selectableStyles().size());
+    EXPECT_EQ(screen.styleInputView()->selectedCategory()->name,
+              Style::selectableStyles().first().categoryInput().name);
+    EXPECT_EQ(screen.sizeInputView()->inputData().inputCategories.size(), 7);
+    EXPECT_EQ(screen.sizeInputView()->selectedCategory()->name,
+              Size::allCases().first().categoryInput().name);
+    EXPECT_FALSE(screen.imageInputView()->inputData().imageURL.has_value());
+    EXPECT_FLOAT_EQ(screen.imageInputView()->inputData().imageStrenght, 0.35F);
+
+    EXPECT_EQ(screen.newPresetButton()->title(), localizedString(u"generate.newPreset"_s));
+    EXPECT_EQ(screen.generateButton()->title(), localizedString(u"generate.generateAction"_s));
+    EXPECT_TRUE(analytics->logged.isEmpty());
+}
+
+// The sizes the design fixes: those marked with the layout scale grow on a tablet, the
+// spacings and the 48-point buttons do not.
+TEST_F(GenerateViewControllerTest, LaysOutThePageForPhoneAndTablet)
+{
+    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.size.width());
+        GenerateScreen page(profile);
+        GenerateViewController &screen = *page.screen;
+        const qreal scale = profile.kind == DeviceProfile::Kind::tablet ? profile.layoutScale : 1.0;
+        const int width = profile.size.width();
+
+        const QRect generate = page.frameOf(screen.generateButton());
+        EXPECT_EQ(generate.left(), 24);
+        EXPECT_EQ(generate.width(), width - 48);
+        EXPECT_EQ(generate.height(), qRound(55 * scale));
+        EXPECT_EQ(generate.bottom() + 1,
+                  profile.size.height() - profile.safeArea.bottom() - qRound(16 * scale));
+
+        StackScrollView *scroll = screen.contentScrollView();
+        EXPECT_EQ(scroll->contentInset(), QMarginsF(0, 24, 0, 96 * scale));
+        EXPECT_EQ(scroll->width(), width);
+
+        const QList<QWidget *> stacked = scroll->stackView()->arrangedSubviews();
+        const QList<int> insets{24, 24, 32, 0, 24, 24};
+        for (int i = 0; i < stacked.size(); ++i) {
+            EXPECT_EQ(stacked.at(i)->x(), insets.at(i)) << i;
+            EXPECT_EQ(stacked.at(i)->width(), width - 2 * insets.at(i)) << i;
+        }
+        EXPECT_EQ(scroll->stackView()->y(), 16);
+        const QList<int> spacings{24, 32, 32, 24, 24};
+        for (int i = 0; i < spacings.size(); ++i) {
+            EXPECT_EQ(stacked.at(i + 1)->y() - (stacked.at(i)->y() + stacked.at(i)->height()), spacings.at(i))
+                << i;
+        }
+        EXPECT_EQ(stacked.at(2)->height(), 1);
+
+        for (const QString &name : {u"presetListButton"_s, u"randomTextButton"_s}) {
+            EXPECT_EQ(page.button(name)->size(), QSize(48, 48)) << name.toStdString();
+        }
+        EXPECT_EQ(page.button(u"randomTextButton"_s)->x() -
+                      page.button(u"presetListButton"_s)->geometry().right() - 1,
+                  16);
+        EXPECT_EQ(screen.newPresetButton()->x(), 0); // the buttons sit at the row's leading side
+    }
+}
+
+TEST_F(GenerateViewControllerTest, RandomPromptsAreIndependentSeededDraws)
+{
+    GenerateScreen page;
+    QRandomGenerator expected(seed);
+    const QStringList &samples = randomPromptSamples();
+
+    GenerateScreen::tap(page.button(u"randomTextButton"_s));
+    EXPECT_EQ(page.prompt()->inputData().userInput, samples.at(expected.bounded(int(samples.size()))));
+    page.screen->didTapTopAction(); // the prompt's own top action draws too
+    EXPECT_EQ(page.prompt()->inputData().userInput, samples.at(expected.bounded(int(samples.size()))));
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::surpriseMeClicked, Event::surpriseMeClicked}));
+}
+
+TEST_F(GenerateViewControllerTest, GenerateReadsWhatIsTypedEvenWhileTheFieldHasTheFocus)
+{
+    GenerateScreen page;
+    GenerateScreen::tap(page.screen->generateButton());
+    ASSERT_NE(AlertController::lastShown(), nullptr);
+    EXPECT_EQ(AlertController::lastShown()->message(), localizedString(u"request.error.missingInput"_s));
+    AlertController::lastShown()->tap(localizedString(u"OK"_s));
+
+    page.edit(u"   "_s);
+    EXPECT_FALSE(page.screen->hasPromptText()); // white space only
+
+    page.edit(u"a lighthouse"_s);
+    ASSERT_TRUE(page.area()->isEditing());
+    EXPECT_TRUE(page.screen->hasPromptText());
+    EXPECT_EQ(page.prompt()->inputData().userInput.trimmed(), u"a lighthouse"_s);
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::generateArtClicked});
+}
+
+TEST_F(GenerateViewControllerTest, OpeningAPickerOrTappingThePageEndsEditing)
+{
+    GenerateScreen page;
+    const std::vector<std::pair<const char *, std::function<void()>>> ways{
+        {"size picker opens", [&] { page.screen->sizeInputView()->didTapSelectionRow(); }},
+        {"picture picker opens", [&] { page.screen->imageInputView()->didTapSelectionRow(); }},
+        {"tap on the page", [&] { GenerateScreen::tap(page.screen->contentScrollView()->stackView()); }},
+    };
+    for (const auto &[name, way] : ways) {
+        SCOPED_TRACE(name);
+        page.edit(u"a fox"_s);
+        ASSERT_TRUE(page.area()->isEditing());
+        way();
+        EXPECT_FALSE(page.area()->isEditing());
+    }
+    // Closing a picker leaves the keyboard alone.
+    page.area()->setFocus(Qt::MouseFocusReason);
+    page.screen->didChangeExpansion(false);
+    EXPECT_TRUE(page.area()->isEditing());
+}
+
+TEST_F(GenerateViewControllerTest, ScanButtonOffersTheSourcesAndReportsScanningUnavailable)
+{
+    GenerateScreen page;
+    page.screen->didTapScanText();
+    auto *sheet = page.presented<AlertController>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->style(), AlertController::Style::actionSheet);
+    QStringList titles;
+    for (const AlertController::Action &action : sheet->actions()) {
+        titles << action.title;
+    }
+    EXPECT_EQ(titles,
+              (QStringList{localizedString(u"scanText.camera"_s), localizedString(u"scanText.photoLibrary"_s),
+                           localizedString(u"Cancel"_s)}));
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::textScanButtonClicked});
+
+    sheet->tap(localizedString(u"scanText.photoLibrary"_s));
+    auto *alert = page.presented<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), localizedString(u"request.error.somethingWentWrong"_s));
+}
+
+TEST_F(GenerateViewControllerTest, BarItemsAndPromptBuilder)
+{
+    GenerateScreen page;
+    page.screen->titleDidTap();
+    EXPECT_EQ(page.screen->presentedViewController(), nullptr);
+
+    page.screen->settingsDidTap();
+    auto *settings = page.presented<NavigationController>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->modalPresentationStyle(), PresentationStyle::fullScreen);
+    page.screen->dismiss(false);
+
+    GenerateScreen::tap(page.screen->newPresetButton());
+    auto *builder = page.presented<NavigationController>();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(builder->modalPresentationStyle(), PresentationStyle::sheet);
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::newPresetClicked});
+}
+
+TEST_F(GenerateViewControllerTest, PickingAPresetAppendsItsPartsToThePrompt)
+{
+    GlobalVarManager::promptPresets.setWrappedValue(
+        {{QUuid::createUuid(), u"Colours"_s, {u"red"_s, u"blue"_s}},
+         {QUuid::createUuid(), u"Mood"_s, {u"calm"_s}}});
+    GenerateScreen page;
+    page.prompt()->setText(u"a cat"_s);
+
+    GenerateScreen::tap(page.button(u"presetListButton"_s));
+    auto *popup = page.presented<PopupViewController>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->style(), FNMPopupStyle::bottomSheet);
+    EXPECT_EQ(popup->size(), QSizeF(page.screen->view()->width(), 400));
+    auto *picker = GenerateScreen::pickerIn(popup);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->viewModel->items->size(), 2);
+    EXPECT_EQ(picker->viewModel->items->at(1)->title(), u"Mood"_s);
+
+    page.screen->didSelect(*picker->viewModel->items->at(0));
+    EXPECT_EQ(page.prompt()->inputData().userInput, u"a cat, red, blue"_s);
+    EXPECT_EQ(page.screen->presentedViewController(), nullptr);
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::myPresetsClicked, Event::myPresetSelected}));
+}
+
+TEST_F(GenerateViewControllerTest, EmptyPresetListLeadsToThePromptBuilder)
+{
+    GenerateScreen page;
+    GenerateScreen::tap(page.button(u"presetListButton"_s));
+    auto *popup = page.presented<PopupViewController>();
+    ASSERT_NE(popup, nullptr);
+    auto *picker = GenerateScreen::pickerIn(popup);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->listTableView()->isHidden());
+    EXPECT_FALSE(picker->emptyView()->isHidden());
+
+    picker->emptyView()->viewModel().buttonAction();
+    auto *builder = page.presented<NavigationController>();
+    ASSERT_NE(builder, nullptr);
+    EXPECT_NE(qobject_cast<PlaceholderViewController *>(builder->topViewController()), nullptr);
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::myPresetsClicked, Event::newPresetClicked}));
+}

@@ -1,0 +1,99 @@
+#include "GenerateScenes.h"
+
+#include "App/HomeTabBarController.h"
+#include "ArtGenerator.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Lists/StackScrollView.h"
+#include "ScenePage.h"
+#include "Scenes/Generate/GenerateViewController.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableCategoryInputView.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
+#include "Scenes/Generate/InputViews/Views/TextInputView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A reference picture for the picker, painted once per shot.
+QUrl referencePicture()
+{
+    const QString file = QDir::temp().filePath(u"vesk-screenshot-reference.png"_s);
+    artgen::ArtRecipe recipe;
+    recipe.prompt = u"a fox in fresh snow"_s;
+    recipe.seed = 11;
+    recipe.style = artgen::ArtGenerator::styleIdentifiers().value(3);
+    recipe.width = 768;
+    recipe.height = 1024;
+    artgen::ArtGenerator::render(recipe).save(file);
+    return QUrl::fromLocalFile(file);
+}
+
+GenerateViewController *showGenerate(Window &window, const QString &prompt = {})
+{
+    HomeTabBarController *home = showHome(window, 0);
+    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
+    auto *screen = qobject_cast<GenerateViewController *>(navigation->topViewController());
+    if (!prompt.isEmpty()) {
+        screen->promptInputView()->setText(prompt);
+    }
+    return screen;
+}
+
+// Opened pickers grow at the page's end: show it, as the user would scroll there.
+void scrollToEnd(GenerateViewController *screen)
+{
+    // The page takes the pickers' new heights when its layout requests are handled.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    StackScrollView *page = screen->contentScrollView();
+    page->setContentOffset(page->maximumContentOffset());
+}
+
+void showPresets(Window &window, const QList<PromptPreset> &presets)
+{
+    GlobalVarManager::promptPresets.setWrappedValue(presets);
+    showGenerate(window, u"A quiet harbour town at dawn"_s)->showPresetList();
+}
+
+} // namespace
+
+QList<ScreenshotScene> generateScenes()
+{
+    return {
+        {u"generate-prompt"_s,
+         [](Window &window) {
+             showGenerate(window,
+                          u"A lighthouse on a basalt cliff at dusk, storm clouds rolling in, warm light in "
+                          u"the lantern room"_s);
+         }},
+        {u"generate-sizes-open"_s,
+         [](Window &window) {
+             GenerateViewController *screen = showGenerate(window, u"A paper boat on a rainy street"_s);
+             screen->sizeInputView()->didTapSelectionRow();
+             scrollToEnd(screen);
+         }},
+        {u"generate-picture-open"_s,
+         [](Window &window) {
+             GenerateViewController *screen = showGenerate(window, u"The same fox as a paper cut-out"_s);
+             screen->imageInputView()->didTapSelectionRow();
+             screen->imageInputView()->setImage(referencePicture());
+             scrollToEnd(screen);
+         }},
+        {u"generate-presets-empty"_s, [](Window &window) { showPresets(window, {}); }},
+        {u"generate-presets"_s,
+         [](Window &window) {
+             showPresets(window,
+                         {{QUuid::createUuid(),
+                           u"Golden hour portrait"_s,
+                           {u"soft rim light"_s, u"85mm"_s, u"shallow depth of field"_s}},
+                          {QUuid::createUuid(), u"Retro poster"_s, {u"bold flat colours"_s, u"halftone"_s}},
+                          {QUuid::createUuid(),
+                           u"Misty mountain morning with long shadows and a lake that mirrors the peaks"_s,
+                           {u"mist"_s, u"alpine lake"_s}},
+                          {QUuid::createUuid(), u"Neon alley"_s, {u"rain"_s, u"neon signs"_s, u"night"_s}}});
+         }},
+    };
+}
