@@ -1,0 +1,46 @@
+#include "InitImageInfoView.h"
+
+#include "Common/Extension/LayoutConstants.h"
+#include "Platform/Foundation/ImageFitting.h"
+#include "Platform/UI/Controls/ImageView.h"
+
+#include <QImageReader>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+InitImageInfoView::InitImageInfoView(const InitImageInfoViewModel &viewModel, QWidget *parent)
+    : InfoRowView(viewModel.title, parent)
+    , m_viewModel(viewModel)
+    , m_initImageView(new ImageView(this))
+{
+    setObjectName(u"initImageInfoView"_s);
+    m_initImageView->setObjectName(u"initImageView"_s);
+    // The bitmap as stored, cut and redrawn as the request sent it, so the row shows
+    // the part of the picture the artwork was made from. A file that gives no picture
+    // leaves the box empty.
+    QImageReader reader(m_viewModel.imageURL.toLocalFile());
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read();
+    if (!picture.isNull()) {
+        m_initImageView->setImage(
+            ImageFitting::croppedAndResized(picture, QSizeF(m_viewModel.width, m_viewModel.height)));
+    }
+    m_initImageView->setContentMode(ImageView::ContentMode::aspectFill);
+    m_initImageView->setFixedSize(pictureBoxSize(m_viewModel.width, m_viewModel.height));
+    arrange(Qt::Horizontal, m_initImageView);
+}
+
+QSize InitImageInfoView::pictureBoxSize(int canvasWidth, int canvasHeight)
+{
+    const double ratio = double(canvasWidth) / double(canvasHeight);
+    const double scale = LayoutConstants::layoutScaleDouble();
+    // The short side takes the scale cut to whole points, the long side the whole scale:
+    // on a tablet the box comes out a little longer than the canvas, and aspect fill
+    // crops the picture to it.
+    const int shortSide = pictureShortSide * int(std::floor(scale));
+    if (ratio > 1.0) {
+        return {int(std::floor(ratio * pictureShortSide * scale)), shortSide};
+    }
+    return {shortSide, int(std::floor(pictureShortSide / ratio * scale))};
+}
