@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ShareSheet.h"
+
+// Linux has no share targets for the app: an action sheet inside the window offers to
+// copy the picture to the clipboard or to save it as a JPEG or PNG file the user names.
+class ActionSheetShareSheet : public ShareSheet
+{
+public:
+    void share(ViewController &presenter, const QImage &image) override;
+};

@@ -1,0 +1,42 @@
+#include "FilePhotoPicker.h"
+
+#include "FileChooserViewController.h"
+#include "PictureFiles.h"
+#include "RunOnWorker.h"
+
+#include <QImageReader>
+
+namespace {
+
+// "*.bmp *.gif *.jpeg *.jpg *.png …": every kind of picture Qt can read here.
+QString picturePatterns()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    }
+    return patterns.join(u' ');
+}
+
+} // namespace
+
+void FilePhotoPicker::present(ViewController &presenter, Completion completion)
+{
+    auto *chooser = new FileChooserViewController(
+        [](QFileDialog &dialog) {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setNameFilter(picturePatterns());
+            dialog.setDirectory(PictureFiles::browsingFolder());
+        },
+        // The chooser answers only while the presenter lives: it is the presenter's child.
+        [receiver = &presenter, completion = std::move(completion)](std::optional<QString> path) {
+            if (!path) {
+                completion(std::nullopt);
+                return;
+            }
+            runOnWorker(
+                receiver, [path = *path] { return PictureFiles::readUpright(path); },
+                [completion](const QImage &image) { completion(image); });
+        });
+    presenter.present(chooser, true);
+}

@@ -1,0 +1,93 @@
+#include "PictureFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(pictureFilesLog, "vesk.services.pictures")
+
+namespace {
+
+// A copy the user keeps should lose nothing more to compression.
+constexpr int jpegQuality = 100;
+
+} // namespace
+
+QString PictureFiles::picturesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString PictureFiles::browsingFolder()
+{
+    const QString pictures = picturesFolder();
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+QString PictureFiles::baseName(const QDateTime &moment)
+{
+    // Dots between the time's parts: a colon is not allowed in file names everywhere.
+    return QCoreApplication::applicationName() + u' ' + moment.toString(u"yyyy-MM-dd hh.mm.ss"_s);
+}
+
+QImage PictureFiles::readUpright(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        qCWarning(pictureFilesLog) << "cannot read" << path << reader.errorString();
+    }
+    return image;
+}
+
+std::optional<QString> PictureFiles::claimUnusedFile(const QString &folder, const QString &baseName,
+                                                     const QString &suffix)
+{
+    const QDir directory(folder);
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 ? baseName : baseName + u' ' + QString::number(number);
+        QFile file(directory.filePath(name + u'.' + suffix));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            return file.fileName();
+        }
+        if (!file.exists()) {
+            qCWarning(pictureFilesLog) << "cannot make" << file.fileName() << file.errorString();
+            return std::nullopt;
+        }
+    }
+}
+
+bool PictureFiles::write(const QImage &image, const QString &path)
+{
+    if (image.isNull()) {
+        return false;
+    }
+    const bool png = QFileInfo(path).suffix().compare(u"png"_s, Qt::CaseInsensitive) == 0;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(pictureFilesLog) << "cannot open" << path << file.errorString();
+        return false;
+    }
+    QImageWriter writer(&file, png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg"));
+    if (!png) {
+        writer.setQuality(jpegQuality);
+    }
+    if (!writer.write(image)) {
+        // The half-written temporary file goes with `file`; what the path held stays.
+        qCWarning(pictureFilesLog) << "cannot encode" << path << writer.errorString();
+        return false;
+    }
+    if (!file.commit()) {
+        qCWarning(pictureFilesLog) << "cannot write" << path << file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#include "PicturesFolderPhotoLibrary.h"
+
+#include "Analytics/Localization.h"
+#include "Platform/Foundation/Clock.h"
+#include "RunOnWorker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+PicturesFolderPhotoLibrary::PicturesFolderPhotoLibrary(const QString &root)
+    : m_folder(QDir(root).filePath(QCoreApplication::applicationName()))
+{}
+
+void PicturesFolderPhotoLibrary::saveImage(const QImage &image, QObject *context, Completion completion)
+{
+    if (image.isNull()) {
+        // Answered later all the same, as a save is.
+        QMetaObject::invokeMethod(
+            context, [completion] { completion(localizedString(u"savePicture.noPicture"_s)); },
+            Qt::QueuedConnection);
+        return;
+    }
+    const QString baseName = PictureFiles::baseName(Clock::shared().now());
+    runOnWorker(
+        context,
+        [image, folder = m_folder, baseName] {
+            if (!QDir().mkpath(folder)) {
+                return false;
+            }
+            const std::optional<QString> path = PictureFiles::claimUnusedFile(folder, baseName, u"jpg"_s);
+            if (!path) {
+                return false;
+            }
+            if (!PictureFiles::write(image, *path)) {
+                QFile::remove(*path);
+                return false;
+            }
+            return true;
+        },
+        [completion](bool saved) {
+            completion(saved ? std::nullopt : std::optional(localizedString(u"savePicture.failed"_s)));
+        });
+}

@@ -1,0 +1,140 @@
+#include "Platform/Services/ActionSheetShareSheet.h"
+
+#include "Analytics/Localization.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "PresentingWindow.h"
+#include "PrintTo.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ActionSheetShareSheetTest : public PresentingWindow
+{
+protected:
+    static QImage picture(QSize size = QSize(30, 20))
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        return image;
+    }
+
+    // Shares the picture and answers the sheet with "Save As…": a file chooser comes up.
+    void shareAndSaveAs(const QImage &image)
+    {
+        AlertController::answerNext(localizedString(u"shareSheet.saveAs"_s));
+        sheet.share(*root, image);
+        settle();
+    }
+
+    // The picture a file holds, and its kind, once it is there.
+    static std::pair<QImage, QByteArray> written(const QString &path)
+    {
+        if (!QTest::qWaitFor([&path] { return QFileInfo::exists(path); })) {
+            return {};
+        }
+        QImageReader reader(path);
+        const QByteArray format = reader.format();
+        return {reader.read(), format};
+    }
+
+    ActionSheetShareSheet sheet;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
+{
+    sheet.share(*root, picture());
+    auto *shown = qobject_cast<AlertController *>(topmost());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->style(), AlertController::Style::actionSheet);
+    QStringList titles;
+    for (const AlertController::Action &action : shown->actions()) {
+        titles << action.title;
+    }
+    EXPECT_EQ(titles, (QStringList{localizedString(u"shareSheet.copyPicture"_s),
+                                   localizedString(u"shareSheet.saveAs"_s), localizedString(u"Cancel"_s)}));
+    EXPECT_EQ(shown->actions().last().style, AlertController::ActionStyle::cancel);
+}
+
+TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    const QImage image = picture();
+    AlertController::answerNext(localizedString(u"shareSheet.copyPicture"_s));
+    sheet.share(*root, image);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image.format()), image);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ActionSheetShareSheetTest, SaveAsWritesTheKindOfFileTheNameAsksFor)
+{
+    const struct
+    {
+        QString typed;
+        bool pngShown; // the user picks PNG in the dialog's list of kinds; else it shows JPEG
+        QString file;
+        QByteArray format;
+    } cases[] = {
+        // clang-format off
+        {u"one.png"_s,   false, u"one.png"_s,       "png"},
+        {u"two.jpeg"_s,  false, u"two.jpeg"_s,      "jpeg"},
+        {u"three"_s,     false, u"three.jpg"_s,     "jpeg"},
+        {u"four"_s,      true,  u"four.png"_s,      "png"},
+        {u"five.webp"_s, false, u"five.webp.jpg"_s, "jpeg"},
+        // clang-format on
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.typed.toStdString();
+        shareAndSaveAs(picture());
+        ASSERT_NE(chooser(), nullptr) << what;
+        EXPECT_EQ(chooser()->dialog()->acceptMode(), QFileDialog::AcceptSave) << what;
+        if (c.pngShown) {
+            auto *kinds = chooser()->dialog()->findChild<QComboBox *>(u"fileTypeCombo"_s);
+            ASSERT_NE(kinds, nullptr);
+            QTest::keyClick(kinds, Qt::Key_Down);
+            ASSERT_EQ(kinds->currentText(), u"*.png"_s);
+        }
+        choose(folder.filePath(c.typed));
+        const auto [image, format] = written(folder.filePath(c.file));
+        EXPECT_EQ(format, c.format) << what;
+        EXPECT_EQ(image.size(), picture().size()) << what;
+    }
+}
+
+TEST_F(ActionSheetShareSheetTest, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)
+{
+    for (const bool replace : {false, true}) {
+        const QString path = folder.filePath(u"existing.png"_s);
+        ASSERT_TRUE(picture(QSize(5, 5)).save(path));
+        shareAndSaveAs(picture());
+        choose(path);
+        settle();
+        auto *question = qobject_cast<AlertController *>(topmost());
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->message().contains(u"existing.png"_s)) << question->message().toStdString();
+        question->tap(localizedString(replace ? u"shareSheet.replace"_s : u"Cancel"_s));
+        settle();
+        EXPECT_EQ(QImage(path).size(), replace ? picture().size() : QSize(5, 5)) << "replace: " << replace;
+    }
+}
+
+TEST_F(ActionSheetShareSheetTest, AFileThatCannotBeWrittenIsReported)
+{
+    shareAndSaveAs(picture());
+    ASSERT_NE(chooser(), nullptr);
+    // Chosen, then its folder went away: the dialog itself only offers folders that are there.
+    emit chooser()->dialog()->fileSelected(folder.filePath(u"gone/picture.jpg"_s));
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        return AlertController::lastShown() &&
+               AlertController::lastShown()->message() == localizedString(u"savePicture.failed"_s);
+    }));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CallLog.h"
+#include "Platform/Services/ShareSheet.h"
+
+#include <QList>
+
+// A ShareSheet that shows nothing and keeps the pictures it is given. Its calls go into
+// CallLog.
+class FakeShareSheet : public ShareSheet
+{
+public:
+    void share(ViewController &, const QImage &image) override
+    {
+        CallLog::shared().append(
+            QStringLiteral("shareSheet.share(%1x%2)").arg(image.width()).arg(image.height()));
+        images.append(image);
+    }
+
+    QList<QImage> images;
+};
