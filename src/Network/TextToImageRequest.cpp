@@ -1,5 +1,7 @@
 #include "TextToImageRequest.h"
 
+#include "Persistence/StoredTextRequestModel.h"
+
 void TextToImageRequest::write(JsonWriter &json) const
 {
     json.beginObject();
@@ -13,4 +15,19 @@ std::optional<TextToImageRequest> TextToImageRequest::fromJson(const QJsonValue 
     TextToImageRequest request;
     RequestFields::read(reader, request, KeyStyle::snakeCase);
     return reader.ok() ? std::optional<TextToImageRequest>(request) : std::nullopt;
+}
+
+TextToImageRequest TextToImageRequest::fromStoredRequest(const StoredTextRequestModel &storedRequest)
+{
+    return {storedRequest.translatedPrompt,
+            storedRequest.textPrompts,
+            storedRequest.height,
+            storedRequest.width,
+            storedRequest.cfgScale,
+            storedRequest.clipGuidancePreset,
+            storedRequest.sampler,
+            storedRequest.samples,
+            storedRequest.seed,
+            storedRequest.steps,
+            storedRequest.stylePreset};
 }

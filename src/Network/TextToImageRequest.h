@@ -2,6 +2,8 @@
 
 #include "RequestFields.h"
 
+struct StoredTextRequestModel;
+
 // The text-to-image request sent to the backend, as snake_case JSON.
 struct TextToImageRequest
 {
@@ -16,6 +18,9 @@ struct TextToImageRequest
     std::optional<qint64> seed;
     std::optional<qint64> steps;
     std::optional<QString> stylePreset;
+
+    // The request that repeats a stored one, field by field; a stored strength is not sent.
+    static TextToImageRequest fromStoredRequest(const StoredTextRequestModel &storedRequest);
 
     void write(JsonWriter &json) const;
     QJsonObject toJson() const { return JsonWriter::objectOf(*this); }

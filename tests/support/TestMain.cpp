@@ -1,5 +1,5 @@
 // The shared main of every test executable: an offscreen QApplication, a pinned
-// locale, and for each test a fresh data folder, defaults store and keychain, the
+// locale, a scratch home folder, and for each test a fresh data folder, defaults store and keychain, the
 // system clock and haptics back in place, no analytics services and a recording
 // analytics client.
 
@@ -65,6 +65,11 @@ int main(int argc, char *argv[])
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LANGUAGE", "en_US");
     qunsetenv("VESK_BACKEND_URL");
+    // A home of its own, so nothing a test runs (a file dialog's saved state, a picture
+    // saved to the Pictures folder) reaches the user's files.
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -13,6 +13,7 @@
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
+#include "ResultScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -91,6 +92,7 @@ int main(int argc, char *argv[])
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
     scenes += generateScenes();
+    scenes += resultScenes();
     scenes += listDemoScenes();
     scenes += popupScenes();
     scenes += toastScenes();

@@ -7,16 +7,26 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Extension/LayoutConstants.h"
+#include "Common/Extension/ScreenButton.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/PopupViewController.h"
+#include "Common/Views/ProgressOverlayView.h"
 #include "InputViews/Views/CategoryInputView.h"
 #include "InputViews/Views/ExpandableCategoryInputView.h"
 #include "InputViews/Views/ExpandableImagePickerView.h"
 #include "InputViews/Views/TextInputView.h"
-#include "Network/Size.h"
-#include "Network/Style.h"
+#include "Network/GenerationEvents.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
+#include "Persistence/DailyRequestLimit.h"
+#include "Persistence/GeneratedArtworks.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Persistence/ReferenceImageFile.h"
+#include "Platform/Services/PhotoPicker.h"
+#include "Platform/Services/RunOnWorker.h"
+#include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Images/ImageAssets.h"
@@ -24,6 +34,8 @@
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/StackScrollView.h"
 #include "RandomPromptSamples.h"
+#include "Scenes/GenerationResult/GenerationResultViewController.h"
+#include "Scenes/GenerationResult/GenerationResultViewModel.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/PromptPresetSelectionItem.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
@@ -31,6 +43,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -51,12 +64,31 @@ constexpr qreal generateButtonBottom = 16;
 constexpr qreal generateButtonFontSize = 16;
 constexpr qreal presetPickerHeight = 400;
 const QString promptSeparator = u", "_s;
+// A refused request keeps the overlay this long before the alert, in seconds.
+constexpr double dailyLimitAlertDelay = 2.0;
+
+// The position of the picker's chosen item in its list by name; the first item when
+// nothing is chosen or the name matches none.
+template <typename Item>
+qsizetype indexOfSelection(const QList<Item> &items, const std::optional<Item> &selected)
+{
+    if (!selected) {
+        return 0;
+    }
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const Item &item) { return item.name == selected->name; });
+    return found == items.end() ? 0 : found - items.begin();
+}
 
 } // namespace
 
 GenerateViewController::GenerateViewController(QRandomGenerator random)
     : m_random(random)
+    , m_textToImageService(std::make_unique<TextToImageService>())
+    , m_imageToImageService(std::make_unique<ImageToImageService>())
 {}
+
+GenerateViewController::~GenerateViewController() = default;
 
 void GenerateViewController::viewDidLoad()
 {
@@ -135,7 +167,7 @@ QWidget *GenerateViewController::makeActionRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(int(LayoutConstants::spacing16));
 
-    m_newPresetButton = makeButton([this] { openPromptBuilder(); });
+    m_newPresetButton = ScreenHelpers::makeButton(this, [this] { openPromptBuilder(); });
     m_newPresetButton->setObjectName(u"newPresetButton"_s);
     m_newPresetButton->setTitle(localizedString(u"generate.newPreset"_s));
     m_newPresetButton->setContentInsets(QMargins(24, 16, 24, 16));
@@ -145,15 +177,10 @@ QWidget *GenerateViewController::makeActionRow()
     m_newPresetButton->setCornerRadius(24);
     layout->addWidget(m_newPresetButton);
 
-    const auto addPictureButton = [&](const QString &name, std::function<void()> action) {
-        Button *button = makeButton(std::move(action));
-        button->setObjectName(name + u"Button"_s);
-        button->setFixedSize(int(actionButtonSide), int(actionButtonSide));
-        button->setImage(ImageAssets::image(name, button->size(), view()->devicePixelRatioF()));
-        layout->addWidget(button);
-    };
-    addPictureButton(u"presetList"_s, [this] { showPresetList(); });
-    addPictureButton(u"randomText"_s, [this] { fillRandomPrompt(); });
+    layout->addWidget(ScreenHelpers::makeImageButton(this, u"presetList"_s, int(actionButtonSide),
+                                                     [this] { showPresetList(); }));
+    layout->addWidget(ScreenHelpers::makeImageButton(this, u"randomText"_s, int(actionButtonSide),
+                                                     [this] { fillRandomPrompt(); }));
     // The rest of the row stays empty, so the buttons sit at its leading side.
     layout->addStretch();
     return row;
@@ -162,7 +189,7 @@ QWidget *GenerateViewController::makeActionRow()
 void GenerateViewController::setupGenerateButton()
 {
     const qreal scale = LayoutConstants::layoutScale();
-    m_generateButton = makeButton([this] { generateTapped(); });
+    m_generateButton = ScreenHelpers::makeButton(this, [this] { generateTapped(); });
     m_generateButton->setParent(view());
     m_generateButton->setObjectName(u"generateButton"_s);
     m_generateButton->setTitle(localizedString(u"generate.generateAction"_s));
@@ -183,19 +210,6 @@ void GenerateViewController::setupGenerateButton()
         .height(generateButtonHeight * scale)
         .bottom(Anchor::safeArea().bottom - generateButtonBottom * scale);
     m_generateButton->raise();
-}
-
-Button *GenerateViewController::makeButton(std::function<void()> action)
-{
-    auto *button = new Button;
-    button->setHapticMode(HapticMode::heavy);
-    const QPointer<GenerateViewController> screen(this);
-    button->setAction([screen, action = std::move(action)] {
-        if (screen) {
-            action();
-        }
-    });
-    return button;
 }
 
 bool GenerateViewController::eventFilter(QObject *watched, QEvent *event)
@@ -257,7 +271,149 @@ void GenerateViewController::generateTapped()
     AnalyticsManager::shared().logEvent(Event::generateArtClicked);
     if (!hasPromptText()) {
         AlertHelpers::showAlert(*this, localizedString(u"request.error.missingInput"_s));
+        return;
     }
+    generate();
+}
+
+void GenerateViewController::generate()
+{
+    if (DailyRequestLimit::isDailyLimitReached()) {
+        showLoading();
+        Animator::shared().after(dailyLimitAlertDelay, this, [this] { showDailyLimitAlert(); });
+        return;
+    }
+    const QString prompt = m_promptInputView->inputData().userInput.trimmed();
+    const Style style = Style::selectableStyles().at(indexOfSelection(
+        m_styleInputView->inputData().inputCategories, m_styleInputView->selectedCategory()));
+    const Size size = Size::allCases().at(
+        indexOfSelection(m_sizeInputView->inputData().inputCategories, m_sizeInputView->selectedCategory()));
+    const ExpandableImagePickerInputData &picture = m_imageInputView->inputData();
+    QString type = GenerationEvents::textToImageType;
+    if (!picture.imageURL) {
+        requestTextToImage(prompt, style, size);
+    } else if (requestImageToImage(prompt, style, size, picture.imageStrenght)) {
+        type = GenerationEvents::imageToImageType;
+    } else {
+        return;
+    }
+    AnalyticsManager::shared().logEvent(Event::requestSent,
+                                        GenerationEvents::requestProperties(type, prompt, style, size));
+}
+
+void GenerateViewController::requestTextToImage(const QString &prompt, const Style &style, Size size)
+{
+    StoredTextRequestModel storedRequest;
+    storedRequest.textPrompts = {Prompt{prompt, 1.0}};
+    storedRequest.height = size.height();
+    storedRequest.width = size.width();
+    storedRequest.samples = 1;
+    storedRequest.stylePreset = style.identifier();
+    showLoading();
+    m_textToImageService->generate(TextToImageRequest::fromStoredRequest(storedRequest), this,
+                                   [this, storedRequest](const Result<TextToImageServiceResponse> &result) {
+                                       handleTextToImageResult(result, storedRequest);
+                                   });
+}
+
+bool GenerateViewController::requestImageToImage(const QString &prompt, const Style &style, Size size,
+                                                 float imageStrength)
+{
+    StoredImageRequestModel storedRequest;
+    storedRequest.textPrompts = {Prompt{prompt, 1.0}};
+    storedRequest.imageName = StoredImageRequestModel::temporaryImageName;
+    // Two decimals, so the float 0.35 is sent as 0.35 and not 0.3499999940395355.
+    storedRequest.imageStrength = std::round(double(imageStrength) * 100.0) / 100.0;
+    storedRequest.height = size.height();
+    storedRequest.width = size.width();
+    storedRequest.samples = 1;
+    storedRequest.stylePreset = style.identifier();
+    const ImageToImageRequest request = ImageToImageRequest::fromStoredRequest(storedRequest);
+    if (!request.initImage) {
+        // The reference picture is gone or unreadable: a request without it would fail.
+        AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
+        return false;
+    }
+    showLoading();
+    m_imageToImageService->generate(request, this,
+                                    [this, storedRequest](const Result<ImageToImageServiceResponse> &result) {
+                                        handleImageToImageResult(result, storedRequest);
+                                    });
+    return true;
+}
+
+void GenerateViewController::showLoading()
+{
+    // Over the whole tab bar, so no second request can start while one runs.
+    ViewController *host = tabBarController() ? static_cast<ViewController *>(tabBarController()) : this;
+    m_loadingView = std::make_unique<ProgressOverlayView>();
+    m_loadingView->attach(host->view());
+    m_loadingView->show(localizedString(u"generate.loading.title"_s));
+}
+
+void GenerateViewController::hideLoading()
+{
+    if (m_loadingView) {
+        m_loadingView->hide();
+    }
+}
+
+void GenerateViewController::showDailyLimitAlert()
+{
+    hideLoading();
+    AlertHelpers::showAlert(*this, localizedString(u"request.error.dailyLimit"_s));
+    AnalyticsParameters properties;
+    if (const std::optional<QDateTime> start = GlobalVarManager::lastRequestDate.wrappedValue()) {
+        properties.insert(u"Last Request Date"_s, *start);
+    }
+    AnalyticsManager::shared().logEvent(Event::dailyLimitReached, properties);
+}
+
+void GenerateViewController::handleTextToImageResult(const Result<TextToImageServiceResponse> &result,
+                                                     const StoredTextRequestModel &storedRequest)
+{
+    handleResult<TextToImageUserArtModel>(result, storedRequest, GenerationEvents::textToImageType);
+}
+
+void GenerateViewController::handleImageToImageResult(const Result<ImageToImageServiceResponse> &result,
+                                                      const StoredImageRequestModel &storedRequest)
+{
+    handleResult<ImageToImageUserArtModel>(result, storedRequest, GenerationEvents::imageToImageType);
+}
+
+template <typename Art, typename Response>
+void GenerateViewController::handleResult(const Result<Response> &result,
+                                          const typename Art::RequestType &storedRequest, const QString &type)
+{
+    hideLoading();
+    if (!result.isSuccess()) {
+        AlertHelpers::showAlert(*this, GenerationEvents::logFailure(result.error(), type));
+        return;
+    }
+    const auto stored = GeneratedArtworks::store(storedRequest, result.value());
+    if (const Art *artwork = std::get_if<Art>(&stored)) {
+        presentResult(*artwork);
+    } else {
+        AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
+        // A reply without pictures is no success; a failed copy of the reference picture
+        // still counts, since the backend did make the picture.
+        if (std::get<GeneratedArtworks::Failure>(stored) == GeneratedArtworks::Failure::noPicture) {
+            return;
+        }
+    }
+    AnalyticsManager::shared().logEvent(Event::requestAnswered, AnalyticsParameters{{u"Type"_s, type}});
+    DailyRequestLimit::countSuccessfulRequest();
+}
+
+template <typename Art>
+void GenerateViewController::presentResult(const Art &artwork)
+{
+    auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
+        artwork, true, std::make_unique<TextToImageService>(), std::make_unique<ImageToImageService>());
+    auto *navigation =
+        new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+    present(navigation, true);
 }
 
 bool GenerateViewController::hasPromptText()
@@ -290,7 +446,70 @@ void GenerateViewController::didChangeExpansion(bool isExpanded)
     }
 }
 
-void GenerateViewController::didTapUploadImage() {}
+void GenerateViewController::didTapUploadImage()
+{
+    presentImagePicker();
+}
+
+void GenerateViewController::presentImagePicker()
+{
+    PhotoPicker::shared().present(
+        *this, [screen = QPointer<GenerateViewController>(this)](const std::optional<QImage> &image) {
+            if (screen && image && !image->isNull()) {
+                screen->saveReferenceImage(*image);
+            }
+        });
+}
+
+void GenerateViewController::saveReferenceImage(const QImage &image)
+{
+    runOnWorker(
+        this, [image] { return ReferenceImageFile::write(image); },
+        [this](ReferenceImageFile::Outcome outcome) {
+            switch (outcome) {
+            case ReferenceImageFile::Outcome::written:
+                m_imageInputView->setImage(ReferenceImageFile::url());
+                break;
+            case ReferenceImageFile::Outcome::encodingFailed:
+                AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
+                break;
+            case ReferenceImageFile::Outcome::writeFailed:
+                break;
+            }
+        });
+}
+
+void GenerateViewController::tryDiscoverItem(const TextToImageUserArtModel &artwork)
+{
+    takeOverExample(artwork);
+}
+
+void GenerateViewController::tryDiscoverItem(const ImageToImageUserArtModel &)
+{
+    takeOverExample(std::nullopt);
+}
+
+void GenerateViewController::takeOverExample(const std::optional<TextToImageUserArtModel> &example)
+{
+    // The example's page covers the tab bar, presented by this screen or a container of it.
+    for (ViewController *holder = this; holder; holder = holder->parentViewController()) {
+        if (holder->presentedViewController()) {
+            holder->dismiss(true);
+            break;
+        }
+    }
+    if (TabBarController *tabs = tabBarController()) {
+        tabs->setSelectedIndex(0);
+    }
+    // An example without a prompt leaves the inputs as they are.
+    if (!example || example->request.textPrompts.isEmpty()) {
+        return;
+    }
+    m_promptInputView->setText(example->request.textPrompts.first().text);
+    // The style the picker shows is the one the next request sends.
+    m_styleInputView->selectCategory(
+        Style(example->request.stylePreset.value_or(QString())).categoryInput().name);
+}
 
 void GenerateViewController::didSelect(const SelectionListItemProtocol &item)
 {

@@ -3,12 +3,19 @@
 #include "InputViews/Views/ExpandableCategoryInputViewDelegate.h"
 #include "InputViews/Views/ExpandableImagePickerViewDelegate.h"
 #include "InputViews/Views/TextInputViewDelegate.h"
+#include "Network/ImageToImageServiceProtocol.h"
+#include "Network/Size.h"
+#include "Network/Style.h"
+#include "Network/TextToImageServiceProtocol.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionDelegate.h"
 #include "TextScanner/TextScannerViewController.h"
+#include "TryDiscoverItemDelegate.h"
 
 #include <QRandomGenerator>
+#include <memory>
 
 class AnchorLayout;
+class ProgressOverlayView;
 class Button;
 class CategoryInputView;
 class ExpandableCategoryInputView;
@@ -23,13 +30,15 @@ class GenerateViewController : public TextScannerViewController,
                                public TextInputViewDelegate,
                                public ExpandableCategoryInputViewDelegate,
                                public ExpandableImagePickerViewDelegate,
-                               public StringListSelectionDelegate
+                               public StringListSelectionDelegate,
+                               public TryDiscoverItemDelegate
 {
     Q_OBJECT
 
 public:
     // The generator draws the random sample prompts; tests give a seeded one.
     explicit GenerateViewController(QRandomGenerator random = QRandomGenerator::securelySeeded());
+    ~GenerateViewController() override;
 
     // The screen's views, from viewDidLoad() on.
     StackScrollView *contentScrollView() const { return m_contentScrollView; }
@@ -51,6 +60,8 @@ public:
     // Whether the prompt holds more than white space; what is typed counts even while
     // the field still has the focus.
     bool hasPromptText();
+    // The daily limit, then the request of the chosen kind with its event.
+    void generate();
     void dismissKeyboard();
 
     void didTapTopAction() override;
@@ -60,21 +71,53 @@ public:
     // Both expandable pickers: opening one closes the keyboard.
     void didChangeExpansion(bool isExpanded) override;
     void didTapUploadImage() override;
+    // The photo picker; a picked picture becomes the reference picture.
+    void presentImagePicker();
+    // Writes the picture upright as the reference picture file, off the GUI thread, and
+    // shows it in the picture picker. A failed write keeps the picker as it was.
+    void saveReferenceImage(const QImage &image);
     void didSelect(const SelectionListItemProtocol &item) override;
     void didTapEmptyStateAction() override;
+    // Shows the generate tab with the example's prompt and style.
+    void tryDiscoverItem(const TextToImageUserArtModel &artwork) override;
+    // Shows the generate tab with its inputs unchanged.
+    void tryDiscoverItem(const ImageToImageUserArtModel &artwork) override;
 
 protected:
     void viewDidLoad() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showLoading();
+    void hideLoading();
+    void showDailyLimitAlert();
+    void requestTextToImage(const QString &prompt, const Style &style, Size size);
+    // False when the reference picture cannot be read: nothing is sent.
+    bool requestImageToImage(const QString &prompt, const Style &style, Size size, float imageStrength);
+    void handleTextToImageResult(const Result<TextToImageServiceResponse> &result,
+                                 const StoredTextRequestModel &storedRequest);
+    void handleImageToImageResult(const Result<ImageToImageServiceResponse> &result,
+                                  const StoredImageRequestModel &storedRequest);
+
+    // Either reply: the failure's alert, or the new artwork stored and shown.
+    template <typename Art, typename Response>
+    void handleResult(const Result<Response> &result, const typename Art::RequestType &storedRequest,
+                      const QString &type);
+    template <typename Art>
+    void presentResult(const Art &artwork);
+    // An example to try: dismiss what covers the tab bar, show this tab, and take over a
+    // text example's prompt and style.
+    void takeOverExample(const std::optional<TextToImageUserArtModel> &example);
+
     void setupNavigationBar();
     void setupInputs();
     void setupGenerateButton();
     QWidget *makeActionRow();
-    Button *makeButton(std::function<void()> action);
 
     QRandomGenerator m_random;
+    std::unique_ptr<TextToImageServiceProtocol> m_textToImageService;
+    std::unique_ptr<ImageToImageServiceProtocol> m_imageToImageService;
+    std::unique_ptr<ProgressOverlayView> m_loadingView;
     StackScrollView *m_contentScrollView = nullptr;
     TextInputView *m_promptInputView = nullptr;
     QWidget *m_promptBuilderActionsStackView = nullptr;

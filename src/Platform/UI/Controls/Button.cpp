@@ -108,9 +108,10 @@ QSizeF Button::imageSize() const
 QSize Button::sizeHint() const
 {
     const QSizeF image = imageSize();
-    const QFontMetrics metrics = fontMetrics();
-    const int titleWidth = m_title.isEmpty() ? 0 : metrics.horizontalAdvance(m_title);
-    const int titleHeight = m_title.isEmpty() ? 0 : metrics.height();
+    // The same fractional advance that painting uses: a rounded-down width would elide.
+    const QFontMetricsF metrics(font());
+    const int titleWidth = m_title.isEmpty() ? 0 : qCeil(metrics.horizontalAdvance(m_title));
+    const int titleHeight = m_title.isEmpty() ? 0 : qCeil(metrics.height());
     const QSize content(qCeil(image.width()) + titleWidth, std::max(qCeil(image.height()), titleHeight));
     return content + QSize(m_contentInsets.left() + m_contentInsets.right(),
                            m_contentInsets.top() + m_contentInsets.bottom());

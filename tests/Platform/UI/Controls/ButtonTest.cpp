@@ -238,19 +238,21 @@ TEST_F(ButtonTest, SizesItselfToImageTitleAndInsets)
 {
     const QImage image(QSize(24, 30), QImage::Format_ARGB32_Premultiplied);
     const QMargins insets(16, 8, 12, 4);
-    const QFontMetrics metrics(button->font());
-    const int titleWidth = metrics.horizontalAdvance(QStringLiteral("Continue"));
+    // The title's whole fractional advance: a width rounded down would elide it when painted.
+    const QFontMetricsF metrics(button->font());
+    const int titleWidth = qCeil(metrics.horizontalAdvance(QStringLiteral("Continue")));
+    const int titleHeight = qCeil(metrics.height());
     button->setContentInsets(insets);
 
     button->setImage(image);
     EXPECT_EQ(button->sizeHint(), QSize(24 + 28, 30 + 12)) << "image only";
 
     button->setTitle(QStringLiteral("Continue"));
-    EXPECT_EQ(button->sizeHint(), QSize(24 + titleWidth + 28, std::max(30, metrics.height()) + 12))
+    EXPECT_EQ(button->sizeHint(), QSize(24 + titleWidth + 28, std::max(30, titleHeight) + 12))
         << "image beside the title";
 
     button->setImage(QImage());
-    EXPECT_EQ(button->sizeHint(), QSize(titleWidth + 28, metrics.height() + 12)) << "title only";
+    EXPECT_EQ(button->sizeHint(), QSize(titleWidth + 28, titleHeight + 12)) << "title only";
 }
 
 TEST(ButtonPress, SpringsTheSizeAndFadesTheAlpha)

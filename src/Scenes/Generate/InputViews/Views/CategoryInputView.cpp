@@ -9,6 +9,8 @@
 #include "Platform/UI/Lists/CollectionView.h"
 #include "Platform/UI/Lists/CollectionViewStripLayout.h"
 
+#include <algorithm>
+
 CategoryInputView::CategoryInputView(const CategoryInputData &inputData, QWidget *parent)
     : QWidget(parent)
     , m_inputData(inputData)
@@ -74,4 +76,17 @@ void CategoryInputView::didSelectItem(CollectionView &collectionView, const Inde
     m_selectedCategory = entry;
     collectionView.scrollToItem(indexPath, ScrollPosition::centeredHorizontally, true);
     AnalyticsManager::shared().logEvent(entry.selectedEventName, entry.analyticProperties);
+}
+
+void CategoryInputView::selectCategory(const QString &name)
+{
+    const QList<CategoryInput> &entries = m_inputData.inputCategories;
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const CategoryInput &entry) { return entry.name == name; });
+    if (found == entries.end()) {
+        return;
+    }
+    m_selectedCategory = *found;
+    m_categoriesCollectionView->selectItem({0, int(found - entries.begin())}, true,
+                                           ScrollPosition::centeredHorizontally);
 }

@@ -28,6 +28,10 @@ public:
     const CategoryInputData &inputData() const { return m_inputData; }
     const std::optional<CategoryInput> &selectedCategory() const { return m_selectedCategory; }
     CollectionView *categoriesCollectionView() const { return m_categoriesCollectionView; }
+    // Highlights the first entry of this name, centred, and makes it the chosen one, as a
+    // hand-over from another screen does: no event is logged. A name of no entry
+    // changes nothing.
+    void selectCategory(const QString &name);
 
     int numberOfItems(CollectionView &collectionView, int section) override;
     CollectionViewCell *cellForItem(CollectionView &collectionView, const IndexPath &indexPath) override;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QUrl>
+
+// The one file that holds the reference picture being picked:
+// Inputs/tempReferenceImage.jpg in the documents folder. Each pick replaces it; a stored
+// artwork keeps a copy of its own.
+namespace ReferenceImageFile {
+
+enum class Outcome
+{
+    written,
+    encodingFailed, // the picture gave no JPEG data
+    writeFailed     // the folder or the file could not be written; an earlier file stays
+};
+
+QUrl url();
+
+// Encodes the picture as JPEG at the highest quality and replaces the file in one step,
+// so a failed write leaves the earlier picture whole. Blocking: call it off the GUI thread.
+Outcome write(const QImage &image);
+
+} // namespace ReferenceImageFile

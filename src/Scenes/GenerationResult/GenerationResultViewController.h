@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Common/Base/BaseViewController.h"
+#include "Common/Extension/FeedbackPresenterProtocol.h"
+#include "GenerationResultViewModel.h"
+
+#include <memory>
+
+class ProgressOverlayView;
+class ResultImageView;
+class StackScrollView;
+class StackView;
+
+// The result page of one stored artwork: its picture, the actions (regenerate, copy the
+// prompt, save, share) and the facts of its request in rows. Closing, feedback and
+// delete sit in the bar. Shown full screen in a navigation controller of its own.
+template <typename Art>
+class GenerationResultViewController : public BaseViewController,
+                                       public GenerationResultViewModelDelegate,
+                                       public FeedbackPresenterProtocol
+{
+public:
+    static constexpr qreal pictureTop = 16;
+    static constexpr qreal sectionSpacing = 32;
+    static constexpr qreal actionSpacing = 24;
+    static constexpr qreal actionButtonSide = 48;
+    static constexpr qreal infoSideInset = 24;
+    static constexpr qreal infoSpacing = 24;
+    static constexpr qreal pageBottomInset = 24;
+    static constexpr int shownIterations = 50;
+
+    // The page becomes the view model's delegate.
+    explicit GenerationResultViewController(std::unique_ptr<GenerationResultViewModel<Art>> viewModel);
+    ~GenerationResultViewController() override;
+
+    GenerationResultViewModel<Art> &viewModel() const { return *m_viewModel; }
+    StackScrollView *contentScrollView() const { return m_contentScrollView; }
+    ResultImageView *resultImageView() const { return m_resultImageView; }
+    QWidget *actionsStackView() const { return m_actionsStackView; }
+    StackView *artInfoStackView() const { return m_artInfoStackView; }
+
+    void handle(const GenerationResultViewModelOutput &output) override;
+    void cancelBarButtonTapped() override;
+    void feedbackAction() { presentFeedbackForm(); }
+    void deleteResult();
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void setupViews();
+    QWidget *makeActionsRow();
+    void addInfoRows();
+    void showLoading();
+    void hideLoading();
+    void refreshImage();
+    void showInfo(const InfoViewModelProtocol &model);
+    void presentShareSheet(const std::optional<QImage> &image);
+    void requestStoreReview(const QString &source);
+
+    std::unique_ptr<GenerationResultViewModel<Art>> m_viewModel;
+    StackScrollView *m_contentScrollView = nullptr;
+    ResultImageView *m_resultImageView = nullptr;
+    QWidget *m_actionsStackView = nullptr;
+    StackView *m_artInfoStackView = nullptr;
+    std::unique_ptr<ProgressOverlayView> m_loadingView;
+};
+
+extern template class GenerationResultViewController<TextToImageUserArtModel>;
+extern template class GenerationResultViewController<ImageToImageUserArtModel>;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "GenerationResultViewModelDelegate.h"
+#include "Network/ImageToImageServiceProtocol.h"
+#include "Network/TextToImageServiceProtocol.h"
+#include "Persistence/ImageToImageUserArtModel.h"
+#include "Persistence/TextToImageUserArtModel.h"
+#include "Platform/Foundation/WeakDelegate.h"
+
+#include <QObject>
+#include <memory>
+
+// The logic of the result page of one stored artwork (a text-to-image or an
+// image-to-image one): copy the prompt, save and share the picture, and regenerate it,
+// storing each new result as a new artwork that the page then shows. It shows nothing
+// itself: each thing to show goes to its delegate as one output. Replies and delayed
+// steps that arrive after the view model is gone are dropped.
+template <typename Art>
+class GenerationResultViewModel
+{
+public:
+    static constexpr bool isImageToImage = std::is_same_v<Art, ImageToImageUserArtModel>;
+    // The rating request comes with these successful results, and never again.
+    static constexpr qint64 firstRatingCount = 5;
+    static constexpr qint64 lastRatingCount = 10;
+
+    // The page's request carries the translation of the artwork's result from now on,
+    // so a regeneration sends it.
+    GenerationResultViewModel(Art artModel, bool isNewGeneration,
+                              std::unique_ptr<TextToImageServiceProtocol> textToImageService,
+                              std::unique_ptr<ImageToImageServiceProtocol> imageToImageService);
+
+    WeakDelegate<GenerationResultViewModelDelegate> delegate;
+
+    // The artwork shown: after a regeneration, the new one.
+    const Art &artModel() const { return m_artModel; }
+    bool isNewGeneration() const { return m_isNewGeneration; }
+
+    // Once, when the page has loaded: counts a new result and logs the page's opening.
+    void load();
+    void copyPrompt();
+    void saveToGallery();
+    void shareImage();
+    void regenerate();
+    // The first picture of the result, read from its file; none without one.
+    std::optional<QImage> resultImage() const;
+
+private:
+    void output(const GenerationResultViewModelOutput &value);
+    void countSuccessfulResult();
+    void performRegenerate();
+    void regenerateTextToImage();
+    void regenerateImageToImage();
+    template <typename Response>
+    void handleRegeneratedResult(const Result<Response> &result, const typename Art::RequestType &request);
+
+    Art m_artModel;
+    bool m_isNewGeneration;
+    std::unique_ptr<TextToImageServiceProtocol> m_textToImageService;
+    std::unique_ptr<ImageToImageServiceProtocol> m_imageToImageService;
+    // Replies, saves and delayed steps run only while this lives.
+    QObject m_lifetime;
+};
+
+extern template class GenerationResultViewModel<TextToImageUserArtModel>;
+extern template class GenerationResultViewModel<ImageToImageUserArtModel>;

@@ -1,0 +1,47 @@
+#include "Persistence/ReferenceImageFile.h"
+
+#include "Platform/Foundation/FileManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage stored()
+{
+    return QImageReader(ReferenceImageFile::url().toLocalFile()).read();
+}
+
+} // namespace
+
+TEST(ReferenceImageFileTest, EachPickReplacesTheOneFile)
+{
+    EXPECT_TRUE(ReferenceImageFile::url().toLocalFile().endsWith(u"/Inputs/tempReferenceImage.jpg"));
+    ASSERT_EQ(ReferenceImageFile::write(filled({40, 30}, Qt::red)), ReferenceImageFile::Outcome::written);
+    ASSERT_EQ(ReferenceImageFile::write(filled({30, 40}, Qt::blue)), ReferenceImageFile::Outcome::written);
+    const QImage picture = stored();
+    EXPECT_EQ(picture.size(), QSize(30, 40));
+    EXPECT_GT(qBlue(picture.pixel(15, 20)), 200); // written at the highest quality
+    EXPECT_EQ(QDir(FileManager::inputsDirectory()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(ReferenceImageFileTest, FailuresKeepTheEarlierPicture)
+{
+    ASSERT_EQ(ReferenceImageFile::write(filled({40, 30}, Qt::red)), ReferenceImageFile::Outcome::written);
+    EXPECT_EQ(ReferenceImageFile::write(QImage()), ReferenceImageFile::Outcome::encodingFailed);
+    EXPECT_EQ(stored().size(), QSize(40, 30));
+
+    // A folder where the file should be: the write cannot replace it.
+    QFile::remove(ReferenceImageFile::url().toLocalFile());
+    ASSERT_TRUE(QDir().mkpath(ReferenceImageFile::url().toLocalFile()));
+    EXPECT_EQ(ReferenceImageFile::write(filled({40, 30}, Qt::red)), ReferenceImageFile::Outcome::writeFailed);
+}

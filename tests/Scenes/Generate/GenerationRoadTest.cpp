@@ -1,0 +1,328 @@
+#include "Analytics/Localization.h"
+#include "App/HomeTabBarController.h"
+#include "BackendProcess.h"
+#include "Common/Base/BaseNavigationController.h"
+#include "Common/Extension/AppColors.h"
+#include "InstantAnimations.h"
+#include "Network/TextToImageService.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Services/PhotoPicker.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Window/Window.h"
+#include "PrintTo.h"
+#include "Scenes/Generate/GenerateViewController.h"
+#include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
+#include "Scenes/Generate/InputViews/Views/TextInputView.h"
+#include "Scenes/GenerationResult/GenerationResultViewController.h"
+#include "ScriptedServer.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakePhotoPicker.h"
+#include "fakes/RecordingAnalyticsService.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray onePicture = [] {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkMagenta);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    picture.save(&buffer, "JPEG");
+    return R"({"artifacts":[{"base64":")" + jpeg.toBase64() + R"(","seed":42,"finishReason":"SUCCESS"}]})";
+}();
+
+QString text(const char *key)
+{
+    return localizedString(QLatin1String(key));
+}
+
+// The app after the first launch, on the generate tab, talking to the backend at `url`.
+class GenerationRoad : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AppColors::registerNamedColors();
+        analytics = RecordingAnalyticsService::install();
+        NotificationCenter::defaultCenter().observe(NotificationCenter::storageUpdated, &observer,
+                                                    [this] { ++storageUpdates; });
+        window.setRootViewController(new BaseNavigationController(home));
+        window.show();
+    }
+    void TearDown() override
+    {
+        qunsetenv("VESK_BACKEND_URL");
+        PhotoPicker::setShared(nullptr);
+    }
+
+    static void useBackend(const QUrl &url) { qputenv("VESK_BACKEND_URL", url.toString().toUtf8()); }
+    GenerateViewController &screen() const
+    {
+        auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
+        return *dynamic_cast<GenerateViewController *>(navigation->topViewController());
+    }
+    // Taps generate with this prompt and waits until the road has ended in a page or an alert.
+    void generate(const QString &prompt)
+    {
+        screen().promptInputView()->setText(prompt);
+        screen().generateTapped();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen().presentedViewController() != nullptr; }, 30000));
+    }
+    QString shownAlert() const
+    {
+        auto *alert = dynamic_cast<AlertController *>(screen().presentedViewController());
+        return alert ? alert->message() : QString();
+    }
+    static QList<TextToImageUserArtModel> storedTextArtworks()
+    {
+        return GlobalVarManager::textToImageArtModels.wrappedValue().values();
+    }
+
+    InstantAnimations instant;
+    Window window;
+    HomeTabBarController *home = new HomeTabBarController;
+    std::shared_ptr<RecordingAnalyticsService> analytics;
+    QObject observer;
+    int storageUpdates = 0;
+};
+
+} // namespace
+
+TEST_F(GenerationRoad, TextToImageStoresOneArtworkAndShowsItsPage)
+{
+    BackendProcess backend;
+    ASSERT_TRUE(backend.isRunning()) << backend.log().toStdString();
+    useBackend(backend.url());
+
+    generate(u"  a lighthouse at dusk \n"_s);
+
+    auto *page = qobject_cast<NavigationController *>(screen().presentedViewController());
+    ASSERT_NE(page, nullptr) << shownAlert().toStdString();
+    EXPECT_EQ(page->modalPresentationStyle(), PresentationStyle::fullScreen);
+    auto *result =
+        dynamic_cast<GenerationResultViewController<TextToImageUserArtModel> *>(page->topViewController());
+    ASSERT_NE(result, nullptr);
+
+    const QList<TextToImageUserArtModel> stored = storedTextArtworks();
+    ASSERT_EQ(stored.size(), 1);
+    const TextToImageUserArtModel &artwork = stored.first();
+    EXPECT_EQ(result->viewModel().artModel().id, artwork.id);
+    EXPECT_EQ(artwork.request.textPrompts, (QList<Prompt>{{u"a lighthouse at dusk"_s, 1.0}}));
+    EXPECT_EQ(artwork.request.width, 768);
+    EXPECT_EQ(artwork.request.height, 1344);
+    EXPECT_FALSE(artwork.request.stylePreset.has_value());
+    ASSERT_EQ(artwork.result.artifacts.size(), 1);
+    EXPECT_TRUE(QFile::exists(
+        QDir(FileManager::resultsDirectory()).filePath(artwork.result.artifacts.first().imageName)));
+    EXPECT_EQ(storageUpdates, 1);
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
+    // A restart reads the same defaults file anew.
+    Defaults::setStandard(nullptr);
+    EXPECT_EQ(storedTextArtworks(), stored);
+
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::generateArtClicked, Event::requestSent,
+                                                 Event::artPageOpened, Event::requestAnswered}));
+    EXPECT_EQ(analytics->logged.at(1).parameters,
+              (AnalyticsParameters{{u"Type"_s, u"TextToImage"_s},
+                                   {u"Prompt"_s, u"a lighthouse at dusk"_s},
+                                   {u"Style"_s, u"No Style"_s},
+                                   {u"Size"_s, u"size9_16"_s}}));
+}
+
+TEST_F(GenerationRoad, FailedRepliesStoreNothingAndCountNothing)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    const struct
+    {
+        const char *what;
+        int status;
+        QByteArray body;
+        QString message;
+        Event event;
+    } cases[] = {
+        {"rejected prompt", 400,
+         R"({"responseText":{"id":"e1","message":"bad words","name":"invalid_prompts"},"statusCode":400})",
+         text("request.error.invalidPrompt"), Event::customError},
+        {"reply without pictures", 200, R"({"artifacts":[]})", text("request.error.somethingWentWrong"),
+         Event::requestSent},
+        {"picture that does not decode", 200,
+         R"({"artifacts":[{"base64":"@@","seed":1,"finishReason":"SUCCESS"}]})",
+         text("request.error.somethingWentWrong"), Event::requestSent},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        analytics->logged.clear();
+        server.answer(c.status, c.body);
+        generate(u"a red kite"_s);
+        EXPECT_EQ(shownAlert(), c.message);
+        EXPECT_EQ(analytics->events().last(), c.event);
+        EXPECT_FALSE(analytics->events().contains(Event::requestAnswered));
+        screen().dismiss(false);
+    }
+    EXPECT_TRUE(storedTextArtworks().isEmpty());
+    EXPECT_EQ(storageUpdates, 0);
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
+    EXPECT_TRUE(QDir(FileManager::resultsDirectory()).isEmpty());
+}
+
+TEST_F(GenerationRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    server.answer(
+        400,
+        R"({"responseText":{"id":"e1","message":"bad words","name":"invalid_prompts"},"statusCode":400})");
+    generate(u"a red kite"_s);
+    EXPECT_EQ(analytics->logged.last().parameters, (AnalyticsParameters{{u"Error Message"_s, u"bad words"_s},
+                                                                        {u"Status Code"_s, qint64(400)},
+                                                                        {u"Type"_s, u"TextToImage"_s}}));
+}
+
+TEST_F(GenerationRoad, BackendThatIsDownGivesTheGenericAlert)
+{
+    useBackend(QUrl(u"http://127.0.0.1:1"_s));
+    generate(u"a red kite"_s);
+    EXPECT_EQ(shownAlert(), text("request.error.somethingWentWrong"));
+    EXPECT_TRUE(storedTextArtworks().isEmpty());
+}
+
+TEST_F(GenerationRoad, LongPromptIsSentWholeAndLoggedCutToTwoHundredCharacters)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    server.answer(200, onePicture);
+    // Each flag is one character made of two code points: a cut by code units would split one.
+    const QString flags = QString(u"\U0001F1EB\U0001F1F7"_s).repeated(250);
+    generate(flags);
+    ASSERT_EQ(server.requests().size(), 1);
+    const QJsonObject sent = QJsonDocument::fromJson(server.requests().first().body).object();
+    EXPECT_EQ(sent[u"text_prompts"_s][0][u"text"_s].toString(), flags);
+    const AnalyticsParameters &properties = *analytics->logged.at(1).parameters;
+    EXPECT_EQ(std::get<QString>(properties[u"Prompt"_s]), QString(u"\U0001F1EB\U0001F1F7"_s).repeated(200));
+}
+
+TEST_F(GenerationRoad, DailyLimitRefusesAfterTheOverlayAndSendsNothing)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    const QDateTime windowStart(QDate(2026, 3, 14), QTime(8, 0));
+    Clock::setShared(std::make_unique<FakeClock>(windowStart.addSecs(3600)));
+    GlobalVarManager::lastRequestDate.setWrappedValue(windowStart);
+    GlobalVarManager::dailyRequestCount.setWrappedValue(50);
+    Animator::shared().setRecording(true);
+
+    generate(u"a red kite"_s);
+
+    EXPECT_EQ(shownAlert(), text("request.error.dailyLimit"));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::generateArtClicked, Event::dailyLimitReached}));
+    EXPECT_EQ(analytics->logged.last().parameters,
+              (AnalyticsParameters{{u"Last Request Date"_s, windowStart}}));
+    const QList<Animator::Record> &records = Animator::shared().records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                            [](const Animator::Record &record) { return record.delay == 2.0; }));
+    Animator::shared().setRecording(false);
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 50);
+}
+
+TEST_F(GenerationRoad, ImageToImageSendsThePickedPictureAndKeepsACopyOfIt)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    server.answer(200, onePicture);
+    QTemporaryDir pictures;
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    const QString file = pictures.filePath(u"photo.png"_s);
+    ASSERT_TRUE(photo.save(file));
+    auto picker = std::make_unique<FakePhotoPicker>();
+    picker->pickedFile = file;
+    PhotoPicker::setShared(std::move(picker));
+
+    screen().didTapUploadImage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().imageInputView()->inputData().imageURL.has_value(); }));
+    generate(u"the same in winter"_s);
+
+    ASSERT_EQ(server.requests().size(), 1);
+    const QByteArray body = server.requests().first().body;
+    EXPECT_TRUE(body.contains(R"("image_strength":0.35)")) << body.left(300).toStdString();
+    // The picture goes out fitted to the canvas of the chosen size.
+    const QByteArray sentPicture =
+        QByteArray::fromBase64(QJsonDocument::fromJson(body).object()[u"init_image"_s].toString().toLatin1());
+    EXPECT_EQ(QImage::fromData(sentPicture).size(), QSize(768, 1344));
+    const QList<ImageToImageUserArtModel> stored =
+        GlobalVarManager::imageToImageArtModels.wrappedValue().values();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_NE(stored.first().request.imageName, u"tempReferenceImage.jpg"_s);
+    EXPECT_TRUE(QFile::exists(stored.first().request.inputImageURL().toLocalFile()));
+    EXPECT_EQ(stored.first().request.imageStrength, 0.35);
+}
+
+TEST_F(GenerationRoad, UnreadableReferencePictureIsNotSent)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    screen().imageInputView()->setImage(QUrl::fromLocalFile(u"/nowhere/tempReferenceImage.jpg"_s));
+    generate(u"the same in winter"_s);
+    EXPECT_EQ(shownAlert(), text("request.error.somethingWentWrong"));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(analytics->events().contains(Event::requestSent));
+}
+
+// Trying an example from the discover page: the style the picker shows is the one the
+// next request sends.
+TEST_F(GenerationRoad, TriedExampleTakesOverItsPromptAndStyle)
+{
+    const struct
+    {
+        const char *what;
+        std::optional<QString> stylePreset;
+        QString shownStyle;
+    } cases[] = {
+        {"known style", u"anime"_s, Style(Style::anime).categoryInput().name},
+        {"no style", std::nullopt, Style(Style::noStyle).categoryInput().name},
+        {"unknown identifier", u"enhance"_s, Style(Style::noStyle).categoryInput().name},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        home->setSelectedIndex(2);
+        TextToImageUserArtModel example;
+        example.request.textPrompts = {Prompt{u"a paper crane"_s, 1.0}};
+        example.request.stylePreset = c.stylePreset;
+        analytics->logged.clear();
+
+        screen().tryDiscoverItem(example);
+
+        EXPECT_EQ(home->selectedIndex(), 0);
+        EXPECT_EQ(screen().promptInputView()->inputData().userInput, u"a paper crane"_s);
+        EXPECT_EQ(screen().styleInputView()->selectedCategory()->name, c.shownStyle);
+        EXPECT_TRUE(analytics->logged.isEmpty());
+    }
+    ImageToImageUserArtModel imageExample;
+    imageExample.request.textPrompts = {Prompt{u"ignored"_s, 1.0}};
+    screen().tryDiscoverItem(imageExample);
+    EXPECT_EQ(screen().promptInputView()->inputData().userInput, u"a paper crane"_s);
+}
+
+TEST_F(GenerationRoad, CancelledPickChangesNothing)
+{
+    PhotoPicker::setShared(std::make_unique<FakePhotoPicker>());
+    screen().didTapUploadImage();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(screen().imageInputView()->inputData().imageURL.has_value());
+    EXPECT_FALSE(QFile::exists(QDir(FileManager::inputsDirectory()).filePath(u"tempReferenceImage.jpg"_s)));
+}

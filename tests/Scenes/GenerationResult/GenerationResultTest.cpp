@@ -1,0 +1,412 @@
+#include "Analytics/Localization.h"
+#include "Common/Base/BaseViewController.h"
+#include "Common/Extension/AppColors.h"
+#include "Common/Extension/AppLinks.h"
+#include "InstantAnimations.h"
+#include "Network/ImageToImageService.h"
+#include "Network/Style.h"
+#include "Network/TextToImageService.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/Services/PhotoLibrary.h"
+#include "Platform/Services/RatingPrompt.h"
+#include "Platform/Services/ShareSheet.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Layout/StackView.h"
+#include "Platform/UI/Window/Window.h"
+#include "PrintTo.h"
+#include "Scenes/GenerationResult/GenerationResultViewController.h"
+#include "Scenes/GenerationResult/InfoRows/InfoRowView.h"
+#include "Scenes/GenerationResult/InfoRows/InlineInfoView.h"
+#include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
+#include "Scenes/GenerationResult/ResultImageView.h"
+#include "ScriptedServer.h"
+#include "fakes/CallLog.h"
+#include "fakes/FakePhotoLibrary.h"
+#include "fakes/FakeRatingPrompt.h"
+#include "fakes/FakeShareSheet.h"
+#include "fakes/FakeUrlOpener.h"
+#include "fakes/RecordingAnalyticsService.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString text(const char *key)
+{
+    return localizedString(QLatin1String(key));
+}
+
+QByteArray jpegOf(QColor colour)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    picture.save(&buffer, "JPEG");
+    return jpeg;
+}
+
+// A stored picture with its file under Results/.
+StoredImageModel storedPicture(QColor colour = Qt::darkBlue)
+{
+    const QUuid id = QUuid::createUuid();
+    const QString name = id.toString(QUuid::WithoutBraces).toUpper() + u".jpg"_s;
+    QDir().mkpath(FileManager::resultsDirectory());
+    QFile file(QDir(FileManager::resultsDirectory()).filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(jpegOf(colour));
+    return {id, name, 1, ImageResponseModel::FinishReason::success};
+}
+
+template <typename Request>
+Request requestFor(qint64 width, qint64 height)
+{
+    Request request;
+    request.textPrompts = {Prompt{u"a lantern in fog"_s, 1.0}};
+    request.width = width;
+    request.height = height;
+    request.stylePreset = u"anime"_s;
+    return request;
+}
+
+TextToImageUserArtModel textArtwork(qint64 width = 768, qint64 height = 1344)
+{
+    return {QUuid::createUuid(), requestFor<StoredTextRequestModel>(width, height),
+            StoredResponseModel{QDateTime::currentDateTimeUtc(), {storedPicture()}, std::nullopt}};
+}
+
+ImageToImageUserArtModel imageArtwork(std::optional<double> strength = 0.35)
+{
+    auto request = requestFor<StoredImageRequestModel>(1152, 896);
+    request.imageName = u"input.jpg"_s;
+    request.imageStrength = strength;
+    QDir().mkpath(FileManager::inputsDirectory());
+    QFile input(QDir(FileManager::inputsDirectory()).filePath(request.imageName));
+    input.open(QIODevice::WriteOnly);
+    input.write(jpegOf(Qt::darkGreen));
+    return {QUuid::createUuid(), request,
+            StoredResponseModel{QDateTime::currentDateTimeUtc(), {storedPicture()}, std::nullopt}};
+}
+
+// A result page presented full screen, as its openers show it, with the outside
+// services faked.
+class ResultPage : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AppColors::registerNamedColors();
+        analytics = RecordingAnalyticsService::install();
+        auto library = std::make_unique<FakePhotoLibrary>();
+        photoLibrary = library.get();
+        PhotoLibrary::setShared(std::move(library));
+        auto sheet = std::make_unique<FakeShareSheet>();
+        shareSheet = sheet.get();
+        ShareSheet::setShared(std::move(sheet));
+        auto rating = std::make_unique<FakeRatingPrompt>();
+        ratingPrompt = rating.get();
+        RatingPrompt::setShared(std::move(rating));
+        window.setRootViewController(opener);
+        window.show();
+    }
+    void TearDown() override
+    {
+        PhotoLibrary::setShared(nullptr);
+        ShareSheet::setShared(nullptr);
+        RatingPrompt::setShared(nullptr);
+        qunsetenv("VESK_BACKEND_URL");
+    }
+
+    template <typename Art>
+    GenerationResultViewController<Art> *open(const Art &artwork, bool isNewGeneration = true)
+    {
+        auto *page = new GenerationResultViewController<Art>(std::make_unique<GenerationResultViewModel<Art>>(
+            artwork, isNewGeneration, std::make_unique<TextToImageService>(),
+            std::make_unique<ImageToImageService>()));
+        auto *navigation = new NavigationController(page);
+        navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+        opener->present(navigation, true);
+        return page;
+    }
+    template <typename Page>
+    static void tap(Page *page, const QString &button)
+    {
+        auto *found = page->view()->template findChild<Button *>(button);
+        ASSERT_NE(found, nullptr) << button.toStdString();
+        QTest::mouseClick(found, Qt::LeftButton, {}, found->rect().center());
+    }
+    // The alert shown over the page, while it shows.
+    static AlertController *alert() { return AlertController::lastShown(); }
+    // The events from the page's opening on.
+    QList<Event> eventsAfterOpening() const { return analytics->events().mid(1); }
+
+    InstantAnimations instant;
+    Window window;
+    BaseViewController *opener = new BaseViewController;
+    std::shared_ptr<RecordingAnalyticsService> analytics;
+    FakePhotoLibrary *photoLibrary = nullptr;
+    FakeShareSheet *shareSheet = nullptr;
+    FakeRatingPrompt *ratingPrompt = nullptr;
+};
+
+QStringList rowTexts(StackView *column)
+{
+    QStringList texts;
+    for (QWidget *view : column->arrangedSubviews()) {
+        if (view->objectName() == u"infoSeparator"_s) {
+            texts << u"—"_s;
+        } else if (auto *inline_ = qobject_cast<InlineInfoView *>(view)) {
+            texts << inline_->viewModel().title + u" = "_s + inline_->viewModel().selectionText;
+        } else if (auto *row = qobject_cast<InfoRowView *>(view)) {
+            texts << row->titleLabel()->text();
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ResultPage, RowsDescribeTheArtworkOfEachKind)
+{
+    auto *textPage = open(textArtwork());
+    EXPECT_EQ(
+        rowTexts(textPage->artInfoStackView()),
+        (QStringList{text("generationResult.prompt"), u"—"_s,
+                     text("generationResult.style") + u" = "_s + Style(Style::anime).categoryInput().name,
+                     u"—"_s, text("generationResult.iterations") + u" = 50"_s, u"—"_s,
+                     text("generationResult.size") + u" = 768 : 1344"_s}));
+    opener->dismiss(false);
+
+    auto *imagePage = open(imageArtwork());
+    const QStringList imageRows = rowTexts(imagePage->artInfoStackView());
+    ASSERT_EQ(imageRows.size(), 11); // six rows, five separators
+    EXPECT_EQ(imageRows.at(8), text("imagePicker.title"));
+    EXPECT_EQ(imageRows.at(10), text("imagePicker.imageStrength") + u" = 0.35"_s);
+}
+
+TEST_F(ResultPage, StrengthShowsAsItsShortestDecimal)
+{
+    const struct
+    {
+        std::optional<double> stored;
+        QString shown;
+    } cases[] = {{0.35, u"0.35"_s}, {0.5, u"0.5"_s}, {1.0, u"1.0"_s}, {std::nullopt, u"35.0"_s}};
+    for (const auto &c : cases) {
+        auto *page = open(imageArtwork(c.stored));
+        EXPECT_EQ(rowTexts(page->artInfoStackView()).last(),
+                  text("imagePicker.imageStrength") + u" = "_s + c.shown);
+        opener->dismiss(false);
+    }
+}
+
+TEST_F(ResultPage, PictureAreaFollowsTheCanvasAndIsSquareWithoutOne)
+{
+    const struct
+    {
+        qint64 width, height;
+        double heightPerWidth;
+    } cases[] = {{768, 1344, 1344.0 / 768.0}, {1024, 1024, 1.0}, {0, 1344, 1.0}, {768, -1, 1.0}};
+    for (const auto &c : cases) {
+        auto *page = open(textArtwork(c.width, c.height));
+        ResultImageView *picture = page->resultImageView();
+        EXPECT_NEAR(picture->height(), picture->width() * c.heightPerWidth, 1.0)
+            << c.width << "x" << c.height;
+        opener->dismiss(false);
+    }
+}
+
+TEST_F(ResultPage, RatingIsAskedAtTheFifthAndTenthNewResultOnly)
+{
+    const struct
+    {
+        qint64 countBefore;
+        bool isNewGeneration;
+        bool asks;
+        qint64 countAfter;
+    } cases[] = {{0, true, false, 1},
+                 {4, true, true, 5},
+                 {9, true, true, 10},
+                 {10, true, false, 11},
+                 {4, false, false, 4}};
+    for (const auto &c : cases) {
+        GlobalVarManager::successfulAnswerCount.setWrappedValue(c.countBefore);
+        const int requestsBefore = ratingPrompt->requests;
+        open(textArtwork(), c.isNewGeneration);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ratingPrompt->requests - requestsBefore, c.asks ? 1 : 0) << c.countBefore;
+        EXPECT_EQ(GlobalVarManager::successfulAnswerCount.wrappedValue(), c.countAfter) << c.countBefore;
+        opener->dismiss(false);
+    }
+    EXPECT_EQ(analytics->logged.at(2).event, Event::nativeRatingPopupShown);
+    EXPECT_EQ(analytics->logged.at(2).parameters,
+              (AnalyticsParameters{{u"Source"_s, u"Successful Result Limit"_s}}));
+}
+
+TEST_F(ResultPage, CopySaveAndShareTheResult)
+{
+    auto *page = open(textArtwork());
+    const AnalyticsParameters fromArtPage{{u"Source"_s, u"Art Page"_s}};
+
+    tap(page, u"copyButton"_s);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"a lantern in fog"_s);
+
+    tap(page, u"downloadButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return analytics->events().contains(Event::savedToGallery); }));
+    ASSERT_EQ(photoLibrary->saved.size(), 1);
+    EXPECT_EQ(photoLibrary->saved.first().size(), QSize(16, 16));
+
+    tap(page, u"shareButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shareSheet->images.isEmpty(); }));
+    EXPECT_EQ(shareSheet->images.first().size(), QSize(16, 16));
+
+    EXPECT_EQ(eventsAfterOpening(),
+              (QList<Event>{Event::promptCopyClicked, Event::savedToGallery, Event::shareClicked}));
+    for (const auto &logged : analytics->logged.mid(1)) {
+        EXPECT_EQ(logged.parameters, fromArtPage);
+    }
+}
+
+TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
+{
+    photoLibrary->error = u"The folder cannot be written."_s;
+    auto *page = open(textArtwork());
+    tap(page, u"downloadButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }));
+    EXPECT_EQ(alert()->message(), text("request.error.somethingWentWrong"));
+    EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::saveToGalleryFailed});
+    opener->dismiss(false);
+
+    // A result whose picture file is gone has nothing to save.
+    TextToImageUserArtModel withoutPicture = textArtwork();
+    QFile::remove(withoutPicture.result.artifacts.first().fileURL().toLocalFile());
+    analytics->logged.clear();
+    tap(open(withoutPicture), u"downloadButton"_s);
+    EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::saveToGalleryFailed});
+    EXPECT_EQ(photoLibrary->saved.size(), 1); // only the first page's try
+}
+
+TEST_F(ResultPage, CopyWithoutPromptClearsTheClipboardAndStillLogs)
+{
+    TextToImageUserArtModel artwork = textArtwork();
+    artwork.request.textPrompts.clear();
+    QGuiApplication::clipboard()->setText(u"old"_s);
+    tap(open(artwork), u"copyButton"_s);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::promptCopyClicked});
+}
+
+TEST_F(ResultPage, DeleteAsksFirstAndRemovesExactlyTheArtworkShown)
+{
+    const TextToImageUserArtModel kept = textArtwork();
+    const TextToImageUserArtModel shown = textArtwork();
+    auto set = GlobalVarManager::textToImageArtModels.wrappedValue();
+    set.insert(kept);
+    set.insert(shown);
+    GlobalVarManager::textToImageArtModels.setWrappedValue(set);
+    auto *page = open(shown);
+
+    AlertController::answerNext(text("Cancel"));
+    page->deleteResult();
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
+    EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::deleteClicked});
+
+    AlertController::answerNext(text("myCollection.delete"));
+    page->deleteResult();
+    const auto remaining = GlobalVarManager::textToImageArtModels.wrappedValue();
+    ASSERT_EQ(remaining.size(), 1);
+    EXPECT_EQ(remaining.values().first().id, kept.id);
+    EXPECT_FALSE(QFile::exists(shown.result.artifacts.first().fileURL().toLocalFile()));
+    EXPECT_TRUE(QFile::exists(kept.result.artifacts.first().fileURL().toLocalFile()));
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_EQ(eventsAfterOpening(),
+              (QList<Event>{Event::deleteClicked, Event::deleteClicked, Event::artDeleted}));
+}
+
+TEST_F(ResultPage, BarItemsCloseAndOpenTheFeedbackForm)
+{
+    UrlOpener::setShared(std::make_unique<FakeUrlOpener>());
+    CallLog::shared().clear();
+    auto *page = open(textArtwork(), false);
+    page->feedbackAction();
+    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm.toString())});
+
+    page->cancelBarButtonTapped();
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::artPageClosed});
+    UrlOpener::setShared(nullptr);
+}
+
+// After a regeneration the page shows the new artwork, so a delete removes that one and
+// its files; the earlier artwork stays.
+TEST_F(ResultPage, RegenerationStoresANewArtworkThatThePageThenActsOn)
+{
+    ScriptedServer server;
+    qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8());
+    server.answer(200, R"({"artifacts":[{"base64":")" + jpegOf(Qt::yellow).toBase64() +
+                           R"(","seed":3,"finishReason":"SUCCESS"}]})");
+    const ImageToImageUserArtModel earlier = imageArtwork();
+    auto set = GlobalVarManager::imageToImageArtModels.wrappedValue();
+    set.insert(earlier);
+    GlobalVarManager::imageToImageArtModels.setWrappedValue(set);
+    auto *page = open(earlier);
+
+    tap(page, u"regenerateButton"_s);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return analytics->events().contains(Event::answerRegenerated); }, 10000));
+
+    const ImageToImageUserArtModel &now = page->viewModel().artModel();
+    EXPECT_NE(now.id, earlier.id);
+    EXPECT_NE(now.request.imageName, earlier.request.imageName);
+    EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().size(), 2);
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
+    EXPECT_EQ(eventsAfterOpening(), (QList<Event>{Event::regenarateClicked, Event::regenerateRequestSent,
+                                                  Event::answerRegenerated}));
+
+    AlertController::answerNext(text("myCollection.delete"));
+    page->deleteResult();
+    const auto remaining = GlobalVarManager::imageToImageArtModels.wrappedValue();
+    ASSERT_EQ(remaining.size(), 1);
+    EXPECT_EQ(remaining.values().first().id, earlier.id);
+    EXPECT_TRUE(QFile::exists(earlier.request.inputImageURL().toLocalFile()));
+    EXPECT_TRUE(QFile::exists(earlier.result.artifacts.first().fileURL().toLocalFile()));
+}
+
+TEST_F(ResultPage, FailedRegenerationShowsTheErrorAndStoresNothing)
+{
+    ScriptedServer server;
+    qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8());
+    server.answer(200, R"({"artifacts":[]})");
+    auto *page = open(textArtwork());
+    tap(page, u"regenerateButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, 10000));
+    EXPECT_EQ(alert()->message(), text("request.error.somethingWentWrong"));
+    EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
+}
+
+TEST_F(ResultPage, ReplyAfterThePageClosedChangesNothing)
+{
+    ScriptedServer server;
+    qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8());
+    server.answer(200, R"({"artifacts":[{"base64":")" + jpegOf(Qt::yellow).toBase64() +
+                           R"(","seed":3,"finishReason":"SUCCESS"}]})");
+    auto *page = open(textArtwork());
+    tap(page, u"regenerateButton"_s);
+    opener->dismiss(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 10000));
+    QTest::qWait(200); // room for the reply to arrive
+    EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
+    EXPECT_FALSE(analytics->events().contains(Event::answerRegenerated));
+}

@@ -1,0 +1,118 @@
+#include "ResultScenes.h"
+
+#include "App/HomeTabBarController.h"
+#include "ArtGenerator.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "ScenePage.h"
+#include "Scenes/Generate/GenerateViewController.h"
+#include "Scenes/Generate/InputViews/Views/TextInputView.h"
+#include "Scenes/GenerationResult/GenerationResultViewController.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+GenerateViewController *showGenerate(Window &window)
+{
+    HomeTabBarController *home = showHome(window, 0);
+    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
+    return dynamic_cast<GenerateViewController *>(navigation->topViewController());
+}
+
+// Paints a picture into the documents folder and returns its file name.
+QString paint(const QString &folder, const QString &prompt, const QString &style, int width, int height)
+{
+    artgen::ArtRecipe recipe;
+    recipe.prompt = prompt;
+    recipe.seed = 5;
+    recipe.style = style;
+    recipe.width = width;
+    recipe.height = height;
+    QDir().mkpath(folder);
+    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".jpg"_s;
+    artgen::ArtGenerator::render(recipe).save(QDir(folder).filePath(name), "JPEG", 90);
+    return name;
+}
+
+template <typename Request>
+Request request(const QString &prompt, const QString &style, int width, int height)
+{
+    Request request;
+    request.textPrompts = {Prompt{prompt, 1.0}};
+    request.stylePreset = style;
+    request.width = width;
+    request.height = height;
+    return request;
+}
+
+StoredResponseModel result(const QString &prompt, const QString &style, int width, int height)
+{
+    const QString name = paint(FileManager::resultsDirectory(), prompt, style, width, height);
+    return {QDateTime::currentDateTimeUtc(),
+            {{QUuid::createUuid(), name, 5, ImageResponseModel::FinishReason::success}},
+            {}};
+}
+
+template <typename Art>
+GenerationResultViewController<Art> *showResult(Window &window, const Art &artwork)
+{
+    auto *page = new GenerationResultViewController<Art>(std::make_unique<GenerationResultViewModel<Art>>(
+        artwork, false, std::make_unique<TextToImageService>(), std::make_unique<ImageToImageService>()));
+    auto *navigation = new NavigationController(page);
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+    showGenerate(window)->present(navigation, false);
+    return page;
+}
+
+GenerationResultViewController<TextToImageUserArtModel> *showTextResult(Window &window)
+{
+    const QString prompt =
+        u"A lighthouse on a basalt cliff at dusk, storm clouds rolling in, warm light in the lantern room"_s;
+    return showResult(
+        window, TextToImageUserArtModel{QUuid::createUuid(),
+                                        request<StoredTextRequestModel>(prompt, u"cinematic"_s, 768, 1344),
+                                        result(prompt, u"cinematic"_s, 768, 1344)});
+}
+
+} // namespace
+
+QList<ScreenshotScene> resultScenes()
+{
+    return {
+        {u"generate-loading"_s,
+         [](Window &window) {
+             // An address that never answers keeps the request, and the overlay, running.
+             qputenv("VESK_BACKEND_URL", "http://10.255.255.1:9");
+             GenerateViewController *screen = showGenerate(window);
+             screen->promptInputView()->setText(u"A paper boat on a rainy street"_s);
+             screen->generateTapped();
+         }},
+        {u"generate-daily-limit"_s,
+         [](Window &window) {
+             GlobalVarManager::lastRequestDate.setWrappedValue(Clock::shared().now());
+             GlobalVarManager::dailyRequestCount.setWrappedValue(50);
+             GenerateViewController *screen = showGenerate(window);
+             screen->promptInputView()->setText(u"A paper boat on a rainy street"_s);
+             screen->generateTapped();
+         }},
+        {u"result-text"_s, [](Window &window) { showTextResult(window); }},
+        {u"result-image"_s,
+         [](Window &window) {
+             const QString prompt = u"The same fox as a paper cut-out"_s;
+             auto stored = request<StoredImageRequestModel>(prompt, u"origami"_s, 1152, 896);
+             stored.imageName = paint(FileManager::inputsDirectory(), u"a fox in fresh snow"_s,
+                                      u"photographic"_s, 1024, 768);
+             stored.imageStrength = 0.35;
+             showResult(window, ImageToImageUserArtModel{QUuid::createUuid(), stored,
+                                                         result(prompt, u"origami"_s, 1152, 896)});
+         }},
+        {u"result-delete"_s, [](Window &window) { showTextResult(window)->deleteResult(); }},
+    };
+}
