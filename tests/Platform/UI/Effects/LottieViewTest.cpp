@@ -195,3 +195,15 @@ TEST_F(LottieViewTest, RefusesAnUnknownName)
     ASSERT_EQ(messages.messages().size(), 1);
     EXPECT_TRUE(messages.messages().first().contains(QStringLiteral("noSuchAnimation")));
 }
+
+TEST_F(LottieViewTest, TheLoadingAnimationDrawsSomethingWhereverItStops)
+{
+    ASSERT_TRUE(view.loadNamed(QStringLiteral("veskLoading")));
+    EXPECT_GE(view.duration(), 2.0);
+    EXPECT_LE(view.duration(), 4.0);
+    // The first-launch screen may pause it anywhere, so no frame may be empty.
+    for (const qreal progress : {0.0, 0.5, 1.0}) {
+        view.setProgress(progress);
+        EXPECT_TRUE(hasVisiblePixels(view.frameImage())) << "progress " << progress;
+    }
+}
