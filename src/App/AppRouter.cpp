@@ -5,7 +5,7 @@
 #include "Persistence/AppSettings.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Window/Window.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
+#include "Scenes/Onboarding/StartPage/StartPageViewController.h"
 
 AppRouter::AppRouter(Window *window)
     : m_window(window)
@@ -16,13 +16,7 @@ void AppRouter::start()
     if (AppSettings::shared().hasCompletedOnboarding()) {
         m_window->setRootViewController(new HomeTabBarController);
     } else {
-        // Until the first-launch pages exist, the start page's one button ends the first launch.
-        auto *startPage = new PlaceholderViewController(
-            QStringLiteral("getStarted.description"), QStringLiteral("start.getStarted"), [this] {
-                AppSettings::shared().setHasCompletedOnboarding(true);
-                showHomeAfterOnboarding();
-            });
-        auto *navigation = new BaseNavigationController(startPage);
+        auto *navigation = new BaseNavigationController(new StartPageViewController);
         navigation->setNavigationBarHidden(true);
         m_window->setRootViewController(navigation);
     }
@@ -31,7 +25,12 @@ void AppRouter::start()
 
 void AppRouter::showHomeAfterOnboarding()
 {
-    m_window->setRootViewController(new BaseNavigationController(new HomeTabBarController));
+    m_window->setRootViewController(makeHome());
+}
+
+ViewController *AppRouter::makeHome()
+{
+    return new BaseNavigationController(new HomeTabBarController);
 }
 
 void AppRouter::openAppSettings()

@@ -15,6 +15,8 @@ public:
     void start();
     // The end of the first launch: the tab bar, inside a navigation stack whose bar it hides.
     void showHomeAfterOnboarding();
+    // The app's tabs as the window's root after the first launch.
+    static ViewController *makeHome();
     // The system settings page of the app; nothing happens where it cannot be opened.
     static void openAppSettings();
 

@@ -8,12 +8,15 @@
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "Scenes/Onboarding/StartPage/StartPageViewController.h"
+#include "Scenes/Onboarding/Tutorial/TutorialViewController.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeAppEvents.h"
 #include "fakes/FakeCrashReporter.h"
 #include "fakes/FakeIconBadge.h"
 #include "fakes/FakeTrackingAuthorization.h"
 #include "fakes/FakeUserNotificationCenter.h"
+#include "fakes/RecordingAnalyticsService.h"
 
 #include <QGuiApplication>
 #include <QThreadPool>
@@ -103,12 +106,51 @@ TEST_F(Launch, RoutesByTheOnboardingFlag)
         ASSERT_NE(stack, nullptr);
         EXPECT_TRUE(stack->isNavigationBarHidden());
         EXPECT_EQ(stack->viewControllers().size(), 1);
-        EXPECT_EQ(qobject_cast<HomeTabBarController *>(stack->topViewController()), nullptr);
+        EXPECT_NE(qobject_cast<StartPageViewController *>(stack->topViewController()), nullptr);
     }
     AppSettings::shared().setHasCompletedOnboarding(true);
     AppDelegate laterLaunch;
     laterLaunch.didFinishLaunching();
     EXPECT_NE(qobject_cast<HomeTabBarController *>(laterLaunch.window()->rootViewController()), nullptr);
+    AppSettings::shared().setHasCompletedOnboarding(false);
+}
+
+// A fresh install from the start page to the tabs, every animation ending as it starts.
+TEST_F(Launch, FirstLaunchRunsStartTutorialAndLoadingThenShowsTheTabs)
+{
+    const auto analytics = RecordingAnalyticsService::install();
+    Animator::shared().setRecording(true);
+    AppDelegate firstLaunch;
+    firstLaunch.didFinishLaunching();
+    auto *stack = qobject_cast<NavigationController *>(firstLaunch.window()->rootViewController());
+    ASSERT_NE(stack, nullptr);
+    auto *start = qobject_cast<StartPageViewController *>(stack->topViewController());
+    ASSERT_NE(start, nullptr);
+
+    start->continueTapped();
+    auto *tutorial = qobject_cast<TutorialViewController *>(stack->topViewController());
+    ASSERT_NE(tutorial, nullptr);
+    for (int page = 0; page < 3; ++page) {
+        tutorial->continueTapped();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto *home = qobject_cast<NavigationController *>(firstLaunch.window()->rootViewController());
+    ASSERT_NE(home, nullptr);
+    EXPECT_NE(qobject_cast<HomeTabBarController *>(home->topViewController()), nullptr);
+    EXPECT_TRUE(AppSettings::shared().hasCompletedOnboarding());
+    const QList<Event> firstLaunchEvents{Event::getStartedPageOpened,  Event::tutorialStepOneOpened,
+                                         Event::tutorialStepTwoOpened, Event::tutorialStepThreeOpened,
+                                         Event::tutorialPageClosed,    Event::onboardingLoadingOpened};
+    QList<Event> logged = analytics->events();
+    logged.removeIf([&](Event event) { return !firstLaunchEvents.contains(event); });
+    EXPECT_EQ(logged, firstLaunchEvents);
+    // The count: from 1 to 100 in 99 steps of 0.075 s.
+    const QList<Animator::Record> &records = Animator::shared().records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const Animator::Record &record) { return record.delay == 0.075; }),
+              99);
+    Animator::shared().setRecording(false);
     AppSettings::shared().setHasCompletedOnboarding(false);
 }
 

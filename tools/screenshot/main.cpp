@@ -8,6 +8,7 @@
 #include "EffectDemoScenes.h"
 #include "GenerateScenes.h"
 #include "ListDemoScenes.h"
+#include "OnboardingScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Theme/Fonts.h"
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
     scenes += generateScenes();
     scenes += resultScenes();
     scenes += listDemoScenes();
+    scenes += onboardingScenes();
     scenes += popupScenes();
     scenes += toastScenes();
     if (parser.isSet(sceneOption)) {

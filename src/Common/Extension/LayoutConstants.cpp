@@ -22,3 +22,8 @@ qreal LayoutConstants::layoutScaleDouble()
 {
     return profile().kind == DeviceProfile::Kind::tablet ? profile().layoutScale * 2.0 : 1.0;
 }
+
+qreal LayoutConstants::screenHeight()
+{
+    return profile().size.height();
+}

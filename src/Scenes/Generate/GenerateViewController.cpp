@@ -96,7 +96,6 @@ void GenerateViewController::viewDidLoad()
     setupNavigationBar();
     setupInputs();
     setupGenerateButton();
-    view()->installEventFilter(this);
 }
 
 void GenerateViewController::setupNavigationBar()
@@ -199,6 +198,7 @@ void GenerateViewController::setupGenerateButton()
     m_generateButton->setCornerRadius(generateButtonHeight * scale / 2);
 
     m_layout = new AnchorLayout(view());
+    m_layout->setSafeAreaSource([this] { return safeAreaInsets(); });
     m_layout->pin(m_contentScrollView)
         .top(Anchor::safeArea().top)
         .leading(Anchor::parent().leading)
@@ -210,16 +210,6 @@ void GenerateViewController::setupGenerateButton()
         .height(generateButtonHeight * scale)
         .bottom(Anchor::safeArea().bottom - generateButtonBottom * scale);
     m_generateButton->raise();
-}
-
-bool GenerateViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    // The safe area depends on where the view sits in the window.
-    if (watched == view() && m_layout &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)) {
-        m_layout->setSafeAreaInsets(safeAreaInsets());
-    }
-    return TextScannerViewController::eventFilter(watched, event);
 }
 
 void GenerateViewController::settingsDidTap()

@@ -100,6 +100,9 @@ bool NavigationController::goBack()
     if (ViewController::goBack()) {
         return true;
     }
+    if (!m_interactivePopEnabled) {
+        return false;
+    }
     return isTransitioning() || popViewController(true);
 }
 
@@ -282,8 +285,8 @@ bool NavigationController::eventFilter(QObject *watched, QEvent *event)
         const QPoint local = m_content->mapFromGlobal(mouse->globalPosition().toPoint());
         const int fromEdge =
             m_content->layoutDirection() == Qt::RightToLeft ? m_content->width() - local.x() : local.x();
-        m_edgeDragArmed =
-            fromEdge <= edgeWidth && !isTransitioning() && m_stack.size() > 1 && interactivePopShouldBegin();
+        m_edgeDragArmed = fromEdge <= edgeWidth && m_interactivePopEnabled && !isTransitioning() &&
+                          m_stack.size() > 1 && interactivePopShouldBegin();
         m_edgeDragging = false;
         m_edgeDragStart = local;
         m_edgeDragLastX = local.x();

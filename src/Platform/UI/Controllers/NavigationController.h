@@ -36,8 +36,14 @@ public:
     void setNavigationBarHidden(bool hidden);
     bool isTransitioning() const { return m_transition != nullptr; }
 
-    // Escape pops the top screen (after the screens inside it had their say).
+    // Escape pops the top screen (after the screens inside it had their say), unless the
+    // way back is turned off.
     bool goBack() override;
+
+    // The way back by an edge drag or Escape; on unless turned off, as the first-launch
+    // pages do, which cannot be gone back to.
+    bool isInteractivePopEnabled() const { return m_interactivePopEnabled; }
+    void setInteractivePopEnabled(bool enabled) { m_interactivePopEnabled = enabled; }
 
     // Whether a drag from the leading edge may start popping. By default: when there is
     // a screen below the top one.
@@ -53,6 +59,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool m_interactivePopEnabled = true;
     enum class Direction
     {
         push,

@@ -96,6 +96,9 @@ void ImageView::paintEvent(QPaintEvent *)
             const QImage source = m_tint.isValid() ? ImageAssets::tinted(m_image, m_tint) : m_image;
             m_scaled =
                 QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            // Plain pixels: the brush's transform below does the scaling. A ratio kept from
+            // a high-resolution source would shrink the pattern and tile it.
+            m_scaled.setDevicePixelRatio(1.0);
         }
         // The picture fills the part of the rounded box it covers; a path keeps the
         // rounded edge smooth where a clip would leave steps.

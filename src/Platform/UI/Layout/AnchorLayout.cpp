@@ -156,6 +156,12 @@ void AnchorLayout::setSafeAreaInsets(const QMargins &insets)
     invalidate();
 }
 
+void AnchorLayout::setSafeAreaSource(std::function<QMargins()> source)
+{
+    m_safeAreaSource = std::move(source);
+    invalidate();
+}
+
 AnchorLayout::Entry *AnchorLayout::entryOf(const QWidget *view)
 {
     const auto found = std::find_if(m_entries.begin(), m_entries.end(),
@@ -185,7 +191,7 @@ std::vector<QRectF> AnchorLayout::resolve(const QSizeF &parent, Unknown unknown,
 {
     const bool mirrored = direction() == Qt::RightToLeft;
     const QRectF parentRect(QPointF(0.0, 0.0), parent);
-    const QMargins &insets = m_safeAreaInsets;
+    const QMargins insets = safeAreaInsets();
     const QRectF safeRect(mirrored ? insets.right() : insets.left(), insets.top(),
                           parent.width() - insets.left() - insets.right(),
                           parent.height() - insets.top() - insets.bottom());

@@ -76,8 +76,11 @@ public:
     // how a view swaps its constraints) and returns the Pin that sets new ones.
     Pin pin(QWidget *view);
 
-    QMargins safeAreaInsets() const { return m_safeAreaInsets; }
+    QMargins safeAreaInsets() const { return m_safeAreaSource ? m_safeAreaSource() : m_safeAreaInsets; }
     void setSafeAreaInsets(const QMargins &insets);
+    // Reads the safe area anew at each layout pass, as a screen's view has it wherever
+    // it sits in the window: `screen.safeAreaInsets()`, say. It replaces fixed insets.
+    void setSafeAreaSource(std::function<QMargins()> source);
 
     // Lays out now, moving each view from where it is shown to its new frame with the
     // given timing (springs overshoot). Resizes during the animation retarget it; a newer
@@ -122,6 +125,7 @@ private:
 
     std::vector<Entry> m_entries;
     QMargins m_safeAreaInsets;
+    std::function<QMargins()> m_safeAreaSource;
     std::optional<qreal> m_transitionProgress;
     int m_transitionTurn = 0;
 };

@@ -103,3 +103,11 @@ bool CollectionView::isMirrored() const
 {
     return m_layout->isMirrored();
 }
+
+void CollectionView::cellWillAppear(ReusableCell *cell, const IndexPath &indexPath)
+{
+    auto *collectionCell = qobject_cast<CollectionViewCell *>(cell);
+    if (m_delegate && collectionCell) {
+        m_delegate->willDisplayCell(*this, *collectionCell, indexPath);
+    }
+}

@@ -47,6 +47,7 @@ protected:
     int itemCountFromDataSource(int section) override;
     ReusableCell *cellFromDataSource(const IndexPath &indexPath) override;
     void didSelectItem(const IndexPath &indexPath) override;
+    void cellWillAppear(ReusableCell *cell, const IndexPath &indexPath) override;
     QSizeF prepareItems(const QSizeF &room) override;
     QList<IndexPath> indexPathsInRect(const QRectF &rect) const override;
     QPointF targetContentOffset(const QPointF &offset, const QPointF &velocity) const override;

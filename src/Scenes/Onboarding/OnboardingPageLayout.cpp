@@ -1,0 +1,59 @@
+#include "OnboardingPageLayout.h"
+
+#include "Common/Extension/AppColors.h"
+#include "Common/Extension/AppFonts.h"
+#include "Common/Extension/LayoutConstants.h"
+#include "Common/Extension/ScreenButton.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Layout/AnchorLayout.h"
+
+qreal OnboardingPageLayout::pictureHeight()
+{
+    return LayoutConstants::screenHeight() * 425.0 / 844.0 - 30.0;
+}
+
+void OnboardingPageLayout::pinPage(AnchorLayout &layout, QWidget *picture, QWidget *title,
+                                   QWidget *description, const Anchor &top, std::optional<qreal> titleHeight)
+{
+    const qreal scale = LayoutConstants::layoutScale();
+    layout.pin(picture)
+        .top(top + pictureTop)
+        .leading(Anchor::parent().leading)
+        .trailing(Anchor::parent().trailing)
+        .height(pictureHeight());
+    AnchorLayout::Pin titlePin = layout.pin(title);
+    // Equal insets on both sides keep it centred.
+    titlePin.top(Anchor::of(picture).bottom - titleOverlap * scale)
+        .leading(Anchor::parent().leading + titleSideInset * scale)
+        .trailing(Anchor::parent().trailing - titleSideInset * scale);
+    if (titleHeight) {
+        titlePin.height(*titleHeight * scale);
+    }
+    layout.pin(description)
+        .top(Anchor::of(title).bottom + descriptionSpacing)
+        .leading(Anchor::parent().leading + descriptionSideInset)
+        .trailing(Anchor::parent().trailing - descriptionSideInset);
+}
+
+Button *OnboardingPageLayout::makeButton(const QObject *screen, const QString &title,
+                                         std::function<void()> action)
+{
+    const qreal scale = LayoutConstants::layoutScale();
+    Button *button = ScreenHelpers::makeButton(screen, std::move(action));
+    button->setTitle(title);
+    button->setFont(AppFonts::bold(buttonFontSize * scale));
+    button->setTitleColor(AppColors::whiteOrBlack());
+    button->setBackgroundColor(AppColors::secondaryBackground());
+    button->setCornerRadius(buttonHeight * scale / 2.0);
+    return button;
+}
+
+void OnboardingPageLayout::pinButton(AnchorLayout &layout, Button *button)
+{
+    const qreal scale = LayoutConstants::layoutScale();
+    layout.pin(button)
+        .bottom(Anchor::safeArea().bottom - buttonBottom)
+        .centerX(Anchor::parent().centerX)
+        .width(buttonWidth * scale)
+        .height(buttonHeight * scale);
+}

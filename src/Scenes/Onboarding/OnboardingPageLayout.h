@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Platform/UI/Layout/Anchor.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+class AnchorLayout;
+class Button;
+class QObject;
+class QWidget;
+
+// What the first-launch pages share: a large picture at the top with a title and a
+// text over its lower edge, and a pill-shaped button at the bottom. Sizes marked "scaled"
+// grow with the layout scale on a tablet.
+namespace OnboardingPageLayout {
+
+inline constexpr qreal pictureTop = 30;
+inline constexpr qreal titleOverlap = 44;   // scaled: the title's top above the picture's bottom
+inline constexpr qreal titleSideInset = 46; // scaled
+// Below the title: over the title's lower edge, as first drawn, the lines ran into each other.
+inline constexpr qreal descriptionSpacing = 12;
+inline constexpr qreal descriptionSideInset = 74;
+inline constexpr qreal buttonWidth = 310;   // scaled
+inline constexpr qreal buttonHeight = 55;   // scaled
+inline constexpr qreal buttonBottom = 16;   // above the safe area's bottom
+inline constexpr qreal buttonFontSize = 16; // scaled
+
+// The picture's height: the screen's height × 425 / 844, less 30.
+qreal pictureHeight();
+
+// Pins the picture `pictureTop` below `top`, across the whole width; the title over the
+// picture's bottom, centred; the description just below the title, centred. A title
+// height (unscaled) is fixed when given, as for a logo.
+void pinPage(AnchorLayout &layout, QWidget *picture, QWidget *title, QWidget *description, const Anchor &top,
+             std::optional<qreal> titleHeight = std::nullopt);
+
+// The page's button, with the strong haptic; it runs its action while `screen` lives.
+Button *makeButton(const QObject *screen, const QString &title, std::function<void()> action);
+// Centred, `buttonBottom` above the safe area's bottom.
+void pinButton(AnchorLayout &layout, Button *button);
+
+} // namespace OnboardingPageLayout
