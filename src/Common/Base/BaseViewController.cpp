@@ -6,6 +6,7 @@
 #include "NavigationBarAppearance.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Theme/ViewBackground.h"
 #include "Platform/UI/Window/AppLifecycle.h"
 
 #include <QHBoxLayout>
@@ -29,10 +30,7 @@ void BaseViewController::setTitle(const QString &title)
 QWidget *BaseViewController::loadView()
 {
     QWidget *view = ViewController::loadView();
-    view->setAutoFillBackground(true);
-    QPalette colors = view->palette();
-    colors.setColor(QPalette::Window, AppColors::primaryBackground());
-    view->setPalette(colors);
+    ViewBackground::setColor(view, AppColors::primaryBackground());
     if (NavigationController *navigation = navigationController()) {
         applyAppearance(navigation->navigationBar(), AppColors::primaryBackground());
     }

@@ -11,6 +11,7 @@
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/PopupViewController.h"
 #include "Common/Views/ProgressOverlayView.h"
+#include "Common/Views/SeparatorView.h"
 #include "InputViews/Views/CategoryInputView.h"
 #include "InputViews/Views/ExpandableCategoryInputView.h"
 #include "InputViews/Views/ExpandableImagePickerView.h"
@@ -126,13 +127,8 @@ void GenerateViewController::setupInputs()
     m_promptBuilderActionsStackView = makeActionRow();
     stack->addArrangedSubview(m_promptBuilderActionsStackView, inputSideInset);
 
-    auto *separator = new QWidget;
+    auto *separator = new SeparatorView(AppColors::withAlpha(AppColors::primaryTextColor(), 0.15));
     separator->setObjectName(u"inputSeparator"_s);
-    separator->setFixedHeight(1);
-    separator->setAutoFillBackground(true);
-    QPalette separatorColors = separator->palette();
-    separatorColors.setColor(QPalette::Window, AppColors::withAlpha(AppColors::primaryTextColor(), 0.15));
-    separator->setPalette(separatorColors);
     stack->addArrangedSubview(separator, separatorSideInset);
     stack->setCustomSpacing(sectionSpacing, m_promptBuilderActionsStackView);
     stack->setCustomSpacing(sectionSpacing, separator);

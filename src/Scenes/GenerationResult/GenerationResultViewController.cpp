@@ -11,6 +11,7 @@
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
 #include "Common/Views/PromptCopyTextInfo.h"
+#include "Common/Views/SeparatorView.h"
 #include "Common/Views/TextBarItem.h"
 #include "InfoRows/DefaultInfoView.h"
 #include "InfoRows/InitImageInfoView.h"
@@ -167,13 +168,8 @@ void GenerationResultViewController<Art>::addInfoRows()
     }
     for (QWidget *row : rows) {
         if (!m_artInfoStackView->arrangedSubviews().isEmpty()) {
-            auto *separator = new QWidget;
+            auto *separator = new SeparatorView(AppColors::withAlpha(AppColors::lightWhiteDarkWhite(), 0.1));
             separator->setObjectName(u"infoSeparator"_s);
-            separator->setFixedHeight(1);
-            separator->setAutoFillBackground(true);
-            QPalette colors = separator->palette();
-            colors.setColor(QPalette::Window, AppColors::withAlpha(AppColors::lightWhiteDarkWhite(), 0.1));
-            separator->setPalette(colors);
             m_artInfoStackView->addArrangedSubview(separator);
         }
         m_artInfoStackView->addArrangedSubview(row);

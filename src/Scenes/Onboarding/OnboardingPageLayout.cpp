@@ -5,6 +5,7 @@
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 
 qreal OnboardingPageLayout::pictureHeight()
@@ -33,6 +34,16 @@ void OnboardingPageLayout::pinPage(AnchorLayout &layout, QWidget *picture, QWidg
         .top(Anchor::of(title).bottom + descriptionSpacing)
         .leading(Anchor::parent().leading + descriptionSideInset)
         .trailing(Anchor::parent().trailing - descriptionSideInset);
+}
+
+InsettedLabel *OnboardingPageLayout::makeLabel(QWidget *parent, const QFont &font, const QColor &colour)
+{
+    auto *label = new InsettedLabel(parent);
+    label->setFont(font);
+    label->setTextColor(colour);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
 }
 
 Button *OnboardingPageLayout::makeButton(const QObject *screen, const QString &title,

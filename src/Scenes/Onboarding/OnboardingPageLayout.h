@@ -9,6 +9,9 @@
 
 class AnchorLayout;
 class Button;
+class InsettedLabel;
+class QColor;
+class QFont;
 class QObject;
 class QWidget;
 
@@ -36,6 +39,9 @@ qreal pictureHeight();
 // height (unscaled) is fixed when given, as for a logo.
 void pinPage(AnchorLayout &layout, QWidget *picture, QWidget *title, QWidget *description, const Anchor &top,
              std::optional<qreal> titleHeight = std::nullopt);
+
+// A centred label of any number of lines, as the pages' titles and texts are.
+InsettedLabel *makeLabel(QWidget *parent, const QFont &font, const QColor &colour);
 
 // The page's button, with the strong haptic; it runs its action while `screen` lives.
 Button *makeButton(const QObject *screen, const QString &title, std::function<void()> action);

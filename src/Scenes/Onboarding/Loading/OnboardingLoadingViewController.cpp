@@ -14,25 +14,13 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Effects/LottieView.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
+#include "Platform/UI/Theme/ViewBackground.h"
 #include "Platform/UI/Window/Window.h"
+#include "Scenes/Onboarding/OnboardingPageLayout.h"
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-InsettedLabel *makeLabel(QWidget *parent, const QFont &font, const QColor &colour)
-{
-    auto *label = new InsettedLabel(parent);
-    label->setFont(font);
-    label->setTextColor(colour);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 OnboardingLoadingViewController::OnboardingLoadingViewController(QObject *parent)
     : ViewController(parent)
@@ -41,10 +29,7 @@ OnboardingLoadingViewController::OnboardingLoadingViewController(QObject *parent
 QWidget *OnboardingLoadingViewController::loadView()
 {
     QWidget *view = ViewController::loadView();
-    view->setAutoFillBackground(true);
-    QPalette colours = view->palette();
-    colours.setColor(QPalette::Window, AppColors::primaryBackground());
-    view->setPalette(colours);
+    ViewBackground::setColor(view, AppColors::primaryBackground());
     return view;
 }
 
@@ -55,11 +40,12 @@ void OnboardingLoadingViewController::viewDidLoad()
     QWidget *root = view();
 
     m_loadingView = new LottieView(u"veskLoading"_s, root);
-    m_titleLabel = makeLabel(root, AppFonts::bold(titleFontSize * scale), AppColors::primaryTextColor());
+    m_titleLabel = OnboardingPageLayout::makeLabel(root, AppFonts::bold(titleFontSize * scale),
+                                                   AppColors::primaryTextColor());
     m_titleLabel->setObjectName(u"loadingTitle"_s);
     updateTitle();
-    m_descriptionLabel =
-        makeLabel(root, AppFonts::regular(descriptionFontSize * scale), AppColors::secondaryTextColor());
+    m_descriptionLabel = OnboardingPageLayout::makeLabel(root, AppFonts::regular(descriptionFontSize * scale),
+                                                         AppColors::secondaryTextColor());
     m_descriptionLabel->setObjectName(u"loadingDescription"_s);
     m_descriptionLabel->setText(localizedString(u"onboarding.prepare.description"_s));
 

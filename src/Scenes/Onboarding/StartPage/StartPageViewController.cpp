@@ -14,6 +14,7 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
+#include "Platform/UI/Theme/ViewBackground.h"
 #include "Scenes/Onboarding/OnboardingPageLayout.h"
 #include "Scenes/Onboarding/Tutorial/TutorialViewController.h"
 #include "Scenes/Onboarding/Tutorial/TutorialViewControllerViewModel.h"
@@ -30,10 +31,7 @@ StartPageViewController::StartPageViewController(QObject *parent)
 QWidget *StartPageViewController::loadView()
 {
     QWidget *view = ViewController::loadView();
-    view->setAutoFillBackground(true);
-    QPalette colours = view->palette();
-    colours.setColor(QPalette::Window, AppColors::primaryBackground());
-    view->setPalette(colours);
+    ViewBackground::setColor(view, AppColors::primaryBackground());
     return view;
 }
 

@@ -9,28 +9,15 @@
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Scenes/Onboarding/OnboardingPageLayout.h"
 
-namespace {
-
-InsettedLabel *makeLabel(QWidget *parent, const QFont &font, const QColor &colour)
-{
-    auto *label = new InsettedLabel(parent);
-    label->setFont(font);
-    label->setTextColor(colour);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 TutorialCollectionViewCell::TutorialCollectionViewCell(QWidget *parent)
     : CollectionViewCell(parent)
     , m_stepImageView(new ImageView(this))
-    , m_titleLabel(makeLabel(this, AppFonts::regular(titleFontSize * LayoutConstants::layoutScale()),
-                             AppColors::primaryTextColor()))
-    , m_descriptionLabel(makeLabel(this,
-                                   AppFonts::light(descriptionFontSize * LayoutConstants::layoutScale()),
-                                   AppColors::secondaryTextColor()))
+    , m_titleLabel(OnboardingPageLayout::makeLabel(
+          this, AppFonts::regular(titleFontSize * LayoutConstants::layoutScale()),
+          AppColors::primaryTextColor()))
+    , m_descriptionLabel(OnboardingPageLayout::makeLabel(
+          this, AppFonts::light(descriptionFontSize * LayoutConstants::layoutScale()),
+          AppColors::secondaryTextColor()))
 {
     m_stepImageView->setContentMode(ImageView::ContentMode::aspectFit);
     m_titleLabel->setObjectName(QStringLiteral("tutorialTitle"));
