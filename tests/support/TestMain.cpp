@@ -59,6 +59,14 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
 
 } // namespace
 
+// LeakSanitizer, in the sanitizer build: glibc keeps a per-thread buffer for dlerror()
+// and loses it when the thread ends. The keychain's worker thread looks for the secret
+// service's library and fails where none is installed, so that buffer is not ours.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:_dlerror_run\n";
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

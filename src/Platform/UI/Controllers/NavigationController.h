@@ -59,7 +59,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool m_interactivePopEnabled = true;
     enum class Direction
     {
         push,
@@ -77,6 +76,7 @@ private:
     NavigationBar *m_bar = nullptr;
     QWidget *m_content = nullptr;
     bool m_barHidden = false;
+    bool m_interactivePopEnabled = true;
     SlideTransition *m_transition = nullptr;
     // The edge drag, while it runs.
     bool m_edgeDragArmed = false;
