@@ -30,19 +30,33 @@ GeneratedArtworks::store(const StoredTextRequestModel &request, const TextToImag
     return artwork;
 }
 
-std::variant<ImageToImageUserArtModel, GeneratedArtworks::Failure>
-GeneratedArtworks::store(StoredImageRequestModel request, const ImageToImageServiceResponse &response)
+GeneratedArtworks::PendingImageRequest
+GeneratedArtworks::copyInputForSending(const StoredImageRequestModel &request)
 {
-    if (request.copyInputImage()) {
+    PendingImageRequest pending{request, false};
+    pending.ownsInput = !pending.request.copyInputImage();
+    return pending;
+}
+
+void GeneratedArtworks::discard(const PendingImageRequest &pending)
+{
+    if (pending.ownsInput) {
+        QFile::remove(pending.request.inputImageURL().toLocalFile());
+    }
+}
+
+std::variant<ImageToImageUserArtModel, GeneratedArtworks::Failure>
+GeneratedArtworks::store(const PendingImageRequest &pending, const ImageToImageServiceResponse &response)
+{
+    if (!pending.ownsInput) {
         return Failure::inputCopyFailed;
     }
     StoredResponseModel result = StoredResponseModel::fromReply(response);
     if (result.artifacts.isEmpty()) {
-        // The copy would belong to no artwork.
-        QFile::remove(request.inputImageURL().toLocalFile());
+        discard(pending);
         return Failure::noPicture;
     }
-    const ImageToImageUserArtModel artwork{QUuid::createUuid(), std::move(request), std::move(result)};
+    const ImageToImageUserArtModel artwork{QUuid::createUuid(), pending.request, std::move(result)};
     insert(GlobalVarManager::imageToImageArtModels, artwork);
     return artwork;
 }

@@ -19,10 +19,24 @@ enum class Failure
     noPicture        // the reply held no picture, or none could be written
 };
 
+// An image request on its way: the reference picture as it was when the request went
+// out, already copied to a file of its own for the artwork to come, so that a picture
+// picked meanwhile cannot take its place.
+struct PendingImageRequest
+{
+    StoredImageRequestModel request; // names the copy when ownsInput
+    bool ownsInput = false;          // false: the copy could not be made
+};
+
+// Copies the request's reference picture for the artwork to come; send what the result's
+// request names, so the picture sent and the picture kept are the same file.
+PendingImageRequest copyInputForSending(const StoredImageRequestModel &request);
+// A request that ends without an artwork gives up its copy.
+void discard(const PendingImageRequest &pending);
+
 std::variant<TextToImageUserArtModel, Failure> store(const StoredTextRequestModel &request,
                                                      const TextToImageServiceResponse &response);
-// Copies the reference picture first, so that every image artwork owns its own input file.
-std::variant<ImageToImageUserArtModel, Failure> store(StoredImageRequestModel request,
+std::variant<ImageToImageUserArtModel, Failure> store(const PendingImageRequest &pending,
                                                       const ImageToImageServiceResponse &response);
 
 } // namespace GeneratedArtworks

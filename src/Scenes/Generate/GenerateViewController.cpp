@@ -34,6 +34,7 @@
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/StackScrollView.h"
+#include "Platform/UI/Window/Window.h"
 #include "RandomPromptSamples.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/GenerationResultViewModel.h"
@@ -79,6 +80,20 @@ qsizetype indexOfSelection(const QList<Item> &items, const std::optional<Item> &
     const auto found = std::find_if(items.begin(), items.end(),
                                     [&](const Item &item) { return item.name == selected->name; });
     return found == items.end() ? 0 : found - items.begin();
+}
+
+// The first screen, in the window's tree of screens, that presents another.
+ViewController *firstPresenter(ViewController *screen)
+{
+    if (!screen || screen->presentedViewController()) {
+        return screen;
+    }
+    for (ViewController *child : screen->childViewControllers()) {
+        if (ViewController *found = firstPresenter(child)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -314,16 +329,18 @@ bool GenerateViewController::requestImageToImage(const QString &prompt, const St
     storedRequest.width = size.width();
     storedRequest.samples = 1;
     storedRequest.stylePreset = style.identifier();
-    const ImageToImageRequest request = ImageToImageRequest::fromStoredRequest(storedRequest);
+    const GeneratedArtworks::PendingImageRequest sent = GeneratedArtworks::copyInputForSending(storedRequest);
+    const ImageToImageRequest request = ImageToImageRequest::fromStoredRequest(sent.request);
     if (!request.initImage) {
         // The reference picture is gone or unreadable: a request without it would fail.
+        GeneratedArtworks::discard(sent);
         AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
         return false;
     }
     showLoading();
     m_imageToImageService->generate(request, this,
-                                    [this, storedRequest](const Result<ImageToImageServiceResponse> &result) {
-                                        handleImageToImageResult(result, storedRequest);
+                                    [this, sent](const Result<ImageToImageServiceResponse> &result) {
+                                        handleImageToImageResult(result, sent);
                                     });
     return true;
 }
@@ -362,21 +379,24 @@ void GenerateViewController::handleTextToImageResult(const Result<TextToImageSer
 }
 
 void GenerateViewController::handleImageToImageResult(const Result<ImageToImageServiceResponse> &result,
-                                                      const StoredImageRequestModel &storedRequest)
+                                                      const GeneratedArtworks::PendingImageRequest &sent)
 {
-    handleResult<ImageToImageUserArtModel>(result, storedRequest, GenerationEvents::imageToImageType);
+    handleResult<ImageToImageUserArtModel>(result, sent, GenerationEvents::imageToImageType);
 }
 
-template <typename Art, typename Response>
-void GenerateViewController::handleResult(const Result<Response> &result,
-                                          const typename Art::RequestType &storedRequest, const QString &type)
+template <typename Art, typename Response, typename Sent>
+void GenerateViewController::handleResult(const Result<Response> &result, const Sent &sent,
+                                          const QString &type)
 {
     hideLoading();
     if (!result.isSuccess()) {
+        if constexpr (std::is_same_v<Sent, GeneratedArtworks::PendingImageRequest>) {
+            GeneratedArtworks::discard(sent);
+        }
         AlertHelpers::showAlert(*this, GenerationEvents::logFailure(result.error(), type));
         return;
     }
-    const auto stored = GeneratedArtworks::store(storedRequest, result.value());
+    const auto stored = GeneratedArtworks::store(sent, result.value());
     if (const Art *artwork = std::get_if<Art>(&stored)) {
         presentResult(*artwork);
     } else {
@@ -477,11 +497,10 @@ void GenerateViewController::tryDiscoverItem(const ImageToImageUserArtModel &)
 
 void GenerateViewController::takeOverExample(const std::optional<TextToImageUserArtModel> &example)
 {
-    // The example's page covers the tab bar, presented by this screen or a container of it.
-    for (ViewController *holder = this; holder; holder = holder->parentViewController()) {
-        if (holder->presentedViewController()) {
-            holder->dismiss(true);
-            break;
+    // The example's page covers the tab bar, presented by the screen of another tab.
+    if (Window *shownIn = window()) {
+        if (ViewController *presenter = firstPresenter(shownIn->rootViewController())) {
+            presenter->dismiss(true);
         }
     }
     if (TabBarController *tabs = tabBarController()) {

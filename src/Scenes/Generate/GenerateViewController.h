@@ -7,6 +7,7 @@
 #include "Network/Size.h"
 #include "Network/Style.h"
 #include "Network/TextToImageServiceProtocol.h"
+#include "Persistence/GeneratedArtworks.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionDelegate.h"
 #include "TextScanner/TextScannerViewController.h"
 #include "TryDiscoverItemDelegate.h"
@@ -73,7 +74,7 @@ public:
     void didTapUploadImage() override;
     // The photo picker; a picked picture becomes the reference picture.
     void presentImagePicker();
-    // Writes the picture upright as the reference picture file, off the GUI thread, and
+    // Writes the picked picture as the reference picture file, off the GUI thread, and
     // shows it in the picture picker. A failed write keeps the picker as it was.
     void saveReferenceImage(const QImage &image);
     void didSelect(const SelectionListItemProtocol &item) override;
@@ -96,12 +97,11 @@ private:
     void handleTextToImageResult(const Result<TextToImageServiceResponse> &result,
                                  const StoredTextRequestModel &storedRequest);
     void handleImageToImageResult(const Result<ImageToImageServiceResponse> &result,
-                                  const StoredImageRequestModel &storedRequest);
+                                  const GeneratedArtworks::PendingImageRequest &sent);
 
     // Either reply: the failure's alert, or the new artwork stored and shown.
-    template <typename Art, typename Response>
-    void handleResult(const Result<Response> &result, const typename Art::RequestType &storedRequest,
-                      const QString &type);
+    template <typename Art, typename Response, typename Sent>
+    void handleResult(const Result<Response> &result, const Sent &sent, const QString &type);
     template <typename Art>
     void presentResult(const Art &artwork);
     // An example to try: dismiss what covers the tab bar, show this tab, and take over a

@@ -38,7 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString artPageSource = u"Art Page"_s;
 // Shown for an image artwork stored without a strength.
 constexpr double strengthWithoutValue = 35.0;
 
@@ -215,22 +214,25 @@ void GenerationResultViewController<Art>::cancelBarButtonTapped()
 template <typename Art>
 void GenerationResultViewController<Art>::deleteResult()
 {
-    AnalyticsManager::shared().logEvent(Event::deleteClicked,
-                                        AnalyticsParameters{{u"Source"_s, artPageSource}});
+    AnalyticsManager::shared().logEvent(
+        Event::deleteClicked,
+        AnalyticsParameters{{u"Source"_s, GenerationResultViewModel<Art>::artPageSource}});
     auto *alert =
         new AlertController(AlertHelpers::warningTitle(), localizedString(u"myCollection.delete.message"_s),
                             AlertController::Style::alert);
     const QPointer<BaseViewController> screen(this);
-    alert->addAction({localizedString(u"myCollection.delete"_s), AlertController::ActionStyle::destructive,
-                      [this, screen] {
-                          if (!screen) {
-                              return;
-                          }
-                          AnalyticsManager::shared().logEvent(
-                              Event::artDeleted, AnalyticsParameters{{u"Source"_s, artPageSource}});
-                          GlobalVarManager::remove(Art(m_viewModel->artModel()));
-                          dismiss(true);
-                      }});
+    alert->addAction(
+        {localizedString(u"myCollection.delete"_s), AlertController::ActionStyle::destructive,
+         [this, screen] {
+             if (!screen) {
+                 return;
+             }
+             AnalyticsManager::shared().logEvent(
+                 Event::artDeleted,
+                 AnalyticsParameters{{u"Source"_s, GenerationResultViewModel<Art>::artPageSource}});
+             GlobalVarManager::remove(Art(m_viewModel->artModel()));
+             dismiss(true);
+         }});
     alert->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
     present(alert, true);
 }

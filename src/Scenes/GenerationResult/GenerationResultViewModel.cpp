@@ -19,14 +19,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString artPageSource = u"Art Page"_s;
 const QString ratingSource = u"Successful Result Limit"_s;
 // A refused regeneration keeps the overlay this long before the message, in seconds.
 constexpr double dailyLimitMessageDelay = 2.0;
 
 AnalyticsParameters fromArtPage()
 {
-    return {{u"Source"_s, artPageSource}};
+    return {{u"Source"_s, GenerationResultViewModel<TextToImageUserArtModel>::artPageSource}};
 }
 
 std::optional<QString> firstPrompt(const QList<Prompt> &prompts)
@@ -157,7 +156,9 @@ void GenerationResultViewModel<Art>::performRegenerate()
         return;
     }
     if constexpr (isImageToImage) {
-        regenerateImageToImage();
+        if (!regenerateImageToImage()) {
+            return;
+        }
     } else {
         regenerateTextToImage();
     }
@@ -184,33 +185,45 @@ void GenerationResultViewModel<Art>::regenerateTextToImage()
 }
 
 template <typename Art>
-void GenerationResultViewModel<Art>::regenerateImageToImage()
+bool GenerationResultViewModel<Art>::regenerateImageToImage()
 {
     if constexpr (isImageToImage) {
-        // The request as it was when sent: its reference picture is copied for the new artwork.
-        const StoredImageRequestModel request = m_artModel.request;
+        // The new artwork gets its own copy of the reference picture, taken as it is sent.
+        const GeneratedArtworks::PendingImageRequest sent =
+            GeneratedArtworks::copyInputForSending(m_artModel.request);
+        const ImageToImageRequest request = ImageToImageRequest::fromStoredRequest(sent.request);
+        if (!request.initImage) {
+            // The artwork's reference picture is gone or unreadable: a request without it would fail.
+            GeneratedArtworks::discard(sent);
+            output(GenerationResultViewModelOutput::showError(
+                localizedString(u"request.error.somethingWentWrong"_s)));
+            return false;
+        }
         output(GenerationResultViewModelOutput::setLoading(true));
-        m_imageToImageService->generate(ImageToImageRequest::fromStoredRequest(request), &m_lifetime,
-                                        [this, request](const Result<ImageToImageServiceResponse> &result) {
-                                            handleRegeneratedResult(result, request);
+        m_imageToImageService->generate(request, &m_lifetime,
+                                        [this, sent](const Result<ImageToImageServiceResponse> &result) {
+                                            handleRegeneratedResult(result, sent);
                                         });
     }
+    return true;
 }
 
 template <typename Art>
-template <typename Response>
-void GenerationResultViewModel<Art>::handleRegeneratedResult(const Result<Response> &result,
-                                                             const typename Art::RequestType &request)
+template <typename Response, typename Sent>
+void GenerationResultViewModel<Art>::handleRegeneratedResult(const Result<Response> &result, const Sent &sent)
 {
     const QString type =
         isImageToImage ? GenerationEvents::imageToImageType : GenerationEvents::textToImageType;
     output(GenerationResultViewModelOutput::setLoading(false));
     if (!result.isSuccess()) {
+        if constexpr (isImageToImage) {
+            GeneratedArtworks::discard(sent);
+        }
         output(
             GenerationResultViewModelOutput::showError(GenerationEvents::logFailure(result.error(), type)));
         return;
     }
-    const auto stored = GeneratedArtworks::store(request, result.value());
+    const auto stored = GeneratedArtworks::store(sent, result.value());
     const Art *artwork = std::get_if<Art>(&stored);
     if (!artwork) {
         output(GenerationResultViewModelOutput::showError(

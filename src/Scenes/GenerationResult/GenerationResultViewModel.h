@@ -23,6 +23,8 @@ public:
     // The rating request comes with these successful results, and never again.
     static constexpr qint64 firstRatingCount = 5;
     static constexpr qint64 lastRatingCount = 10;
+    // The "Source" of the page's events.
+    static inline const QString artPageSource = QStringLiteral("Art Page");
 
     // The page's request carries the translation of the artwork's result from now on,
     // so a regeneration sends it.
@@ -50,9 +52,10 @@ private:
     void countSuccessfulResult();
     void performRegenerate();
     void regenerateTextToImage();
-    void regenerateImageToImage();
-    template <typename Response>
-    void handleRegeneratedResult(const Result<Response> &result, const typename Art::RequestType &request);
+    // False when the artwork's reference picture cannot be read: nothing is sent.
+    bool regenerateImageToImage();
+    template <typename Response, typename Sent>
+    void handleRegeneratedResult(const Result<Response> &result, const Sent &sent);
 
     Art m_artModel;
     bool m_isNewGeneration;

@@ -6,6 +6,7 @@
 #include "InstantAnimations.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -299,7 +300,14 @@ TEST_F(GenerationRoad, TriedExampleTakesOverItsPromptAndStyle)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        home->setSelectedIndex(2);
+        home->setSelectedIndex(1);
+        // The example's page, shown full screen by the discover tab.
+        ViewController *discover =
+            qobject_cast<NavigationController *>(home->viewControllers().value(1))->topViewController();
+        auto *examplePage = new BaseViewController;
+        examplePage->setModalPresentationStyle(PresentationStyle::fullScreen);
+        discover->present(examplePage, false);
+        ASSERT_EQ(discover->presentedViewController(), examplePage);
         TextToImageUserArtModel example;
         example.request.textPrompts = {Prompt{u"a paper crane"_s, 1.0}};
         example.request.stylePreset = c.stylePreset;
@@ -308,6 +316,7 @@ TEST_F(GenerationRoad, TriedExampleTakesOverItsPromptAndStyle)
         screen().tryDiscoverItem(example);
 
         EXPECT_EQ(home->selectedIndex(), 0);
+        EXPECT_EQ(discover->presentedViewController(), nullptr);
         EXPECT_EQ(screen().promptInputView()->inputData().userInput, u"a paper crane"_s);
         EXPECT_EQ(screen().styleInputView()->selectedCategory()->name, c.shownStyle);
         EXPECT_TRUE(analytics->logged.isEmpty());
@@ -325,4 +334,40 @@ TEST_F(GenerationRoad, CancelledPickChangesNothing)
     QCoreApplication::processEvents();
     EXPECT_FALSE(screen().imageInputView()->inputData().imageURL.has_value());
     EXPECT_FALSE(QFile::exists(QDir(FileManager::inputsDirectory()).filePath(u"tempReferenceImage.jpg"_s)));
+}
+
+// The artwork keeps the picture that was sent, even when another one is picked while
+// the request runs; a request that fails leaves no copy behind.
+TEST_F(GenerationRoad, ArtworkKeepsThePictureThatWasSent)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    const auto filled = [](QColor colour) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture;
+    };
+    ASSERT_EQ(ReferenceImageFile::write(filled(Qt::red)), ReferenceImageFile::Outcome::written);
+    screen().imageInputView()->setImage(ReferenceImageFile::url());
+    const QDir inputs(FileManager::inputsDirectory());
+
+    server.answer(500,
+                  R"({"responseText":{"id":"e","message":"busy","name":"server_error"},"statusCode":500})");
+    generate(u"the same in winter"_s);
+    EXPECT_EQ(inputs.entryList(QDir::Files), QStringList{u"tempReferenceImage.jpg"_s});
+    screen().dismiss(false);
+
+    server.answer(200, onePicture);
+    screen().promptInputView()->setText(u"the same in winter"_s);
+    screen().generateTapped();
+    // Another picture lands in the reference file before the reply comes.
+    ASSERT_EQ(ReferenceImageFile::write(filled(Qt::blue)), ReferenceImageFile::Outcome::written);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().presentedViewController() != nullptr; }, 10000));
+
+    const QList<ImageToImageUserArtModel> stored =
+        GlobalVarManager::imageToImageArtModels.wrappedValue().values();
+    ASSERT_EQ(stored.size(), 1);
+    const QImage kept(stored.first().request.inputImageURL().toLocalFile());
+    EXPECT_GT(qRed(kept.pixel(32, 24)), 200);
+    EXPECT_LT(qBlue(kept.pixel(32, 24)), 60);
 }

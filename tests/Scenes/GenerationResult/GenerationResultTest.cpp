@@ -410,3 +410,19 @@ TEST_F(ResultPage, ReplyAfterThePageClosedChangesNothing)
     EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
     EXPECT_FALSE(analytics->events().contains(Event::answerRegenerated));
 }
+
+TEST_F(ResultPage, RegenerationWithoutItsReferencePictureSendsNothing)
+{
+    ScriptedServer server;
+    qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8());
+    const ImageToImageUserArtModel artwork = imageArtwork();
+    QFile::remove(artwork.request.inputImageURL().toLocalFile());
+    auto *page = open(artwork);
+    tap(page, u"regenerateButton"_s);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->message(), text("request.error.somethingWentWrong"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::regenarateClicked});
+    EXPECT_TRUE(QDir(FileManager::inputsDirectory()).entryList(QDir::Files).isEmpty());
+}

@@ -33,7 +33,9 @@ InitImageInfoView::InitImageInfoView(const InitImageInfoViewModel &viewModel, QW
 
 QSize InitImageInfoView::pictureBoxSize(int canvasWidth, int canvasHeight)
 {
-    const double ratio = double(canvasWidth) / double(canvasHeight);
+    // A stored canvas without a positive size (a damaged record) gets a square box.
+    const double ratio =
+        canvasWidth > 0 && canvasHeight > 0 ? double(canvasWidth) / double(canvasHeight) : 1.0;
     const double scale = LayoutConstants::layoutScaleDouble();
     // The short side takes the scale cut to whole points, the long side the whole scale:
     // on a tablet the box comes out a little longer than the canvas, and aspect fill
