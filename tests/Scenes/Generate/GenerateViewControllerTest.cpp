@@ -315,3 +315,25 @@ TEST_F(GenerateViewControllerTest, EmptyPresetListLeadsToThePromptBuilder)
     EXPECT_NE(qobject_cast<PlaceholderViewController *>(builder->topViewController()), nullptr);
     EXPECT_EQ(analytics->events(), (QList<Event>{Event::myPresetsClicked, Event::newPresetClicked}));
 }
+
+// A choice made while the sheet still slides in closes it once it is in.
+TEST_F(GenerateViewControllerTest, ChoiceDuringTheSheetsSlideStillClosesIt)
+{
+    GlobalVarManager::promptPresets.setWrappedValue({{QUuid::createUuid(), u"Colours"_s, {u"red"_s}}});
+    GenerateScreen page;
+    Animator::shared().setInstant(false);
+    page.screen->showPresetList();
+    auto *popup = page.presented<PopupViewController>();
+    ASSERT_NE(popup, nullptr);
+    page.screen->didSelect(*GenerateScreen::pickerIn(popup)->viewModel->items->at(0));
+    EXPECT_EQ(page.prompt()->inputData().userInput, u"red"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.screen->presentedViewController() == nullptr; }, 5000));
+
+    GlobalVarManager::promptPresets.setWrappedValue({});
+    page.screen->showPresetList();
+    page.screen->didTapEmptyStateAction();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.presented<NavigationController>() != nullptr; }, 5000));
+    EXPECT_NE(qobject_cast<PlaceholderViewController *>(
+                  page.presented<NavigationController>()->topViewController()),
+              nullptr);
+}
