@@ -8,6 +8,8 @@
 namespace DailyRequestLimit {
 
 inline constexpr qint64 dailyRequestLimit = 50;
+// A refused request keeps the loading overlay this long before its message, in seconds.
+inline constexpr double refusalDelay = 2.0;
 
 // Whether a new request must be refused now. Opens a new window (count 0, starting
 // now) when none is stored or the stored one has passed.

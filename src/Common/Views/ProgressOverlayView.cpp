@@ -57,6 +57,14 @@ void ProgressOverlayView::show(const QString &text)
     ProgressOverlay::showStatus(window, text);
 }
 
+std::unique_ptr<ProgressOverlayView> ProgressOverlayView::showGenerating(QWidget *host)
+{
+    auto overlay = std::make_unique<ProgressOverlayView>();
+    overlay->attach(host);
+    overlay->show(localizedString(QStringLiteral("generate.loading.title")));
+    return overlay;
+}
+
 void ProgressOverlayView::hide()
 {
     ProgressOverlay::dismiss();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class DimmingView;
 class QWidget;
@@ -44,6 +45,10 @@ public:
     // Shows the progress overlay in the window of the host (the key window before
     // attach()) with `text` below a white ring on a clear box.
     void show(const QString &text);
+    // A new overlay over the whole of `host` with the generation's status text, as both
+    // generation roads show it.
+    static std::unique_ptr<ProgressOverlayView> showGenerating(QWidget *host);
+
     // Dismisses the progress overlay, gives it back its plain look (white box, black
     // ring and text, radius 18, thickness 2) and takes this object's layer off its host.
     void hide();

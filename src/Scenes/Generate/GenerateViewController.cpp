@@ -66,8 +66,6 @@ constexpr qreal generateButtonBottom = 16;
 constexpr qreal generateButtonFontSize = 16;
 constexpr qreal presetPickerHeight = 400;
 const QString promptSeparator = u", "_s;
-// A refused request keeps the overlay this long before the alert, in seconds.
-constexpr double dailyLimitAlertDelay = 2.0;
 
 // The position of the picker's chosen item in its list by name; the first item when
 // nothing is chosen or the name matches none.
@@ -286,7 +284,7 @@ void GenerateViewController::generate()
 {
     if (DailyRequestLimit::isDailyLimitReached()) {
         showLoading();
-        Animator::shared().after(dailyLimitAlertDelay, this, [this] { showDailyLimitAlert(); });
+        Animator::shared().after(DailyRequestLimit::refusalDelay, this, [this] { showDailyLimitAlert(); });
         return;
     }
     const QString prompt = m_promptInputView->inputData().userInput.trimmed();
@@ -354,9 +352,7 @@ void GenerateViewController::showLoading()
 {
     // Over the whole tab bar, so no second request can start while one runs.
     ViewController *host = tabBarController() ? static_cast<ViewController *>(tabBarController()) : this;
-    m_loadingView = std::make_unique<ProgressOverlayView>();
-    m_loadingView->attach(host->view());
-    m_loadingView->show(localizedString(u"generate.loading.title"_s));
+    m_loadingView = ProgressOverlayView::showGenerating(host->view());
 }
 
 void GenerateViewController::hideLoading()

@@ -245,9 +245,7 @@ void GenerationResultViewController<Art>::showLoading()
         return;
     }
     // Over the bar too, so nothing can be touched while a request runs.
-    m_loadingView = std::make_unique<ProgressOverlayView>();
-    m_loadingView->attach(navigation->view());
-    m_loadingView->show(localizedString(u"generate.loading.title"_s));
+    m_loadingView = ProgressOverlayView::showGenerating(navigation->view());
 }
 
 template <typename Art>

@@ -20,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString ratingSource = u"Successful Result Limit"_s;
-// A refused regeneration keeps the overlay this long before the message, in seconds.
-constexpr double dailyLimitMessageDelay = 2.0;
 
 AnalyticsParameters fromArtPage()
 {
@@ -143,7 +141,7 @@ void GenerationResultViewModel<Art>::performRegenerate()
 {
     if (DailyRequestLimit::isDailyLimitReached()) {
         output(GenerationResultViewModelOutput::setLoading(true));
-        Animator::shared().after(dailyLimitMessageDelay, &m_lifetime, [this] {
+        Animator::shared().after(DailyRequestLimit::refusalDelay, &m_lifetime, [this] {
             output(GenerationResultViewModelOutput::setLoading(false));
             output(
                 GenerationResultViewModelOutput::showError(localizedString(u"request.error.dailyLimit"_s)));

@@ -7,10 +7,12 @@
 #include "Network/Style.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/RatingPrompt.h"
 #include "Platform/Services/ShareSheet.h"
+#include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -24,6 +26,7 @@
 #include "Scenes/GenerationResult/ResultImageView.h"
 #include "ScriptedServer.h"
 #include "fakes/CallLog.h"
+#include "fakes/FakeClock.h"
 #include "fakes/FakePhotoLibrary.h"
 #include "fakes/FakeRatingPrompt.h"
 #include "fakes/FakeShareSheet.h"
@@ -425,4 +428,32 @@ TEST_F(ResultPage, RegenerationWithoutItsReferencePictureSendsNothing)
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::regenarateClicked});
     EXPECT_TRUE(QDir(FileManager::inputsDirectory()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ResultPage, RegenerationOverTheDailyLimitWaitsThenRefuses)
+{
+    ScriptedServer server;
+    qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8());
+    const QDateTime windowStart(QDate(2026, 3, 14), QTime(8, 0));
+    Clock::setShared(std::make_unique<FakeClock>(windowStart.addSecs(3600)));
+    GlobalVarManager::lastRequestDate.setWrappedValue(windowStart);
+    GlobalVarManager::dailyRequestCount.setWrappedValue(50);
+    Animator::shared().setRecording(true);
+    auto *page = open(textArtwork(), false);
+
+    tap(page, u"regenerateButton"_s);
+
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->message(), text("request.error.dailyLimit"));
+    const QList<Animator::Record> &records = Animator::shared().records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                            [](const Animator::Record &record) { return record.delay == 2.0; }));
+    Animator::shared().setRecording(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(eventsAfterOpening(), (QList<Event>{Event::regenarateClicked, Event::dailyLimitReached}));
+    EXPECT_EQ(analytics->logged.last().parameters,
+              (AnalyticsParameters{{u"Last Request Date"_s, windowStart}}));
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 50);
+    EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());
 }
