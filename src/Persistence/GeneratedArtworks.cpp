@@ -1,22 +1,8 @@
 #include "GeneratedArtworks.h"
 
 #include "GlobalVarManager.h"
-#include "Platform/Foundation/NotificationCenter.h"
 
 #include <QFile>
-
-namespace {
-
-template <typename Art>
-void insert(const Storage<ArtModelSet<Art>> &storage, const Art &artwork)
-{
-    ArtModelSet<Art> set = storage.wrappedValue();
-    set.insert(artwork);
-    storage.setWrappedValue(set);
-    NotificationCenter::defaultCenter().post(NotificationCenter::storageUpdated);
-}
-
-} // namespace
 
 std::variant<TextToImageUserArtModel, GeneratedArtworks::Failure>
 GeneratedArtworks::store(const StoredTextRequestModel &request, const TextToImageServiceResponse &response)
@@ -26,7 +12,7 @@ GeneratedArtworks::store(const StoredTextRequestModel &request, const TextToImag
         return Failure::noPicture;
     }
     const TextToImageUserArtModel artwork{QUuid::createUuid(), request, std::move(result)};
-    insert(GlobalVarManager::textToImageArtModels, artwork);
+    GlobalVarManager::insert(artwork);
     return artwork;
 }
 
@@ -57,6 +43,6 @@ GeneratedArtworks::store(const PendingImageRequest &pending, const ImageToImageS
         return Failure::noPicture;
     }
     const ImageToImageUserArtModel artwork{QUuid::createUuid(), pending.request, std::move(result)};
-    insert(GlobalVarManager::imageToImageArtModels, artwork);
+    GlobalVarManager::insert(artwork);
     return artwork;
 }

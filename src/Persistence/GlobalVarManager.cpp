@@ -5,11 +5,12 @@
 
 namespace {
 
-template <typename Art>
-void removeFromSet(const Storage<ArtModelSet<Art>> &storage, const Art &artModel)
+// Reads the stored set, changes it, writes it back whole and tells the app.
+template <typename Art, typename Change>
+void updateSet(const Storage<ArtModelSet<Art>> &storage, Change change)
 {
     ArtModelSet<Art> set = storage.wrappedValue();
-    set.remove(artModel);
+    change(set);
     storage.setWrappedValue(set);
     NotificationCenter::defaultCenter().post(NotificationCenter::storageUpdated);
 }
@@ -30,12 +31,24 @@ void GlobalVarManager::recordLaunch()
 void GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
     artModel.result.deleteImageFiles();
-    removeFromSet(textToImageArtModels, artModel);
+    updateSet(textToImageArtModels, [&](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); });
+}
+
+void GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
+{
+    updateSet(textToImageArtModels, [&](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
+}
+
+void GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
+{
+    updateSet(imageToImageArtModels,
+              [&](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
 void GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
 {
     artModel.request.deleteInputImage();
     artModel.result.deleteImageFiles();
-    removeFromSet(imageToImageArtModels, artModel);
+    updateSet(imageToImageArtModels,
+              [&](ArtModelSet<ImageToImageUserArtModel> &set) { set.remove(artModel); });
 }

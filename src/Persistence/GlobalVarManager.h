@@ -41,4 +41,8 @@ public:
     // deleted are those the given artwork names, whatever the stored member holds.
     static void remove(const TextToImageUserArtModel &artModel);
     static void remove(const ImageToImageUserArtModel &artModel);
+    // Adds the artwork to its stored set (unless one of its identifier is there) and
+    // posts "StorageUpdated".
+    static void insert(const TextToImageUserArtModel &artModel);
+    static void insert(const ImageToImageUserArtModel &artModel);
 };
