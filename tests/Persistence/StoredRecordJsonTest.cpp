@@ -1,3 +1,4 @@
+#include "JsonKeys.h"
 #include "Persistence/StoredImageRequestModel.h"
 #include "Persistence/StoredResponseModel.h"
 #include "Persistence/StoredTextRequestModel.h"
@@ -9,25 +10,9 @@
 
 namespace {
 
-QJsonValue parsed(const QByteArray &json)
-{
-    return QJsonDocument::fromJson(json).object();
-}
-
-QSet<QString> keysOf(const QJsonObject &json)
-{
-    const QStringList keys = json.keys();
-    return QSet<QString>(keys.begin(), keys.end());
-}
-
-QSet<QString> keySet(std::initializer_list<const char *> keys)
-{
-    QSet<QString> set;
-    for (const char *key : keys) {
-        set.insert(QLatin1String(key));
-    }
-    return set;
-}
+using JsonKeys::keySet;
+using JsonKeys::keysOf;
+using JsonKeys::parsed;
 
 const QByteArray requiredTextFields =
     R"("textPrompts":[{"text":"a cat","weight":1}],"height":1024,"width":768,"samples":1)";
