@@ -6,7 +6,7 @@
 #include "NavigationBarAppearance.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Theme/ViewBackground.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/AppLifecycle.h"
 
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ void BaseViewController::setTitle(const QString &title)
 QWidget *BaseViewController::loadView()
 {
     QWidget *view = ViewController::loadView();
-    ViewBackground::setColor(view, AppColors::primaryBackground());
+    ViewPalette::setBackgroundColor(view, AppColors::primaryBackground());
     if (NavigationController *navigation = navigationController()) {
         applyAppearance(navigation->navigationBar(), AppColors::primaryBackground());
     }

@@ -1,5 +1,8 @@
 #include "ScreenButton.h"
 
+#include "AppColors.h"
+#include "AppFonts.h"
+#include "LayoutConstants.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Images/ImageAssets.h"
 
@@ -14,6 +17,32 @@ Button *ScreenHelpers::makeButton(const QObject *screen, std::function<void()> a
             action();
         }
     });
+    return button;
+}
+
+Button *ScreenHelpers::makePillButton(const QObject *screen, const QString &title,
+                                      std::function<void()> action)
+{
+    const qreal scale = LayoutConstants::layoutScale();
+    Button *button = makeButton(screen, std::move(action));
+    button->setTitle(title);
+    button->setFont(AppFonts::bold(pillButtonFontSize * scale));
+    button->setTitleColor(AppColors::whiteOrBlack());
+    button->setBackgroundColor(AppColors::secondaryBackground());
+    button->setCornerRadius(pillButtonHeight * scale / 2.0);
+    return button;
+}
+
+Button *ScreenHelpers::makeCapsuleButton(const QObject *screen, const QString &title,
+                                         const QColor &titleColour, std::function<void()> action)
+{
+    Button *button = makeButton(screen, std::move(action));
+    button->setTitle(title);
+    button->setFont(AppFonts::bold(14));
+    button->setTitleColor(titleColour);
+    button->setBackgroundColor(AppColors::withAlpha(AppColors::secondaryBackground(), 0.1));
+    button->setCornerRadius(24);
+    button->setContentInsets(QMargins(24, 16, 24, 16));
     return button;
 }
 

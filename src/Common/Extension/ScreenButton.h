@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 
 class Button;
+class QColor;
 class QObject;
 class QString;
 
@@ -11,6 +13,17 @@ namespace ScreenHelpers {
 // A screen's button: its action plays the strong haptic, runs only while `screen` lives
 // (the button holds it weakly) and the button shrinks and fades while pressed.
 Button *makeButton(const QObject *screen, std::function<void()> action);
+
+// The app's main call to action: a filled pill 55 points high (× the layout scale) with
+// its title in bold 16 (× the layout scale). The caller places it.
+inline constexpr qreal pillButtonHeight = 55;
+inline constexpr qreal pillButtonFontSize = 16;
+Button *makePillButton(const QObject *screen, const QString &title, std::function<void()> action);
+
+// A secondary action beside picture buttons: the title in bold 14 on a faint capsule,
+// 24 points round, with room of 24 at the sides and 16 above and below.
+Button *makeCapsuleButton(const QObject *screen, const QString &title, const QColor &titleColour,
+                          std::function<void()> action);
 
 // Such a button showing only the named picture, `side` points square; its object name is
 // the picture's name followed by "Button".

@@ -9,6 +9,7 @@
 #include "Platform/UI/Effects/ParentFill.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QLabel>
 
@@ -21,9 +22,7 @@ QLabel *makeLabel(const QString &text, const QFont &font, const QColor &color, Q
     label->setWordWrap(true);
     // A label taller than its text keeps the text at its top.
     label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    QPalette colors = label->palette();
-    colors.setColor(QPalette::WindowText, color);
-    label->setPalette(colors);
+    ViewPalette::setColor(label, QPalette::WindowText, color);
     return label;
 }
 

@@ -1,10 +1,10 @@
 #include "SeparatorView.h"
 
-#include "Platform/UI/Theme/ViewBackground.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 
 SeparatorView::SeparatorView(const QColor &colour, QWidget *parent)
     : QWidget(parent)
 {
     setFixedHeight(1);
-    ViewBackground::setColor(this, colour);
+    ViewPalette::setBackgroundColor(this, colour);
 }

@@ -5,7 +5,6 @@
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
-#include "Common/Extension/AppFonts.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Common/Views/ImageBarItem.h"
@@ -30,7 +29,6 @@
 #include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/TextView.h"
-#include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/StackScrollView.h"
@@ -43,7 +41,6 @@
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewModel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <cmath>
 
@@ -61,9 +58,7 @@ constexpr qreal inputSideInset = 24;
 constexpr qreal separatorSideInset = 32;
 constexpr qreal sectionSpacing = 32; // around the separator
 constexpr qreal actionButtonSide = 48;
-constexpr qreal generateButtonHeight = 55;
 constexpr qreal generateButtonBottom = 16;
-constexpr qreal generateButtonFontSize = 16;
 constexpr qreal presetPickerHeight = 400;
 const QString promptSeparator = u", "_s;
 
@@ -175,14 +170,10 @@ QWidget *GenerateViewController::makeActionRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(int(LayoutConstants::spacing16));
 
-    m_newPresetButton = ScreenHelpers::makeButton(this, [this] { openPromptBuilder(); });
+    m_newPresetButton =
+        ScreenHelpers::makeCapsuleButton(this, localizedString(u"generate.newPreset"_s),
+                                         AppColors::primaryTextColor(), [this] { openPromptBuilder(); });
     m_newPresetButton->setObjectName(u"newPresetButton"_s);
-    m_newPresetButton->setTitle(localizedString(u"generate.newPreset"_s));
-    m_newPresetButton->setContentInsets(QMargins(24, 16, 24, 16));
-    m_newPresetButton->setFont(AppFonts::bold(14));
-    m_newPresetButton->setTitleColor(AppColors::primaryTextColor());
-    m_newPresetButton->setBackgroundColor(AppColors::withAlpha(AppColors::secondaryBackground(), 0.1));
-    m_newPresetButton->setCornerRadius(24);
     layout->addWidget(m_newPresetButton);
 
     layout->addWidget(ScreenHelpers::makeImageButton(this, u"presetList"_s, int(actionButtonSide),
@@ -197,14 +188,10 @@ QWidget *GenerateViewController::makeActionRow()
 void GenerateViewController::setupGenerateButton()
 {
     const qreal scale = LayoutConstants::layoutScale();
-    m_generateButton = ScreenHelpers::makeButton(this, [this] { generateTapped(); });
+    m_generateButton = ScreenHelpers::makePillButton(this, localizedString(u"generate.generateAction"_s),
+                                                     [this] { generateTapped(); });
     m_generateButton->setParent(view());
     m_generateButton->setObjectName(u"generateButton"_s);
-    m_generateButton->setTitle(localizedString(u"generate.generateAction"_s));
-    m_generateButton->setFont(AppFonts::bold(generateButtonFontSize * scale));
-    m_generateButton->setTitleColor(AppColors::whiteOrBlack());
-    m_generateButton->setBackgroundColor(AppColors::secondaryBackground());
-    m_generateButton->setCornerRadius(generateButtonHeight * scale / 2);
 
     m_layout = new AnchorLayout(view());
     m_layout->setSafeAreaSource([this] { return safeAreaInsets(); });
@@ -216,7 +203,7 @@ void GenerateViewController::setupGenerateButton()
     m_layout->pin(m_generateButton)
         .leading(Anchor::parent().leading + inputSideInset)
         .trailing(Anchor::parent().trailing - inputSideInset)
-        .height(generateButtonHeight * scale)
+        .height(ScreenHelpers::pillButtonHeight * scale)
         .bottom(Anchor::safeArea().bottom - generateButtonBottom * scale);
     m_generateButton->raise();
 }
@@ -508,10 +495,12 @@ void GenerateViewController::takeOverExample(const std::optional<TextToImageUser
         tabs->setSelectedIndex(0);
     }
     // An example without a prompt leaves the inputs as they are.
-    if (!example || example->request.textPrompts.isEmpty()) {
+    const std::optional<QString> prompt =
+        example ? Prompt::firstText(example->request.textPrompts) : std::nullopt;
+    if (!prompt) {
         return;
     }
-    m_promptInputView->setText(example->request.textPrompts.first().text);
+    m_promptInputView->setText(*prompt);
     // The style the picker shows is the one the next request sends.
     m_styleInputView->selectCategory(
         Style(example->request.stylePreset.value_or(QString())).categoryInput().name);

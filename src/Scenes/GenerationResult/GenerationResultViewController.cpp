@@ -4,7 +4,6 @@
 #include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
-#include "Common/Extension/AppFonts.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Common/Extension/ScreenToast.h"
 #include "Common/Views/ImageBarItem.h"
@@ -23,7 +22,6 @@
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
-#include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/StackScrollView.h"
@@ -120,14 +118,10 @@ QWidget *GenerationResultViewController<Art>::makeActionsRow()
     layout->setSpacing(int(actionSpacing));
     layout->addStretch();
 
-    Button *regenerate = ScreenHelpers::makeButton(this, [this] { m_viewModel->regenerate(); });
+    Button *regenerate = ScreenHelpers::makeCapsuleButton(
+        this, localizedString(u"generationResult.regenerate"_s),
+        AppColors::withAlpha(AppColors::primaryTextColor(), 0.6), [this] { m_viewModel->regenerate(); });
     regenerate->setObjectName(u"regenerateButton"_s);
-    regenerate->setTitle(localizedString(u"generationResult.regenerate"_s));
-    regenerate->setFont(AppFonts::bold(14));
-    regenerate->setTitleColor(AppColors::withAlpha(AppColors::primaryTextColor(), 0.6));
-    regenerate->setBackgroundColor(AppColors::withAlpha(AppColors::secondaryBackground(), 0.1));
-    regenerate->setCornerRadius(24);
-    regenerate->setContentInsets(QMargins(24, 16, 24, 16));
     regenerate->setFixedHeight(int(actionButtonSide));
     layout->addWidget(regenerate);
 
@@ -149,7 +143,7 @@ template <typename Art>
 void GenerationResultViewController<Art>::addInfoRows()
 {
     const auto &request = m_viewModel->artModel().request;
-    const QString prompt = request.textPrompts.isEmpty() ? QString() : request.textPrompts.first().text;
+    const QString prompt = Prompt::firstText(request.textPrompts).value_or(QString());
     QList<QWidget *> rows{
         new DefaultInfoView({localizedString(u"generationResult.prompt"_s), prompt}),
         new InlineInfoView({localizedString(u"generationResult.style"_s),

@@ -26,11 +26,6 @@ AnalyticsParameters fromArtPage()
     return {{u"Source"_s, GenerationResultViewModel<TextToImageUserArtModel>::artPageSource}};
 }
 
-std::optional<QString> firstPrompt(const QList<Prompt> &prompts)
-{
-    return prompts.isEmpty() ? std::nullopt : std::optional(prompts.first().text);
-}
-
 } // namespace
 
 template <typename Art>
@@ -79,7 +74,7 @@ template <typename Art>
 void GenerationResultViewModel<Art>::copyPrompt()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    if (const std::optional<QString> prompt = firstPrompt(m_artModel.request.textPrompts)) {
+    if (const std::optional<QString> prompt = Prompt::firstText(m_artModel.request.textPrompts)) {
         clipboard->setText(*prompt);
     } else {
         clipboard->clear();
@@ -165,7 +160,7 @@ void GenerationResultViewModel<Art>::performRegenerate()
         Event::regenerateRequestSent,
         GenerationEvents::requestProperties(
             isImageToImage ? GenerationEvents::imageToImageType : GenerationEvents::textToImageType,
-            firstPrompt(request.textPrompts), Style(request.stylePreset.value_or(QString())),
+            Prompt::firstText(request.textPrompts), Style(request.stylePreset.value_or(QString())),
             Size(request.width, request.height)));
 }
 

@@ -1,7 +1,5 @@
 #include "OnboardingPageLayout.h"
 
-#include "Common/Extension/AppColors.h"
-#include "Common/Extension/AppFonts.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Platform/UI/Controls/Button.h"
@@ -46,19 +44,6 @@ InsettedLabel *OnboardingPageLayout::makeLabel(QWidget *parent, const QFont &fon
     return label;
 }
 
-Button *OnboardingPageLayout::makeButton(const QObject *screen, const QString &title,
-                                         std::function<void()> action)
-{
-    const qreal scale = LayoutConstants::layoutScale();
-    Button *button = ScreenHelpers::makeButton(screen, std::move(action));
-    button->setTitle(title);
-    button->setFont(AppFonts::bold(buttonFontSize * scale));
-    button->setTitleColor(AppColors::whiteOrBlack());
-    button->setBackgroundColor(AppColors::secondaryBackground());
-    button->setCornerRadius(buttonHeight * scale / 2.0);
-    return button;
-}
-
 void OnboardingPageLayout::pinButton(AnchorLayout &layout, Button *button)
 {
     const qreal scale = LayoutConstants::layoutScale();
@@ -66,5 +51,5 @@ void OnboardingPageLayout::pinButton(AnchorLayout &layout, Button *button)
         .bottom(Anchor::safeArea().bottom - buttonBottom)
         .centerX(Anchor::parent().centerX)
         .width(buttonWidth * scale)
-        .height(buttonHeight * scale);
+        .height(ScreenHelpers::pillButtonHeight * scale);
 }

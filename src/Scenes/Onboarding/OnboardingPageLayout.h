@@ -26,10 +26,8 @@ inline constexpr qreal titleSideInset = 46; // scaled
 // Below the title: over the title's lower edge, as first drawn, the lines ran into each other.
 inline constexpr qreal descriptionSpacing = 12;
 inline constexpr qreal descriptionSideInset = 74;
-inline constexpr qreal buttonWidth = 310;   // scaled
-inline constexpr qreal buttonHeight = 55;   // scaled
-inline constexpr qreal buttonBottom = 16;   // above the safe area's bottom
-inline constexpr qreal buttonFontSize = 16; // scaled
+inline constexpr qreal buttonWidth = 310; // scaled
+inline constexpr qreal buttonBottom = 16; // above the safe area's bottom
 
 // The picture's height: the screen's height × 425 / 844, less 30.
 qreal pictureHeight();
@@ -43,8 +41,6 @@ void pinPage(AnchorLayout &layout, QWidget *picture, QWidget *title, QWidget *de
 // A centred label of any number of lines, as the pages' titles and texts are.
 InsettedLabel *makeLabel(QWidget *parent, const QFont &font, const QColor &colour);
 
-// The page's button, with the strong haptic; it runs its action while `screen` lives.
-Button *makeButton(const QObject *screen, const QString &title, std::function<void()> action);
 // Centred, `buttonBottom` above the safe area's bottom.
 void pinButton(AnchorLayout &layout, Button *button);
 

@@ -2,6 +2,7 @@
 
 #include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,9 +27,7 @@ QWidget *PlaceholderViewController::loadView()
 {
     QWidget *view = BaseViewController::loadView();
     view->setObjectName(QStringLiteral("placeholder"));
-    QPalette colors = view->palette();
-    colors.setColor(QPalette::WindowText, AppColors::primaryTextColor());
-    view->setPalette(colors);
+    ViewPalette::setColor(view, QPalette::WindowText, AppColors::primaryTextColor());
     auto *column = new QVBoxLayout(view);
     column->addStretch();
     auto *label = new QLabel(title(), view);

@@ -1,5 +1,7 @@
 #include "AlertController.h"
 
+#include "Platform/UI/Theme/ViewPalette.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -153,9 +155,7 @@ QWidget *AlertController::loadView()
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
-        QPalette colors = label->palette();
-        colors.setColor(QPalette::WindowText, color);
-        label->setPalette(colors);
+        ViewPalette::setColor(label, QPalette::WindowText, color);
         label->setContentsMargins(16, 0, 16, 0);
         column->addWidget(label);
     };

@@ -1,6 +1,7 @@
 #include "NavigationBar.h"
 
 #include "NavigationItem.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -51,9 +52,7 @@ void NavigationBar::setBackgroundColor(const QColor &color)
 void NavigationBar::setTitleStyle(const QFont &font, const QColor &color)
 {
     m_titleFont = font;
-    QPalette colors = m_title->palette();
-    colors.setColor(QPalette::WindowText, color);
-    m_title->setPalette(colors);
+    ViewPalette::setColor(m_title, QPalette::WindowText, color);
     refresh();
 }
 

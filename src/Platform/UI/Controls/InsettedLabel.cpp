@@ -1,5 +1,7 @@
 #include "InsettedLabel.h"
 
+#include "Platform/UI/Theme/ViewPalette.h"
+
 #include <QEvent>
 #include <QGlyphRun>
 #include <QPainter>
@@ -154,9 +156,7 @@ bool InsettedLabel::event(QEvent *event)
 
 void InsettedLabel::setTextColor(const QColor &color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, color);
-    setPalette(colors);
+    ViewPalette::setColor(this, QPalette::WindowText, color);
 }
 
 void InsettedLabel::setLetterSpacing(qreal spacing)

@@ -1,5 +1,7 @@
 #include "TextField.h"
 
+#include "Platform/UI/Theme/ViewPalette.h"
+
 #include <QFocusEvent>
 
 TextField::TextField(QWidget *parent)
@@ -9,23 +11,17 @@ TextField::TextField(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setFrame(false);
     // The field draws no panel of its own: what lies behind it shows through.
-    QPalette colors = palette();
-    colors.setColor(QPalette::Base, Qt::transparent);
-    setPalette(colors);
+    ViewPalette::setColor(this, QPalette::Base, Qt::transparent);
 }
 
 void TextField::setTextColor(const QColor &color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Text, color);
-    setPalette(colors);
+    ViewPalette::setColor(this, QPalette::Text, color);
 }
 
 void TextField::setPlaceholderColor(const QColor &color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::PlaceholderText, color);
-    setPalette(colors);
+    ViewPalette::setColor(this, QPalette::PlaceholderText, color);
 }
 
 void TextField::endEditing()

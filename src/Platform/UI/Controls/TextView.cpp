@@ -1,6 +1,7 @@
 #include "TextView.h"
 
 #include "DoneBar.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 
 #include <QPainter>
@@ -78,16 +79,12 @@ bool TextView::isShowingPlaceholder() const
 
 void TextView::setTextColor(const QColor &color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Text, color);
-    setPalette(colors);
+    ViewPalette::setColor(this, QPalette::Text, color);
 }
 
 void TextView::setPlaceholderColor(const QColor &color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::PlaceholderText, color);
-    setPalette(colors);
+    ViewPalette::setColor(this, QPalette::PlaceholderText, color);
 }
 
 void TextView::setTextInsets(const QMargins &insets)

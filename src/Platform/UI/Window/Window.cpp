@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "Platform/UI/Controllers/ViewController.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -44,9 +45,7 @@ Window *Window::keyWindow()
 
 void Window::setBackgroundColor(const QColor &color)
 {
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, color);
-    setPalette(colors);
+    ViewPalette::setColor(this, QPalette::Window, color);
 }
 
 void Window::setRootViewController(ViewController *root)

@@ -14,7 +14,7 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Effects/LottieView.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
-#include "Platform/UI/Theme/ViewBackground.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 #include "Scenes/Onboarding/OnboardingPageLayout.h"
 
@@ -29,7 +29,7 @@ OnboardingLoadingViewController::OnboardingLoadingViewController(QObject *parent
 QWidget *OnboardingLoadingViewController::loadView()
 {
     QWidget *view = ViewController::loadView();
-    ViewBackground::setColor(view, AppColors::primaryBackground());
+    ViewPalette::setBackgroundColor(view, AppColors::primaryBackground());
     return view;
 }
 

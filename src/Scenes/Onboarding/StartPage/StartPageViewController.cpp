@@ -6,6 +6,7 @@
 #include "Common/Extension/AppFonts.h"
 #include "Common/Extension/AppLinks.h"
 #include "Common/Extension/LayoutConstants.h"
+#include "Common/Extension/ScreenButton.h"
 #include "Common/Extension/StaggeredAnimation.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Controllers/NavigationController.h"
@@ -14,7 +15,7 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
-#include "Platform/UI/Theme/ViewBackground.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 #include "Scenes/Onboarding/OnboardingPageLayout.h"
 #include "Scenes/Onboarding/Tutorial/TutorialViewController.h"
 #include "Scenes/Onboarding/Tutorial/TutorialViewControllerViewModel.h"
@@ -31,7 +32,7 @@ StartPageViewController::StartPageViewController(QObject *parent)
 QWidget *StartPageViewController::loadView()
 {
     QWidget *view = ViewController::loadView();
-    ViewBackground::setColor(view, AppColors::primaryBackground());
+    ViewPalette::setBackgroundColor(view, AppColors::primaryBackground());
     return view;
 }
 
@@ -56,8 +57,8 @@ void StartPageViewController::viewDidLoad()
     m_descriptionLabel->setWordWrap(true);
 
     m_conditionAndPolicyLabel = makeNotice();
-    m_continueButton = OnboardingPageLayout::makeButton(this, localizedString(u"start.getStarted"_s),
-                                                        [this] { continueTapped(); });
+    m_continueButton = ScreenHelpers::makePillButton(this, localizedString(u"start.getStarted"_s),
+                                                     [this] { continueTapped(); });
     m_continueButton->setParent(root);
     m_continueButton->setObjectName(u"continueButton"_s);
 
@@ -88,9 +89,7 @@ QLabel *StartPageViewController::makeNotice()
                                 {{localizedString(u"TermsAndConditions"_s), AppLinks::termsOfUse},
                                  {localizedString(u"PrivacyPolicy"_s), AppLinks::privacyPolicy}}));
     notice->setFont(AppFonts::medium(noticeFontSize * scale));
-    QPalette colours = notice->palette();
-    colours.setColor(QPalette::WindowText, AppColors::secondaryTextColor());
-    notice->setPalette(colours);
+    ViewPalette::setColor(notice, QPalette::WindowText, AppColors::secondaryTextColor());
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);
     notice->setTextInteractionFlags(Qt::LinksAccessibleByMouse);

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
+#include "Common/Extension/ScreenButton.h"
 #include "Common/Extension/StaggeredAnimation.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -40,7 +41,7 @@ void TutorialViewController::viewDidLoad()
     m_pageControl->setNumberOfPages(int(viewModel->instructions.size()));
 
     m_continueButton =
-        OnboardingPageLayout::makeButton(this, localizedString(u"Continue"_s), [this] { continueTapped(); });
+        ScreenHelpers::makePillButton(this, localizedString(u"Continue"_s), [this] { continueTapped(); });
     m_continueButton->setParent(root);
     m_continueButton->setObjectName(u"continueButton"_s);
 
