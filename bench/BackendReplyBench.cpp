@@ -6,10 +6,10 @@
 //   JPEG and base64.
 
 #include "Network/BackendRequest.h"
-#include "Network/ImageToImageRequest.h"
-#include "Network/TextToImageServiceResponse.h"
-#include "Persistence/StoredImageRequestModel.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Records/ImageToImageRequest.h"
+#include "Records/StoredImageRequestModel.h"
+#include "Records/TextToImageServiceResponse.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,8 +51,8 @@ QByteArray fourPictureReply()
     const QByteArray picture = jpeg(noisyPicture(1344, 768)).toBase64();
     QByteArray body = R"({"artifacts":[)";
     for (int i = 0; i < 4; ++i) {
-        body += (i ? "," : "") + QByteArray(R"({"base64":")") + picture + R"(","seed":)" + QByteArray::number(i) +
-                R"(,"finishReason":"SUCCESS"})";
+        body += (i ? "," : "") + QByteArray(R"({"base64":")") + picture + R"(","seed":)" +
+                QByteArray::number(i) + R"(,"finishReason":"SUCCESS"})";
     }
     return body + "]}";
 }
@@ -74,12 +73,14 @@ void ReplyToResult(benchmark::State &state)
             guiNanoseconds += busy.nsecsElapsed();
             loop.quit();
         });
-        watcher.setFuture(QtConcurrent::run([&body] { return BackendRequest::readReply<TextToImageServiceResponse>(body); }));
+        watcher.setFuture(QtConcurrent::run(
+            [&body] { return BackendRequest::readReply<TextToImageServiceResponse>(body); }));
         loop.exec();
         state.SetIterationTime(total.nsecsElapsed() / 1e9);
     }
     state.counters["reply_MB"] = body.size() / 1.0e6;
-    state.counters["gui_busy_ms"] = benchmark::Counter(guiNanoseconds / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["gui_busy_ms"] =
+        benchmark::Counter(guiNanoseconds / 1e6, benchmark::Counter::kAvgIterations);
 }
 
 void ImageToImageRequestFromPhoto(benchmark::State &state)
@@ -92,7 +93,8 @@ void ImageToImageRequestFromPhoto(benchmark::State &state)
     QPainter painter(&photo);
     painter.drawImage(QRect(0, 0, 4032, 3024), noisyPicture(1008, 756));
     painter.end();
-    photo.save(QDir(FileManager::inputsDirectory()).filePath(StoredImageRequestModel::temporaryImageName), "JPEG", 92);
+    photo.save(QDir(FileManager::inputsDirectory()).filePath(StoredImageRequestModel::temporaryImageName),
+               "JPEG", 92);
 
     StoredImageRequestModel stored;
     stored.textPrompts = {Prompt{QStringLiteral("a harbour"), 1.0}};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ImageToImageRequest.h"
-#include "ImageToImageServiceResponse.h"
+#include "Records/ImageToImageRequest.h"
+#include "Records/ImageToImageServiceResponse.h"
 #include "Result.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Records/TextToImageRequest.h"
+#include "Records/TextToImageServiceResponse.h"
 #include "Result.h"
-#include "TextToImageRequest.h"
-#include "TextToImageServiceResponse.h"
 
 #include <QObject>
 #include <functional>

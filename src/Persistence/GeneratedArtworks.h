@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ImageToImageUserArtModel.h"
-#include "Network/ImageToImageServiceResponse.h"
-#include "Network/TextToImageServiceResponse.h"
+#include "Records/ImageToImageServiceResponse.h"
+#include "Records/TextToImageServiceResponse.h"
 #include "TextToImageUserArtModel.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Records/StoredImageRequestModel.h"
 #include "StoredArtJson.h"
 #include "StoredArtModelProtocol.h"
-#include "StoredImageRequestModel.h"
 
 // One stored image-to-image artwork. Artworks are the same artwork when their
 // identifiers are equal, whatever their request and result hold.

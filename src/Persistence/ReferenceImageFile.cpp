@@ -1,7 +1,7 @@
 #include "ReferenceImageFile.h"
 
 #include "Platform/Foundation/FileManager.h"
-#include "StoredImageRequestModel.h"
+#include "Records/StoredImageRequestModel.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/JsonWriter.h"
-#include "StoredResponseModel.h"
+#include "Records/StoredResponseModel.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StoredRequestModelProtocol.h"
-#include "StoredResponseModel.h"
+#include "Records/StoredRequestModelProtocol.h"
+#include "Records/StoredResponseModel.h"
 
 #include <QUuid>
 #include <concepts>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Records/StoredTextRequestModel.h"
 #include "StoredArtJson.h"
 #include "StoredArtModelProtocol.h"
-#include "StoredTextRequestModel.h"
 
 // One stored text-to-image artwork. Artworks are the same artwork when their
 // identifiers are equal, whatever their request and result hold.

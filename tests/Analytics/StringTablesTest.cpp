@@ -1,9 +1,9 @@
 #include "Analytics/StringTables.h"
 
 #include "Analytics/AppLanguage.h"
-#include "Network/Size.h"
-#include "Network/Style.h"
 #include "PrintTo.h"
+#include "Records/Size.h"
+#include "Records/Style.h"
 
 #include <QDirIterator>
 #include <QFile>

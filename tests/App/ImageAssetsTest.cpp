@@ -1,7 +1,7 @@
 #include "Platform/UI/Images/ImageAssets.h"
 
-#include "Network/Style.h"
 #include "PrintTo.h"
+#include "Records/Style.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "Network/APIError.h"
 
 #include "Network/Result.h"
-#include "Network/TextToImageServiceResponse.h"
 #include "PrintTo.h"
+#include "Records/TextToImageServiceResponse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "BackendProcess.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
-#include "Persistence/StoredImageRequestModel.h"
 #include "Platform/Foundation/FileManager.h"
 #include "PrintTo.h"
+#include "Records/StoredImageRequestModel.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "Persistence/StoredImageRequestModel.h"
 #include "Platform/Foundation/FileManager.h"
 #include "PrintTo.h"
+#include "Records/StoredImageRequestModel.h"
 #include "TestFiles.h"
 
 #include <QRegularExpression>

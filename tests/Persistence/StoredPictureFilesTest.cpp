@@ -1,8 +1,8 @@
 #include "CallbackClock.h"
 #include "FileEventLog.h"
-#include "Persistence/StoredResponseModel.h"
 #include "Platform/Foundation/FileManager.h"
 #include "PrintTo.h"
+#include "Records/StoredResponseModel.h"
 #include "TestFiles.h"
 #include "fakes/FakeClock.h"
 

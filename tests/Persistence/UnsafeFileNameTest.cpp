@@ -1,9 +1,9 @@
 #include "ArtworkSamples.h"
-#include "Network/ImageToImageRequest.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "PrintTo.h"
+#include "Records/ImageToImageRequest.h"
 #include "TestFiles.h"
 
 #include <QBuffer>

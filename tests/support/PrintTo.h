@@ -2,7 +2,7 @@
 
 #include "Analytics/AnalyticsParameters.h"
 #include "Analytics/Event.h"
-#include "Persistence/StorageSaveError.h"
+#include "Records/StorageSaveError.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -3,7 +3,6 @@
 #include "Analytics/AppLanguage.h"
 #include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
-#include "Network/Style.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/CollectionView.h"
@@ -17,6 +16,7 @@
 #include "Platform/UI/Lists/TableViewDataSource.h"
 #include "Platform/UI/Lists/TableViewDelegate.h"
 #include "Platform/UI/Window/Window.h"
+#include "Records/Style.h"
 #include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
 
 #include <QLabel>

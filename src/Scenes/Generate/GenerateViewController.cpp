@@ -1,6 +1,7 @@
 #include "GenerateViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "Analytics/GenerationEvents.h"
 #include "Analytics/Localization.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AlertHelpers.h"
@@ -15,7 +16,6 @@
 #include "InputViews/Views/ExpandableCategoryInputView.h"
 #include "InputViews/Views/ExpandableImagePickerView.h"
 #include "InputViews/Views/TextInputView.h"
-#include "Network/GenerationEvents.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/DailyRequestLimit.h"

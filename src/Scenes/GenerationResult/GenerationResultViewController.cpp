@@ -15,7 +15,6 @@
 #include "InfoRows/DefaultInfoView.h"
 #include "InfoRows/InitImageInfoView.h"
 #include "InfoRows/InlineInfoView.h"
-#include "Network/Style.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/RatingPrompt.h"
 #include "Platform/Services/ShareSheet.h"
@@ -25,6 +24,7 @@
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/StackScrollView.h"
+#include "Records/Style.h"
 #include "ResultImageView.h"
 
 #include <QHBoxLayout>

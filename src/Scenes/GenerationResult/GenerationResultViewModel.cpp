@@ -1,10 +1,10 @@
 #include "GenerationResultViewModel.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "Analytics/GenerationEvents.h"
 #include "Analytics/Localization.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
 #include "ImageSaver.h"
-#include "Network/GenerationEvents.h"
 #include "Persistence/DailyRequestLimit.h"
 #include "Persistence/GeneratedArtworks.h"
 #include "Persistence/GlobalVarManager.h"

@@ -1,13 +1,13 @@
 #include "Scenes/Generate/InputViews/Views/CategoryInputView.h"
 
 #include "Common/Extension/AppColors.h"
-#include "Network/Style.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Lists/CollectionView.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "Records/Style.h"
 #include "Scenes/Generate/InputViews/Views/CategoryCollectionViewCell.h"
 #include "fakes/RecordingAnalyticsService.h"
 

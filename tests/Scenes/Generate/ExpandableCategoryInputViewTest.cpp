@@ -1,6 +1,5 @@
 #include "Scenes/Generate/InputViews/Views/ExpandableCategoryInputView.h"
 
-#include "Network/Size.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -8,6 +7,7 @@
 #include "Platform/UI/Lists/CollectionView.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "Records/Size.h"
 #include "Scenes/Generate/InputViews/Views/ExpandableCategoryCollectionViewCell.h"
 #include "fakes/RecordingAnalyticsService.h"
 

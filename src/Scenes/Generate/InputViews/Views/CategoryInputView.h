@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Network/CategoryInputData.h"
 #include "Platform/UI/Lists/CollectionViewDataSource.h"
 #include "Platform/UI/Lists/CollectionViewDelegate.h"
+#include "Records/CategoryInputData.h"
 
 #include <QWidget>
 #include <optional>

@@ -2,10 +2,10 @@
 
 #include "ExpandableBoxView.h"
 #include "ExpandableCategoryInputViewDelegate.h"
-#include "Network/ExpandableCategoryInputData.h"
 #include "Platform/Foundation/WeakDelegate.h"
 #include "Platform/UI/Lists/CollectionViewDataSource.h"
 #include "Platform/UI/Lists/CollectionViewDelegate.h"
+#include "Records/ExpandableCategoryInputData.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Network/ImageToImageServiceResponse.h"
-#include "Network/TextToImageServiceResponse.h"
+#include "Records/ImageToImageServiceResponse.h"
+#include "Records/TextToImageServiceResponse.h"
 #include "StoredImageModel.h"
 
 #include <QDateTime>

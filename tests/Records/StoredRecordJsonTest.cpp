@@ -1,8 +1,8 @@
 #include "JsonKeys.h"
-#include "Persistence/StoredImageRequestModel.h"
-#include "Persistence/StoredResponseModel.h"
-#include "Persistence/StoredTextRequestModel.h"
 #include "PrintTo.h"
+#include "Records/StoredImageRequestModel.h"
+#include "Records/StoredResponseModel.h"
+#include "Records/StoredTextRequestModel.h"
 
 #include <QJsonDocument>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "TextToImageRequest.h"
 
-#include "Persistence/StoredTextRequestModel.h"
+#include "Records/StoredTextRequestModel.h"
 
 void TextToImageRequest::write(JsonWriter &json) const
 {

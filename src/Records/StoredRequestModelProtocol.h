@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Network/RequestFields.h"
+#include "Records/RequestFields.h"
 
 #include <type_traits>
 

@@ -1,7 +1,7 @@
 #include "ImageToImageRequest.h"
 
-#include "Persistence/StoredImageRequestModel.h"
 #include "Platform/Foundation/ImageFitting.h"
+#include "Records/StoredImageRequestModel.h"
 
 #include <QBuffer>
 #include <QImage>

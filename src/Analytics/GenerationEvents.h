@@ -1,9 +1,9 @@
 #pragma once
 
-#include "APIError.h"
 #include "Analytics/AnalyticsParameters.h"
-#include "Size.h"
-#include "Style.h"
+#include "Network/APIError.h"
+#include "Records/Size.h"
+#include "Records/Style.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "Network/Style.h"
+#include "Records/Style.h"
 
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "PrintTo.h"

@@ -1,8 +1,8 @@
-#include "Network/ImageToImageRequest.h"
-#include "Persistence/StoredImageRequestModel.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/ImageFitting.h"
 #include "PrintTo.h"
+#include "Records/ImageToImageRequest.h"
+#include "Records/StoredImageRequestModel.h"
 
 #include <QBuffer>
 #include <QDir>

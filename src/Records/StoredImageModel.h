@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Network/ImageResponseModel.h"
 #include "Platform/Foundation/JsonWriter.h"
+#include "Records/ImageResponseModel.h"
 #include "StorageSaveError.h"
 
 #include <QJsonObject>

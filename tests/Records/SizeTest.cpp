@@ -1,4 +1,4 @@
-#include "Network/Size.h"
+#include "Records/Size.h"
 
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "PrintTo.h"

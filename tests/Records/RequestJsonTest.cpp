@@ -1,7 +1,7 @@
 #include "JsonKeys.h"
-#include "Network/ImageToImageRequest.h"
-#include "Network/TextToImageRequest.h"
 #include "PrintTo.h"
+#include "Records/ImageToImageRequest.h"
+#include "Records/TextToImageRequest.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "Network/ImageToImageServiceResponse.h"
-#include "Network/TextToImageServiceResponse.h"
 #include "PrintTo.h"
+#include "Records/ImageToImageServiceResponse.h"
+#include "Records/TextToImageServiceResponse.h"
 
 #include <gtest/gtest.h>
 
