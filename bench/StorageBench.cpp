@@ -4,7 +4,7 @@
 
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
-#include "Platform/Foundation/SettingsDefaults.h"
+#include "Platform/Foundation/FileDefaults.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -89,6 +89,9 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("defaults file: %.1f MB\n", QFileInfo(SettingsDefaults::standardFilePath()).size() / 1.0e6);
+    std::printf("artwork set file: %.1f MB\n",
+                QFileInfo(FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("textToImageArtModels")))
+                        .size() /
+                    1.0e6);
     return 0;
 }

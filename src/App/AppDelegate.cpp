@@ -3,6 +3,8 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Common/Extension/AppColors.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Persistence/OrphanPictures.h"
+#include "Platform/Foundation/Defaults.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
 #include "Platform/Services/IconBadge.h"
@@ -17,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -36,9 +39,13 @@ AppDelegate::AppDelegate()
     connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this, &AppDelegate::didBecomeActive);
     connect(&AppLifecycle::shared(), &AppLifecycle::didEnterBackground, this,
             &AppDelegate::didEnterBackground);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &AppDelegate::willTerminate);
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    willTerminate();
+}
 
 AppDelegate *AppDelegate::shared()
 {
@@ -54,6 +61,10 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     crashes.configure();
     AnalyticsManager::shared().configure();
     GlobalVarManager::recordLaunch();
+    m_storageAtLaunch = QtConcurrent::run([] {
+        GlobalVarManager::preloadArtworkSets();
+        OrphanPictures::sweep();
+    });
     AppEvents::shared().didFinishLaunching(launchOptions);
     UserNotificationCenter::current().setDelegate(&m_notificationDelegate);
     // The direction follows the language at launch; a change shows at the next launch.
@@ -66,6 +77,12 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     NamedColors::setAppearance(NamedColors::Appearance::dark);
     m_router->window()->setBackgroundColor(AppColors::primaryBackground());
     return true;
+}
+
+void AppDelegate::willTerminate()
+{
+    m_storageAtLaunch.waitForFinished();
+    Defaults::standard().synchronize();
 }
 
 void AppDelegate::didBecomeActive()

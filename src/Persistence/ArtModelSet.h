@@ -64,9 +64,11 @@ public:
         json.endArray();
     }
 
-    // All or nothing: one element that does not read fails the whole set. Of two
-    // elements with one identifier the first stays.
-    static std::optional<ArtModelSet> fromJson(const QJsonValue &value)
+    // Record by record: a record that does not read is left out of the set and handed back
+    // in `unreadable`, as it was stored, and so is a later record with an identifier that
+    // an earlier one has (the first stays). Nothing when the value is not an array.
+    static std::optional<ArtModelSet> fromJsonKeepingUnreadable(const QJsonValue &value,
+                                                                QList<QJsonValue> &unreadable)
     {
         if (!value.isArray()) {
             return std::nullopt;
@@ -75,13 +77,17 @@ public:
         const QJsonArray array = value.toArray();
         set.m_members.reserve(array.size());
         for (const QJsonValue &element : array) {
-            auto art = Art::fromJson(element);
-            if (!art) {
-                return std::nullopt;
+            const std::optional<Art> art = Art::fromJson(element);
+            if (!art || !set.insert(*art)) {
+                unreadable.append(element);
             }
-            set.insert(*art);
         }
         return set;
+    }
+    static std::optional<ArtModelSet> fromJson(const QJsonValue &value)
+    {
+        QList<QJsonValue> unreadable;
+        return fromJsonKeepingUnreadable(value, unreadable);
     }
 
     friend bool operator==(const ArtModelSet &a, const ArtModelSet &b)

@@ -5,7 +5,7 @@
 #include "PictureFiles.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Controllers/AlertController.h"
-#include "RunOnWorker.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "Analytics/Localization.h"
 #include "Platform/Foundation/Clock.h"
-#include "RunOnWorker.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QCoreApplication>
 #include <QDir>

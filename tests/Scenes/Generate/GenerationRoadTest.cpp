@@ -51,7 +51,7 @@ QString text(const char *key)
 }
 
 // The app after the first launch, on the generate tab, talking to the backend at `url`.
-class GenerationRoad : public testing::Test
+class GenerateTabRoad : public testing::Test
 {
 protected:
     void SetUp() override
@@ -102,7 +102,7 @@ protected:
 
 } // namespace
 
-TEST_F(GenerationRoad, TextToImageStoresOneArtworkAndShowsItsPage)
+TEST_F(GenerateTabRoad, TextToImageStoresOneArtworkAndShowsItsPage)
 {
     BackendProcess backend;
     ASSERT_TRUE(backend.isRunning()) << backend.log().toStdString();
@@ -143,7 +143,7 @@ TEST_F(GenerationRoad, TextToImageStoresOneArtworkAndShowsItsPage)
                                    {u"Size"_s, u"size9_16"_s}}));
 }
 
-TEST_F(GenerationRoad, FailedRepliesStoreNothingAndCountNothing)
+TEST_F(GenerateTabRoad, FailedRepliesStoreNothingAndCountNothing)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -180,7 +180,7 @@ TEST_F(GenerationRoad, FailedRepliesStoreNothingAndCountNothing)
     EXPECT_TRUE(QDir(FileManager::resultsDirectory()).isEmpty());
 }
 
-TEST_F(GenerationRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
+TEST_F(GenerateTabRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -193,7 +193,7 @@ TEST_F(GenerationRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
                                                                         {u"Type"_s, u"TextToImage"_s}}));
 }
 
-TEST_F(GenerationRoad, BackendThatIsDownGivesTheGenericAlert)
+TEST_F(GenerateTabRoad, BackendThatIsDownGivesTheGenericAlert)
 {
     useBackend(QUrl(u"http://127.0.0.1:1"_s));
     generate(u"a red kite"_s);
@@ -201,7 +201,7 @@ TEST_F(GenerationRoad, BackendThatIsDownGivesTheGenericAlert)
     EXPECT_TRUE(storedTextArtworks().isEmpty());
 }
 
-TEST_F(GenerationRoad, LongPromptIsSentWholeAndLoggedCutToTwoHundredCharacters)
+TEST_F(GenerateTabRoad, LongPromptIsSentWholeAndLoggedCutToTwoHundredCharacters)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -216,7 +216,7 @@ TEST_F(GenerationRoad, LongPromptIsSentWholeAndLoggedCutToTwoHundredCharacters)
     EXPECT_EQ(std::get<QString>(properties[u"Prompt"_s]), QString(u"\U0001F1EB\U0001F1F7"_s).repeated(200));
 }
 
-TEST_F(GenerationRoad, DailyLimitRefusesAfterTheOverlayAndSendsNothing)
+TEST_F(GenerateTabRoad, DailyLimitRefusesAfterTheOverlayAndSendsNothing)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -240,7 +240,7 @@ TEST_F(GenerationRoad, DailyLimitRefusesAfterTheOverlayAndSendsNothing)
     EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 50);
 }
 
-TEST_F(GenerationRoad, ImageToImageSendsThePickedPictureAndKeepsACopyOfIt)
+TEST_F(GenerateTabRoad, ImageToImageSendsThePickedPictureAndKeepsACopyOfIt)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -273,7 +273,7 @@ TEST_F(GenerationRoad, ImageToImageSendsThePickedPictureAndKeepsACopyOfIt)
     EXPECT_EQ(stored.first().request.imageStrength, 0.35);
 }
 
-TEST_F(GenerationRoad, UnreadableReferencePictureIsNotSent)
+TEST_F(GenerateTabRoad, UnreadableReferencePictureIsNotSent)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -286,7 +286,7 @@ TEST_F(GenerationRoad, UnreadableReferencePictureIsNotSent)
 
 // Trying an example from the discover page: the style the picker shows is the one the
 // next request sends.
-TEST_F(GenerationRoad, TriedExampleTakesOverItsPromptAndStyle)
+TEST_F(GenerateTabRoad, TriedExampleTakesOverItsPromptAndStyle)
 {
     const struct
     {
@@ -327,7 +327,7 @@ TEST_F(GenerationRoad, TriedExampleTakesOverItsPromptAndStyle)
     EXPECT_EQ(screen().promptInputView()->inputData().userInput, u"a paper crane"_s);
 }
 
-TEST_F(GenerationRoad, CancelledPickChangesNothing)
+TEST_F(GenerateTabRoad, CancelledPickChangesNothing)
 {
     PhotoPicker::setShared(std::make_unique<FakePhotoPicker>());
     screen().didTapUploadImage();
@@ -338,7 +338,7 @@ TEST_F(GenerationRoad, CancelledPickChangesNothing)
 
 // The artwork keeps the picture that was sent, even when another one is picked while
 // the request runs; a request that fails leaves no copy behind.
-TEST_F(GenerationRoad, ArtworkKeepsThePictureThatWasSent)
+TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
 {
     ScriptedServer server;
     useBackend(server.url());

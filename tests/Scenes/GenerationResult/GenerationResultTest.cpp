@@ -325,10 +325,11 @@ TEST_F(ResultPage, DeleteAsksFirstAndRemovesExactlyTheArtworkShown)
 
     AlertController::answerNext(text("myCollection.delete"));
     page->deleteResult();
+    // The record goes first, then its files.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(shown.result.artifacts.first().fileURL().toLocalFile()); }));
     const auto remaining = GlobalVarManager::textToImageArtModels.wrappedValue();
     ASSERT_EQ(remaining.size(), 1);
     EXPECT_EQ(remaining.values().first().id, kept.id);
-    EXPECT_FALSE(QFile::exists(shown.result.artifacts.first().fileURL().toLocalFile()));
     EXPECT_TRUE(QFile::exists(kept.result.artifacts.first().fileURL().toLocalFile()));
     EXPECT_EQ(opener->presentedViewController(), nullptr);
     EXPECT_EQ(eventsAfterOpening(),
@@ -367,7 +368,7 @@ TEST_F(ResultPage, RegenerationStoresANewArtworkThatThePageThenActsOn)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return analytics->events().contains(Event::answerRegenerated); }, 10000));
 
-    const ImageToImageUserArtModel &now = page->viewModel().artModel();
+    const ImageToImageUserArtModel now = page->viewModel().artModel();
     EXPECT_NE(now.id, earlier.id);
     EXPECT_NE(now.request.imageName, earlier.request.imageName);
     EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().size(), 2);
@@ -377,6 +378,7 @@ TEST_F(ResultPage, RegenerationStoresANewArtworkThatThePageThenActsOn)
 
     AlertController::answerNext(text("myCollection.delete"));
     page->deleteResult();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(now.result.artifacts.first().fileURL().toLocalFile()); }));
     const auto remaining = GlobalVarManager::imageToImageArtModels.wrappedValue();
     ASSERT_EQ(remaining.size(), 1);
     EXPECT_EQ(remaining.values().first().id, earlier.id);
@@ -422,7 +424,7 @@ TEST_F(ResultPage, RegenerationWithoutItsReferencePictureSendsNothing)
     QFile::remove(artwork.request.inputImageURL().toLocalFile());
     auto *page = open(artwork);
     tap(page, u"regenerateButton"_s);
-    ASSERT_NE(alert(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, 10000));
     EXPECT_EQ(alert()->message(), text("request.error.somethingWentWrong"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(server.requests().isEmpty());
