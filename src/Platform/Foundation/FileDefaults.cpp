@@ -34,10 +34,13 @@ std::optional<QVariant> valueOf(const QByteArray &bytes)
     in.setVersion(QDataStream::Qt_6_4);
     quint32 magic = 0;
     quint32 version = 0;
+    in >> magic >> version;
+    if (magic != valueFileMagic || version != valueFileVersion) {
+        return std::nullopt;
+    }
     QVariant value;
-    in >> magic >> version >> value;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || magic != valueFileMagic ||
-        version != valueFileVersion || !value.isValid()) {
+    in >> value;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || !value.isValid()) {
         return std::nullopt;
     }
     return value;
