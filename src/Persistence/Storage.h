@@ -3,8 +3,6 @@
 #include "JsonCodec.h"
 #include "Platform/Foundation/Defaults.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(storageLog)
@@ -102,34 +100,25 @@ private:
         if (!stored.isValid()) {
             return {nothing, {}};
         }
-        const auto json =
-            stored.typeId() == QMetaType::QByteArray ? JsonForm::read(stored.toByteArray()) : std::nullopt;
-        if (!json) {
-            return {nothing, {stored}};
-        }
-        if constexpr (requires(QList<QJsonValue> &unreadable) { T::fromJsonKeepingUnreadable(*json, unreadable); }) {
-            QList<QJsonValue> unreadable;
-            auto value = T::fromJsonKeepingUnreadable(*json, unreadable);
+        if constexpr (requires(QList<QByteArray> &unreadable) {
+                          T::fromJsonKeepingUnreadable(QByteArray(), unreadable);
+                      }) {
+            QList<QByteArray> unreadable;
+            auto value = stored.typeId() == QMetaType::QByteArray
+                             ? T::fromJsonKeepingUnreadable(stored.toByteArray(), unreadable)
+                             : std::nullopt;
             if (!value) {
                 return {nothing, {stored}};
             }
-            QList<QVariant> parts;
-            for (const QJsonValue &part : std::as_const(unreadable)) {
-                parts << compactJson(part);
-            }
-            return {std::make_shared<const Decoded>(Decoded{std::move(value)}), parts};
+            return {std::make_shared<const Decoded>(Decoded{std::move(value)}),
+                    QList<QVariant>(unreadable.cbegin(), unreadable.cend())};
         } else {
-            auto value = JsonCodec<T>::decode(*json);
+            const auto json =
+                stored.typeId() == QMetaType::QByteArray ? JsonForm::read(stored.toByteArray()) : std::nullopt;
+            auto value = json ? JsonCodec<T>::decode(*json) : std::nullopt;
             return value ? Defaults::Reading{std::make_shared<const Decoded>(Decoded{std::move(value)}), {}}
                          : Defaults::Reading{nothing, {stored}};
         }
-    }
-
-    static QByteArray compactJson(const QJsonValue &value)
-    {
-        // A document holds arrays and objects only: the value goes out inside one.
-        const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return array.mid(1, array.size() - 2);
     }
 
     QString m_key;

@@ -363,18 +363,20 @@ TEST(ArtModelSet, AnArtworkThatDoesNotReadIsLeftOutAndHandedBackAsItWasStored)
             second.insert(QLatin1String(fault.member), fault.value);
         }
         broken.replace(1, second);
-        QList<QJsonValue> unreadable;
-        const auto set = ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable(broken, unreadable);
+        const QByteArray text = QJsonDocument(broken).toJson(QJsonDocument::Indented);
+        QList<QByteArray> unreadable;
+        const auto set = ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable(text, unreadable);
         ASSERT_TRUE(set.has_value()) << fault.member;
         EXPECT_EQ(set->size(), artworks.size() - 1) << fault.member;
-        EXPECT_EQ(unreadable, QList<QJsonValue>{second}) << fault.member;
+        // Handed back as it stands in the stored text.
+        ASSERT_EQ(unreadable.size(), 1) << fault.member;
+        EXPECT_TRUE(text.contains(unreadable.first())) << fault.member;
+        EXPECT_EQ(QJsonDocument::fromJson(unreadable.first()).object(), second) << fault.member;
 
-        Defaults::standard().setObject(QStringLiteral("imageToImageArtModels"),
-                                       QJsonDocument(broken).toJson(QJsonDocument::Compact));
+        Defaults::standard().setObject(QStringLiteral("imageToImageArtModels"), text);
         EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().size(), artworks.size() - 1)
             << fault.member;
     }
-    QList<QJsonValue> unreadable;
-    EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable(QJsonObject(), unreadable),
-              std::nullopt);
+    QList<QByteArray> unreadable;
+    EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable("{}", unreadable), std::nullopt);
 }
