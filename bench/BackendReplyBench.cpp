@@ -95,7 +95,8 @@ public:
     void generate(const TextToImageRequest &, const QObject *context, Completion completion) override
     {
         QMetaObject::invokeMethod(
-            const_cast<QObject *>(context), [completion, reply = m_reply] { completion(reply); }, Qt::QueuedConnection);
+            const_cast<QObject *>(context), [completion, reply = m_reply] { completion(reply); },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -109,7 +110,8 @@ std::pair<qint64, qint64> pressAndWait(Service &service, const typename Art::Req
 {
     QEventLoop loop;
     GenerationRoad<Art> road(GenerationRoad<Art>::Options::generateScreen(), service,
-                             {[](bool) {}, [&](const QString &) { loop.quit(); }, [&](const Art &) { loop.quit(); },
+                             {[](bool) {}, [&](const QString &) { loop.quit(); },
+                              [&](const Art &) { loop.quit(); },
                               [](double, std::function<void()> block) { block(); }});
     QElapsedTimer wall;
     wall.start();
@@ -139,7 +141,8 @@ void ReplyToResult(benchmark::State &state)
         state.SetIterationTime(total.nsecsElapsed() / 1e9);
     }
     state.counters["reply_MB"] = body.size() / 1.0e6;
-    state.counters["gui_busy_ms"] = benchmark::Counter(guiNanoseconds / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["gui_busy_ms"] =
+        benchmark::Counter(guiNanoseconds / 1e6, benchmark::Counter::kAvgIterations);
 }
 
 void StoreFourPictureReply(benchmark::State &state)
@@ -192,8 +195,8 @@ void ImageRequestOnTheRoad(benchmark::State &state)
     // Nothing listens there: the request is built and handed over, and the road ends.
     qputenv("VESK_BACKEND_URL", "http://127.0.0.1:1");
     ImageToImageService service;
-    const StoredImageRequestModel request =
-        GenerationRequests::image(QStringLiteral("a harbour"), Style(Style::noStyle), Size(Size::size5_4), 0.35F);
+    const StoredImageRequestModel request = GenerationRequests::image(
+        QStringLiteral("a harbour"), Style(Style::noStyle), Size(Size::size5_4), 0.35F);
     qint64 gui = 0;
     for (auto _ : state) {
         const auto [cpu, wall] = pressAndWait<ImageToImageUserArtModel>(service, request);
@@ -206,8 +209,8 @@ void ImageRequestOnTheRoad(benchmark::State &state)
 void ImageToImageRequestFromPhoto(benchmark::State &state)
 {
     writeReferencePhoto();
-    const StoredImageRequestModel stored =
-        GenerationRequests::image(QStringLiteral("a harbour"), Style(Style::noStyle), Size(Size::size5_4), 0.35F);
+    const StoredImageRequestModel stored = GenerationRequests::image(
+        QStringLiteral("a harbour"), Style(Style::noStyle), Size(Size::size5_4), 0.35F);
     for (auto _ : state) {
         JsonWriter body;
         ImageToImageRequest::fromStoredRequest(stored).write(body);
@@ -234,7 +237,8 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("ImageToImageRequest/From4032x3024JpegOnTheRoad", ImageRequestOnTheRoad)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ImageToImageRequest/From4032x3024JpegOnAWorker", ImageToImageRequestFromPhoto)
+    benchmark::RegisterBenchmark("ImageToImageRequest/From4032x3024JpegOnAWorker",
+                                 ImageToImageRequestFromPhoto)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

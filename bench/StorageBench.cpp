@@ -106,7 +106,8 @@ void InsertOne(benchmark::State &state)
 void RemoveOne(benchmark::State &state)
 {
     changeOfTheSet(state, [](int) {
-        return GlobalVarManager::remove(GlobalVarManager::textToImageArtModels.wrappedValue().values().first());
+        return GlobalVarManager::remove(
+            GlobalVarManager::textToImageArtModels.wrappedValue().values().first());
     });
 }
 
@@ -159,8 +160,12 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("Defaults/SmallSettingWrite", SmallSettingWrite)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Artworks10k/InsertOne", InsertOne)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Artworks10k/RemoveOne", RemoveOne)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Artworks10k/InsertOne", InsertOne)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Artworks10k/RemoveOne", RemoveOne)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Artworks10k/ReadWholeSetAtStart", ReadWholeSetAtStart)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -169,7 +174,8 @@ int main(int argc, char *argv[])
     benchmark::Shutdown();
 
     Defaults::setStandard(nullptr);
-    const QString setFile = FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("textToImageArtModels"));
+    const QString setFile =
+        FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("textToImageArtModels"));
     std::printf("artwork set file: %.1f MB\n", QFileInfo(setFile).size() / 1.0e6);
     return 0;
 }

@@ -70,7 +70,8 @@ void GenerationRoad<Art>::refuse()
         const std::optional<QDateTime> start = GlobalVarManager::lastRequestDate.wrappedValue();
         AnalyticsManager::shared().logEvent(
             Event::dailyLimitReached,
-            AnalyticsParameters{{u"Last Request Date"_s, start ? AnalyticsValue(*start) : AnalyticsValue(QString())}});
+            AnalyticsParameters{
+                {u"Last Request Date"_s, start ? AnalyticsValue(*start) : AnalyticsValue(QString())}});
     });
 }
 
@@ -79,7 +80,8 @@ typename GenerationRoad<Art>::Prepared GenerationRoad<Art>::prepare(const Stored
 {
     if constexpr (isImageToImage) {
         // The artwork keeps the very picture that is sent: a copy of its own, made first.
-        const GeneratedArtworks::PendingImageRequest pending = GeneratedArtworks::copyInputForSending(request);
+        const GeneratedArtworks::PendingImageRequest pending =
+            GeneratedArtworks::copyInputForSending(request);
         const ImageToImageRequest sent = ImageToImageRequest::fromStoredRequest(pending.request);
         if (!sent.initImage) {
             // The reference picture is gone or unreadable: a request without it would fail.
@@ -99,8 +101,9 @@ void GenerationRoad<Art>::send(const StoredRequest &stored, const Prepared &prep
         fail(genericMessage());
         return;
     }
-    m_service.generate(*prepared.request, &m_lifetime,
-                       [this, sent = prepared.sent](const Result<Response> &result) { handleReply(result, sent); });
+    m_service.generate(
+        *prepared.request, &m_lifetime,
+        [this, sent = prepared.sent](const Result<Response> &result) { handleReply(result, sent); });
     AnalyticsManager::shared().logEvent(
         m_options.sentEvent,
         GenerationEvents::requestProperties(type(), Prompt::firstText(stored.textPrompts),
@@ -119,7 +122,8 @@ void GenerationRoad<Art>::handleReply(const Result<Response> &result, const Sent
         return;
     }
     runOnWorker(
-        &m_lifetime, [sent, response = result.value()]() -> Stored { return GeneratedArtworks::store(sent, response); },
+        &m_lifetime,
+        [sent, response = result.value()]() -> Stored { return GeneratedArtworks::store(sent, response); },
         [this](const Stored &stored) { conclude(stored); });
 }
 

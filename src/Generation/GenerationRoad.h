@@ -25,7 +25,8 @@ class GenerationRoad
 public:
     static constexpr bool isImageToImage = std::is_same_v<Art, ImageToImageUserArtModel>;
     using StoredRequest = typename Art::RequestType;
-    using Service = std::conditional_t<isImageToImage, ImageToImageServiceProtocol, TextToImageServiceProtocol>;
+    using Service =
+        std::conditional_t<isImageToImage, ImageToImageServiceProtocol, TextToImageServiceProtocol>;
 
     // Where the generate screen and the result page's regeneration differ.
     struct Options
@@ -65,7 +66,8 @@ public:
 private:
     using Sent = std::conditional_t<isImageToImage, GeneratedArtworks::PendingImageRequest, StoredRequest>;
     using Request = std::conditional_t<isImageToImage, ImageToImageRequest, TextToImageRequest>;
-    using Response = std::conditional_t<isImageToImage, ImageToImageServiceResponse, TextToImageServiceResponse>;
+    using Response =
+        std::conditional_t<isImageToImage, ImageToImageServiceResponse, TextToImageServiceResponse>;
     using Stored = std::variant<Art, GeneratedArtworks::Failure>;
     // A request ready to go: what the artwork will keep, and what is sent (nothing when the
     // reference picture cannot be read).

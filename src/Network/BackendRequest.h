@@ -81,17 +81,21 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
         // JSON has no form for a number that is not finite: such a request is not sent.
         return body.ok() ? std::optional(body.bytes()) : std::nullopt;
     };
-    runOnWorker(&BackendClient::shared(), writeBody, [path, headers, deliver](std::optional<QByteArray> body) {
-        if (!body) {
-            deliver(APIError::customError(errorMessage(std::nullopt)));
-            return;
-        }
-        BackendClient::shared().post(path, headers, *body, [deliver](std::optional<QByteArray> reply) {
-            runOnWorker(
-                &BackendClient::shared(), [reply = std::move(reply)] { return readReply<Response>(reply); },
-                [deliver](const ReplyReading<Response> &reading) { deliver(resultOf<Response>(reading)); });
+    runOnWorker(
+        &BackendClient::shared(), writeBody, [path, headers, deliver](std::optional<QByteArray> body) {
+            if (!body) {
+                deliver(APIError::customError(errorMessage(std::nullopt)));
+                return;
+            }
+            BackendClient::shared().post(path, headers, *body, [deliver](std::optional<QByteArray> reply) {
+                runOnWorker(
+                    &BackendClient::shared(),
+                    [reply = std::move(reply)] { return readReply<Response>(reply); },
+                    [deliver](const ReplyReading<Response> &reading) {
+                        deliver(resultOf<Response>(reading));
+                    });
+            });
         });
-    });
 }
 
 } // namespace BackendRequest

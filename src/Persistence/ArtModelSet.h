@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QList>
+#include <QtConcurrent/QtConcurrentMap>
 
 // A set of stored artworks, unique by identifier. Inserting an artwork whose
 // identifier is present keeps the member that is there; removing removes the member
@@ -71,7 +71,8 @@ public:
     // of the set and handed back in `unreadable` exactly as it was stored, and so is a later
     // record with an identifier that an earlier one has (the first stays). Nothing when the
     // text is not an array. A large set is read in parallel, a part on each core.
-    static std::optional<ArtModelSet> fromJsonKeepingUnreadable(const QByteArray &text, QList<QByteArray> &unreadable)
+    static std::optional<ArtModelSet> fromJsonKeepingUnreadable(const QByteArray &text,
+                                                                QList<QByteArray> &unreadable)
     {
         const std::optional<QList<QByteArrayView>> elements = JsonForm::arrayElements(text);
         if (!elements) {
@@ -93,7 +94,8 @@ public:
             return std::nullopt;
         }
         QList<QByteArray> unreadable;
-        return fromJsonKeepingUnreadable(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact), unreadable);
+        return fromJsonKeepingUnreadable(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact),
+                                         unreadable);
     }
 
     friend bool operator==(const ArtModelSet &a, const ArtModelSet &b)

@@ -30,8 +30,8 @@ std::variant<Art, Failure> storeArtwork(const typename Art::RequestType &request
 
 } // namespace
 
-std::variant<TextToImageUserArtModel, Failure> GeneratedArtworks::store(const StoredTextRequestModel &request,
-                                                                        const TextToImageServiceResponse &response)
+std::variant<TextToImageUserArtModel, Failure>
+GeneratedArtworks::store(const StoredTextRequestModel &request, const TextToImageServiceResponse &response)
 {
     return storeArtwork<TextToImageUserArtModel>(request, response, [] {});
 }
@@ -51,11 +51,12 @@ void GeneratedArtworks::discard(const PendingImageRequest &pending)
     }
 }
 
-std::variant<ImageToImageUserArtModel, Failure> GeneratedArtworks::store(const PendingImageRequest &pending,
-                                                                         const ImageToImageServiceResponse &response)
+std::variant<ImageToImageUserArtModel, Failure>
+GeneratedArtworks::store(const PendingImageRequest &pending, const ImageToImageServiceResponse &response)
 {
     if (!pending.ownsInput) {
         return Failure::inputCopyFailed;
     }
-    return storeArtwork<ImageToImageUserArtModel>(pending.request, response, [&pending] { discard(pending); });
+    return storeArtwork<ImageToImageUserArtModel>(pending.request, response,
+                                                  [&pending] { discard(pending); });
 }

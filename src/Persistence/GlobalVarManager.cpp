@@ -54,23 +54,20 @@ void GlobalVarManager::preloadArtworkSets()
 
 QFuture<bool> GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
 {
-    return updateSet(textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) {
-        set.insert(artModel);
-    });
+    return updateSet(textToImageArtModels,
+                     [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
 QFuture<bool> GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
 {
-    return updateSet(imageToImageArtModels, [artModel](ArtModelSet<ImageToImageUserArtModel> &set) {
-        set.insert(artModel);
-    });
+    return updateSet(imageToImageArtModels,
+                     [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
 QFuture<bool> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
     return updateSet(
-        textToImageArtModels,
-        [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
+        textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
         [artModel] { artModel.result.deleteImageFiles(); });
 }
 

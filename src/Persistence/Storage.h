@@ -43,7 +43,8 @@ public:
         Defaults &defaults = Defaults::standard();
         // The value replaced is read first, so whatever of it does not decode is kept aside.
         defaults.decodedObject(m_key, kind(), &read);
-        return defaults.setDecodedObject(m_key, kind(), {std::make_shared<const Decoded>(Decoded{value}), *json});
+        return defaults.setDecodedObject(m_key, kind(),
+                                         {std::make_shared<const Decoded>(Decoded{value}), *json});
     }
 
     // Changes the value as it is once every earlier write is done, on the defaults' writer
@@ -53,15 +54,16 @@ public:
     {
         return Defaults::standard().changeDecodedObject(
             m_key, kind(), &read,
-            [change = std::move(change),
-             defaultValue = m_defaultValue](const Defaults::Decoded &current) -> std::optional<Defaults::Replacement> {
+            [change = std::move(change), defaultValue = m_defaultValue](
+                const Defaults::Decoded &current) -> std::optional<Defaults::Replacement> {
                 T value = valueIn(current).value_or(defaultValue);
                 change(value);
                 const std::optional<QByteArray> json = encoded(value);
                 if (!json) {
                     return std::nullopt;
                 }
-                return Defaults::Replacement{std::make_shared<const Decoded>(Decoded{std::move(value)}), *json};
+                return Defaults::Replacement{std::make_shared<const Decoded>(Decoded{std::move(value)}),
+                                             *json};
             });
     }
 
@@ -100,7 +102,7 @@ private:
         if (!stored.isValid()) {
             return {nothing, {}};
         }
-        if constexpr (requires(QList<QByteArray> &unreadable) {
+        if constexpr (requires(QList<QByteArray> & unreadable) {
                           T::fromJsonKeepingUnreadable(QByteArray(), unreadable);
                       }) {
             QList<QByteArray> unreadable;
@@ -113,8 +115,8 @@ private:
             return {std::make_shared<const Decoded>(Decoded{std::move(value)}),
                     QList<QVariant>(unreadable.cbegin(), unreadable.cend())};
         } else {
-            const auto json =
-                stored.typeId() == QMetaType::QByteArray ? JsonForm::read(stored.toByteArray()) : std::nullopt;
+            const auto json = stored.typeId() == QMetaType::QByteArray ? JsonForm::read(stored.toByteArray())
+                                                                       : std::nullopt;
             auto value = json ? JsonCodec<T>::decode(*json) : std::nullopt;
             return value ? Defaults::Reading{std::make_shared<const Decoded>(Decoded{std::move(value)}), {}}
                          : Defaults::Reading{nothing, {stored}};

@@ -10,7 +10,8 @@
 using namespace Qt::StringLiterals;
 
 std::variant<StoredResponseModel, StorageSaveError>
-StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts, const std::optional<QString> &translatedPrompt)
+StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
+                               const std::optional<QString> &translatedPrompt)
 {
     StoredResponseModel result;
     for (const ImageResponseModel &artifact : artifacts.first(std::min(artifacts.size(), maximumArtifacts))) {

@@ -25,11 +25,13 @@ struct StoredResponseModel
     // last picture was written.
     static std::variant<StoredResponseModel, StorageSaveError>
     fromReply(const QList<ImageResponseModel> &artifacts, const std::optional<QString> &translatedPrompt);
-    static std::variant<StoredResponseModel, StorageSaveError> fromReply(const TextToImageServiceResponse &response)
+    static std::variant<StoredResponseModel, StorageSaveError>
+    fromReply(const TextToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);
     }
-    static std::variant<StoredResponseModel, StorageSaveError> fromReply(const ImageToImageServiceResponse &response)
+    static std::variant<StoredResponseModel, StorageSaveError>
+    fromReply(const ImageToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);
     }

@@ -68,8 +68,13 @@ Outcome press(const typename Art::RequestType &request)
     }
     std::optional<Outcome> outcome;
     GenerationRoad<Art> road(GenerationRoad<Art>::Options::generateScreen(), *service,
-                             {[](bool) {}, [&](const QString &message) { outcome = Outcome{false, message}; },
-                              [&](const Art &) { outcome = Outcome{true, {}}; },
+                             {[](bool) {},
+                              [&](const QString &message) {
+                                  outcome = Outcome{false, message};
+                              },
+                              [&](const Art &) {
+                                  outcome = Outcome{true, {}};
+                              },
                               [](double, std::function<void()> block) { block(); }});
     road.generate(request);
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
@@ -89,7 +94,8 @@ ArtModelSet<Art> manyArtworks()
     for (int i = 0; i < 400; ++i) {
         typename Art::RequestType request;
         request.textPrompts = {Prompt{u"artwork %1"_s.arg(i), 1.0}};
-        set.insert({QUuid::createUuid(), request, StoredResponseModel{QDateTime::currentDateTimeUtc(), {}, {}}});
+        set.insert(
+            {QUuid::createUuid(), request, StoredResponseModel{QDateTime::currentDateTimeUtc(), {}, {}}});
     }
     return set;
 }
@@ -144,11 +150,13 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
         restart();
         GlobalVarManager::textToImageArtModels.setWrappedValue({});
         GlobalVarManager::imageToImageArtModels.setWrappedValue(
-            row.manyStoredAlready ? manyArtworks<ImageToImageUserArtModel>() : ArtModelSet<ImageToImageUserArtModel>());
+            row.manyStoredAlready ? manyArtworks<ImageToImageUserArtModel>()
+                                  : ArtModelSet<ImageToImageUserArtModel>());
         GlobalVarManager::dailyRequestCount.setWrappedValue(0);
         const qsizetype before = storedArtworks();
         if (row.manyStoredAlready) {
-            const QString setFile = FileDefaults(FileDefaults::standardFolder()).fileOf(u"imageToImageArtModels"_s);
+            const QString setFile =
+                FileDefaults(FileDefaults::standardFolder()).fileOf(u"imageToImageArtModels"_s);
             ASSERT_GT(QFileInfo(setFile).size(), qint64(fullDisk));
         }
         for (const QString &folder : {FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
@@ -169,10 +177,11 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
             } else {
                 limit.emplace(fullDisk);
             }
-            outcome = row.image ? press<ImageToImageUserArtModel>(GenerationRequests::image(
-                                      u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
-                                : press<TextToImageUserArtModel>(GenerationRequests::text(
-                                      u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+            outcome = row.image
+                          ? press<ImageToImageUserArtModel>(GenerationRequests::image(
+                                u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
+                          : press<TextToImageUserArtModel>(GenerationRequests::text(
+                                u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
             QThreadPool::globalInstance()->waitForDone();
             Defaults::standard().synchronize();
         }
@@ -207,13 +216,17 @@ TEST_F(StorageFailure, DamagedDataNeverHidesOrDestroysTheRest)
     QJsonObject damaged = good.values().at(2).toJson();
     damaged.remove(u"result"_s);
     records.insert(1, damaged);
-    Defaults::standard().setObject(u"textToImageArtModels"_s, QJsonDocument(records).toJson(QJsonDocument::Compact));
+    Defaults::standard().setObject(u"textToImageArtModels"_s,
+                                   QJsonDocument(records).toJson(QJsonDocument::Compact));
     restart();
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
     EXPECT_TRUE(storeOne().shownResult);
     EXPECT_EQ(storedArtworks(), 3);
-    EXPECT_EQ(QJsonDocument::fromJson(
-                  Defaults::standard().object(u"textToImageArtModels.unreadable.1"_s).toByteArray().prepend('[').append(']'))
+    EXPECT_EQ(QJsonDocument::fromJson(Defaults::standard()
+                                          .object(u"textToImageArtModels.unreadable.1"_s)
+                                          .toByteArray()
+                                          .prepend('[')
+                                          .append(']'))
                   .array()
                   .first(),
               QJsonValue(damaged));

@@ -110,13 +110,16 @@ TEST(CrashDrill, AKilledStoreLeavesEverySetReadableAndEveryRecordWithItsPictures
     ArtModelSet<ImageToImageUserArtModel> earlierImages;
     QSet<QString> known;
     for (int i = 0; i < 1500; ++i) {
-        const TextToImageUserArtModel text = ArtworkSamples::textArtwork(QStringLiteral("earlier %1").arg(i), {});
-        const ImageToImageUserArtModel image = ArtworkSamples::imageArtwork(QStringLiteral("earlier.jpg"), {});
+        const TextToImageUserArtModel text =
+            ArtworkSamples::textArtwork(QStringLiteral("earlier %1").arg(i), {});
+        const ImageToImageUserArtModel image =
+            ArtworkSamples::imageArtwork(QStringLiteral("earlier.jpg"), {});
         earlierTexts.insert(text);
         earlierImages.insert(image);
         known << JsonForm::fromUuid(text.id) << JsonForm::fromUuid(image.id);
     }
-    ASSERT_TRUE(TestFiles::write(QDir(FileManager::inputsDirectory()).filePath(QStringLiteral("earlier.jpg")), "jpeg"));
+    ASSERT_TRUE(TestFiles::write(QDir(FileManager::inputsDirectory()).filePath(QStringLiteral("earlier.jpg")),
+                                 "jpeg"));
     GlobalVarManager::textToImageArtModels.setWrappedValue(earlierTexts);
     GlobalVarManager::imageToImageArtModels.setWrappedValue(earlierImages);
     Defaults::setStandard(nullptr);
@@ -135,7 +138,8 @@ TEST(CrashDrill, AKilledStoreLeavesEverySetReadableAndEveryRecordWithItsPictures
         EXPECT_EQ(missingFiles, QStringList());
         Defaults::standard().synchronize();
         EXPECT_EQ(Defaults::standard().keys().filter(QStringLiteral(".unreadable")), QStringList());
-        EXPECT_EQ(QDir(FileDefaults::standardFolder()).entryList({QStringLiteral("*.unreadable.*")}), QStringList());
+        EXPECT_EQ(QDir(FileDefaults::standardFolder()).entryList({QStringLiteral("*.unreadable.*")}),
+                  QStringList());
 
         const QSet<QString> expected = (known | told.stored) - told.removing;
         const QSet<QString> lost = expected - present;

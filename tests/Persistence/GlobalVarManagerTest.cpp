@@ -12,6 +12,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/InMemoryKeychain.h"
 
+#include <QDataStream>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,6 +137,35 @@ TEST_F(LaunchBookkeeping, KeepsAnIdentifierAndInstallDateThatAreAlreadyStored)
               QStringLiteral("5D7E9F11-2233-4455-8677-8899AABBCCDD"));
     EXPECT_EQ(GlobalVarManager::installDate.wrappedValue(), installed);
     EXPECT_EQ(storedBytes("sessionCount"), QByteArray("42"));
+}
+
+// The first start after an update finds the single defaults file of earlier versions: its
+// values are read once and go on in files of their own.
+TEST_F(LaunchBookkeeping, TheFirstStartAfterAnUpdateCarriesOnWithTheEarlierValues)
+{
+    QMap<QString, QVariant> earlier{
+        {QStringLiteral("sessionCount"), QByteArray("41")},
+        {QStringLiteral("deviceID"), QByteArray("\"5D7E9F11-2233-4455-8677-8899AABBCCDD\"")},
+        {QStringLiteral("textToImageArtModels"), TestFiles::fixture("textToImageArtModels.json")},
+        {QStringLiteral("hasCompletedOnboarding"), true},
+    };
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << earlier;
+    ASSERT_TRUE(TestFiles::write(FileDefaults::formerStandardFile(), bytes));
+    Defaults::setStandard(nullptr);
+
+    GlobalVarManager::recordLaunch();
+    Defaults::setStandard(nullptr);
+
+    EXPECT_EQ(storedBytes("sessionCount"), QByteArray("42"));
+    EXPECT_EQ(GlobalVarManager::deviceID.wrappedValue(),
+              QStringLiteral("5D7E9F11-2233-4455-8677-8899AABBCCDD"));
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
+    EXPECT_EQ(Defaults::standard().object(QStringLiteral("hasCompletedOnboarding")), QVariant(true));
+    EXPECT_FALSE(QFile::exists(FileDefaults::formerStandardFile()));
+    EXPECT_TRUE(QFile::exists(FileDefaults::formerStandardFile() + QStringLiteral(".migrated.1")));
 }
 
 class RemovingAnArtwork : public testing::Test

@@ -66,7 +66,8 @@ TEST(OrphanPictures, RemovesOldPicturesThatNoStoredValueNames)
         {plant(results, newPictureName(), 10), true, "too young: a store may be on its way"},
         {plant(inputs, QStringLiteral("tempReferenceImage.jpg")), true, "the picture being picked"},
         {plant(results, QStringLiteral("holiday.jpg")), true, "not a name the app gives"},
-        {plant(results, newPictureName() + QStringLiteral(".partial-x1y2")), false, "left by a write cut short"},
+        {plant(results, newPictureName() + QStringLiteral(".partial-x1y2")), false,
+         "left by a write cut short"},
         {plant(FileDefaults::standardFolder(), QStringLiteral("sessionCount.value.partial-x1y2")), false,
          "left by a write of the defaults cut short"},
     };
@@ -85,7 +86,8 @@ TEST(OrphanPictures, RemovesNothingWhenAStoredValueCannotBeRead)
     Defaults::setStandard(nullptr);
     const QString orphan = plant(FileManager::resultsDirectory(), newPictureName());
     // A value the sweeping user may not read (root could read anything).
-    const QString unreadable = FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("sessionCount"));
+    const QString unreadable =
+        FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("sessionCount"));
     QFile::setPermissions(unreadable, QFile::WriteOwner);
 
     QStringList removed;

@@ -66,15 +66,17 @@ int main(int argc, char *argv[])
         if (step % 2 == 0) {
             const auto pending = GeneratedArtworks::copyInputForSending(GenerationRequests::image(
                 QStringLiteral("the same in winter"), Style(Style::noStyle), Size(Size::size1_1), 0.35F));
-            const auto stored = GeneratedArtworks::store(pending, ImageToImageServiceResponse{pictures, std::nullopt});
+            const auto stored =
+                GeneratedArtworks::store(pending, ImageToImageServiceResponse{pictures, std::nullopt});
             if (const auto *artwork = std::get_if<ImageToImageUserArtModel>(&stored)) {
                 storedImages << *artwork;
                 id = artwork->id;
             }
         } else {
-            const auto stored = GeneratedArtworks::store(
-                GenerationRequests::text(QStringLiteral("a red kite"), Style(Style::noStyle), Size(Size::size1_1)),
-                TextToImageServiceResponse{pictures, std::nullopt});
+            const auto stored =
+                GeneratedArtworks::store(GenerationRequests::text(QStringLiteral("a red kite"),
+                                                                  Style(Style::noStyle), Size(Size::size1_1)),
+                                         TextToImageServiceResponse{pictures, std::nullopt});
             if (const auto *artwork = std::get_if<TextToImageUserArtModel>(&stored)) {
                 id = artwork->id;
             }

@@ -4,9 +4,9 @@
 #include "TestFiles.h"
 
 #include <QJsonArray>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -28,8 +28,8 @@ void storeForeign(const QString &key, const QVariant &value)
 // The keys under which parts of a key's values were kept aside, in order.
 QStringList keptAsideKeys(const QString &key)
 {
-    return Defaults::standard().keys().filter(QRegularExpression(
-        QStringLiteral("^%1\\.unreadable\\.\\d+$").arg(QRegularExpression::escape(key))));
+    return Defaults::standard().keys().filter(
+        QRegularExpression(QStringLiteral("^%1\\.unreadable\\.\\d+$").arg(QRegularExpression::escape(key))));
 }
 
 QJsonValue jsonOf(const QVariant &stored)
@@ -168,8 +168,9 @@ TEST(Storage, BadStoredDataReadsAsTheDefaultAndIsKeptAsideUnderAKeyOfItsOwnAtThe
             EXPECT_FALSE(target.readsAsDefault()) << label;
             const QString asideKey = target.key + QStringLiteral(".unreadable.%1").arg(++keptAside);
             // An artwork set loses only the record that does not read, and keeps just that aside.
-            const QVariant expected =
-                isArtworkSet && bad.value == QVariant(QByteArray("[{}]")) ? QVariant(QByteArray("{}")) : bad.value;
+            const QVariant expected = isArtworkSet && bad.value == QVariant(QByteArray("[{}]"))
+                                          ? QVariant(QByteArray("{}"))
+                                          : bad.value;
             EXPECT_EQ(stored(asideKey), expected) << label;
         }
         Defaults::standard().synchronize();
@@ -185,7 +186,8 @@ TEST(Storage, ADamagedArtworkHidesOnlyItselfAndIsKeptAsideAtTheNextWrite)
     QJsonObject damaged = artworks.at(1).toObject();
     damaged.remove(QStringLiteral("result"));
     artworks.replace(1, damaged);
-    storeForeign(QStringLiteral("textToImageArtModels"), QJsonDocument(artworks).toJson(QJsonDocument::Compact));
+    storeForeign(QStringLiteral("textToImageArtModels"),
+                 QJsonDocument(artworks).toJson(QJsonDocument::Compact));
 
     const auto read = GlobalVarManager::textToImageArtModels.wrappedValue();
     ASSERT_EQ(read.size(), 1);
@@ -226,16 +228,16 @@ TEST(Storage, ChangesFromSeveralThreadsAreMadeOneAfterAnother)
     QList<QFuture<bool>> stores;
     for (int i = 0; i < 8; ++i) {
         stores << QtConcurrent::run([i] {
-                      QList<QFuture<bool>> mine;
-                      for (int n = 0; n < 25; ++n) {
-                          mine << GlobalVarManager::insert(textArtwork(QStringLiteral("thread %1, %2").arg(i).arg(n)));
-                      }
-                      bool all = true;
-                      for (QFuture<bool> &store : mine) {
-                          all = store.result() && all;
-                      }
-                      return all;
-                  });
+            QList<QFuture<bool>> mine;
+            for (int n = 0; n < 25; ++n) {
+                mine << GlobalVarManager::insert(textArtwork(QStringLiteral("thread %1, %2").arg(i).arg(n)));
+            }
+            bool all = true;
+            for (QFuture<bool> &store : mine) {
+                all = store.result() && all;
+            }
+            return all;
+        });
     }
     for (QFuture<bool> &store : stores) {
         EXPECT_TRUE(store.result());

@@ -378,5 +378,6 @@ TEST(ArtModelSet, AnArtworkThatDoesNotReadIsLeftOutAndHandedBackAsItWasStored)
             << fault.member;
     }
     QList<QByteArray> unreadable;
-    EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable("{}", unreadable), std::nullopt);
+    EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable("{}", unreadable),
+              std::nullopt);
 }

@@ -214,9 +214,9 @@ TEST(StoredResult, IsStillMadeAndDatedWhenNoPictureCouldBeRead)
 {
     const QDateTime moment(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC);
     Clock::setShared(std::make_unique<FakeClock>(moment));
-    const StoredResponseModel result = storedResult({ImageResponseModel{QStringLiteral("%%%"), 1, FinishReason::success},
-                                                     replyPicture("no picture", 2)},
-                                                    QStringLiteral("un chat"));
+    const StoredResponseModel result = storedResult(
+        {ImageResponseModel{QStringLiteral("%%%"), 1, FinishReason::success}, replyPicture("no picture", 2)},
+        QStringLiteral("un chat"));
 
     EXPECT_TRUE(result.artifacts.isEmpty());
     EXPECT_EQ(result.date, moment);
@@ -245,8 +245,8 @@ TEST(StoredResult, IsDatedAfterItsPicturesWereWritten)
 
 TEST(StoredResult, DeletesItsPictureFilesAndOnlyThose)
 {
-    const StoredResponseModel result =
-        storedResult({replyPicture(pictureBytes(1)), replyPicture(pictureBytes(2)), replyPicture(pictureBytes(3))});
+    const StoredResponseModel result = storedResult(
+        {replyPicture(pictureBytes(1)), replyPicture(pictureBytes(2)), replyPicture(pictureBytes(3))});
     const StoredResponseModel other = storedResult({replyPicture(pictureBytes(4))});
     ASSERT_TRUE(QFile::remove(result.artifacts.at(1).fileURL().toLocalFile()));
 

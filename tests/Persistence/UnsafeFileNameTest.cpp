@@ -152,6 +152,7 @@ TEST(UnsafePictureName, RemovingSuchAnArtworkDeletesNoOtherFileButStillRemovesTh
         EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty()) << name.toStdString();
         EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty()) << name.toStdString();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&updates] { return updates == 2 * static_cast<int>(std::size(unsafeNames)); }))
-        << updates;
+    EXPECT_TRUE(QTest::qWaitFor([&updates] {
+        return updates == 2 * static_cast<int>(std::size(unsafeNames));
+    })) << updates;
 }

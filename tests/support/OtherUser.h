@@ -24,8 +24,8 @@ public:
             }
         }
         for (const QString &folder : m_readOnlyFolders) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                              QFile::ReadOther | QFile::ExeOther);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         }
         m_switched = geteuid() == 0 && seteuid(nobody) == 0;
     }
@@ -45,7 +45,8 @@ private:
     static void openToEveryone(const QString &path)
     {
         QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::WriteGroup |
-                                        QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                        QFile::ExeOther);
     }
 
     static constexpr uid_t nobody = 65534;

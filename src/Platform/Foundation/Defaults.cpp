@@ -26,8 +26,8 @@ Defaults &Defaults::standard()
     StandardDefaults &standard = standardDefaults();
     QMutexLocker locker(&standard.mutex);
     if (!standard.store) {
-        standard.store =
-            std::make_unique<FileDefaults>(FileDefaults::standardFolder(), FileDefaults::formerStandardFile());
+        standard.store = std::make_unique<FileDefaults>(FileDefaults::standardFolder(),
+                                                        FileDefaults::formerStandardFile());
     }
     return *standard.store;
 }

@@ -13,7 +13,8 @@ namespace {
 
 QString failure(const char *step, const QString &path, int error)
 {
-    return QStringLiteral("%1 %2: %3").arg(QLatin1String(step), path, QString::fromLocal8Bit(strerror(error)));
+    return QStringLiteral("%1 %2: %3")
+        .arg(QLatin1String(step), path, QString::fromLocal8Bit(strerror(error)));
 }
 
 // Runs a system call again when a signal interrupted it.
@@ -31,7 +32,8 @@ auto retrying(Call call)
 std::optional<QString> syncFolderOf(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int descriptor = retrying([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    const int descriptor =
+        retrying([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor < 0) {
         return failure("cannot open the folder of", path, errno);
     }

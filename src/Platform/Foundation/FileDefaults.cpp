@@ -152,8 +152,9 @@ void FileDefaults::migrateFormerFile()
 
 FileDefaults::Entry &FileDefaults::loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const
 {
-    if (m_entries.value(key).loaded) {
-        return m_entries[key];
+    const auto known = m_entries.find(key);
+    if (known != m_entries.end() && known->loaded) {
+        return *known;
     }
     // The file is read without the lock, so other keys stay at hand meanwhile.
     locker.unlock();
@@ -168,7 +169,9 @@ FileDefaults::Entry &FileDefaults::loadedEntry(const QString &key, QMutexLocker<
         entry.fileUnreadable = file.exists && !value;
         entry.fileReadFailed = file.readFailed;
         if (entry.fileUnreadable) {
-            qCWarning(defaultsLog) << "the value of" << key << "cannot be read; its file is kept aside";
+            qCWarning(defaultsLog)
+                << "the value of" << key
+                << "cannot be read; its file is kept aside before the key is written again";
         }
     }
     return entry;
@@ -196,8 +199,9 @@ QString FileDefaults::nextAsideKeyLocked(const QString &key) const
 void FileDefaults::replaceLocked(const QString &key, const QVariant &value, const void *kind,
                                  const Decoded &decoded)
 {
-    Entry &entry = m_entries[key];
-    for (const QVariant &part : std::as_const(entry.unreadable)) {
+    // Adding entries may move the others: nothing holds on to one meanwhile.
+    const QList<QVariant> unreadable = std::exchange(m_entries[key].unreadable, {});
+    for (const QVariant &part : unreadable) {
         const QString asideKey = nextAsideKeyLocked(key);
         Entry &aside = m_entries[asideKey];
         aside.loaded = true;
@@ -211,7 +215,6 @@ void FileDefaults::replaceLocked(const QString &key, const QVariant &value, cons
     replaced.value = value;
     replaced.kind = kind;
     replaced.decoded = decoded;
-    replaced.unreadable.clear();
     ++replaced.generation;
 }
 
@@ -238,8 +241,8 @@ Defaults::Decoded FileDefaults::decodedObject(const QString &key, const void *ki
     return decodedWithGeneration(key, kind, read).first;
 }
 
-std::pair<Defaults::Decoded, quint64> FileDefaults::decodedWithGeneration(const QString &key, const void *kind,
-                                                                          const Reader &read)
+std::pair<Defaults::Decoded, quint64>
+FileDefaults::decodedWithGeneration(const QString &key, const void *kind, const Reader &read)
 {
     QMutexLocker locker(&m_mutex);
     Entry &entry = loadedEntry(key, locker);
@@ -325,8 +328,8 @@ bool FileDefaults::writeFile(const QString &key, const QVariant &value)
         qCWarning(defaultsLog) << "cannot make the defaults folder" << m_folder;
         return false;
     }
-    const std::optional<QString> problem =
-        value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value)) : DurableFile::remove(fileOf(key));
+    const std::optional<QString> problem = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
+                                                           : DurableFile::remove(fileOf(key));
     if (problem) {
         qCWarning(defaultsLog).noquote() << "cannot store" << key << "-" << *problem;
     }
@@ -427,7 +430,8 @@ std::optional<QList<QVariant>> FileDefaults::everythingStored() const
     }
     if (!m_formerFile.isEmpty()) {
         const QFileInfo former(m_formerFile);
-        for (const QString &name : former.dir().entryList({former.fileName() + QLatin1Char('*')}, QDir::Files)) {
+        for (const QString &name :
+             former.dir().entryList({former.fileName() + QLatin1Char('*')}, QDir::Files)) {
             if (!name.contains(DurableFile::temporarySuffix)) {
                 files << former.dir().filePath(name);
             }

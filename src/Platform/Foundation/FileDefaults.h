@@ -77,7 +77,8 @@ private:
 
     Entry &loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const;
     // The decoded value with the generation of the value it was decoded from.
-    std::pair<Decoded, quint64> decodedWithGeneration(const QString &key, const void *kind, const Reader &read);
+    std::pair<Decoded, quint64> decodedWithGeneration(const QString &key, const void *kind,
+                                                      const Reader &read);
     // Replaces a key's value in memory (the caller holds the lock), first keeping aside
     // what was unreadable in the value it replaces.
     void replaceLocked(const QString &key, const QVariant &value, const void *kind, const Decoded &decoded);

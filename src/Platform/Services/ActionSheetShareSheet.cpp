@@ -4,8 +4,8 @@
 #include "FileChooserViewController.h"
 #include "PictureFiles.h"
 #include "Platform/Foundation/Clock.h"
-#include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/Foundation/RunOnWorker.h"
+#include "Platform/UI/Controllers/AlertController.h"
 
 #include <QClipboard>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Generation/GenerationRoad.h"
 #include "InputViews/Views/ExpandableCategoryInputViewDelegate.h"
 #include "InputViews/Views/ExpandableImagePickerViewDelegate.h"
 #include "InputViews/Views/TextInputViewDelegate.h"
-#include "Generation/GenerationRoad.h"
 #include "Records/Size.h"
 #include "Records/Style.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionDelegate.h"

@@ -34,15 +34,16 @@ GenerationResultViewModel<Art>::GenerationResultViewModel(
     , m_isNewGeneration(isNewGeneration)
     , m_textToImageService(std::move(textToImageService))
     , m_imageToImageService(std::move(imageToImageService))
-    , m_road(GenerationRoad<Art>::Options::regeneration(), regenerationService(),
-             {
-                 [this](bool shown) { output(GenerationResultViewModelOutput::setLoading(shown)); },
-                 [this](const QString &message) { output(GenerationResultViewModelOutput::showError(message)); },
-                 [this](const Art &artwork) { showRegenerated(artwork); },
-                 [this](double seconds, std::function<void()> block) {
-                     Animator::shared().after(seconds, &m_lifetime, std::move(block));
-                 },
-             })
+    , m_road(
+          GenerationRoad<Art>::Options::regeneration(), regenerationService(),
+          {
+              [this](bool shown) { output(GenerationResultViewModelOutput::setLoading(shown)); },
+              [this](const QString &message) { output(GenerationResultViewModelOutput::showError(message)); },
+              [this](const Art &artwork) { showRegenerated(artwork); },
+              [this](double seconds, std::function<void()> block) {
+                  Animator::shared().after(seconds, &m_lifetime, std::move(block));
+              },
+          })
 {
     m_artModel.request.translatedPrompt = m_artModel.result.translatedPrompt;
 }

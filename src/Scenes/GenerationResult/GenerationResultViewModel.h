@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GenerationResultViewModelDelegate.h"
 #include "Generation/GenerationRoad.h"
+#include "GenerationResultViewModelDelegate.h"
 #include "Platform/Foundation/WeakDelegate.h"
 
 #include <QObject>

@@ -61,7 +61,8 @@ TEST(DurableFile, AWriteThatCannotFinishKeepsWhatTheNameHeldAndSaysWhy)
         EXPECT_TRUE(writeFailure->contains(QStringLiteral("File too large"))) << writeFailure->toStdString();
         EXPECT_TRUE(copyFailure.has_value()) << size;
         EXPECT_EQ(bytesOf(path("set.value")), earlier) << size;
-        EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral("set.value"), QStringLiteral("source.jpg")})) << size;
+        EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral("set.value"), QStringLiteral("source.jpg")}))
+            << size;
     }
 }
 
@@ -80,13 +81,14 @@ TEST(DurableFile, CopiesMovedAsideNeverReplaceEachOther)
 {
     for (const char *content : {"first", "second", "third"}) {
         ASSERT_EQ(DurableFile::write(path("Defaults.data"), content), std::nullopt);
-        const std::optional<QString> aside = DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable"));
+        const std::optional<QString> aside =
+            DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable"));
         ASSERT_TRUE(aside.has_value());
         EXPECT_EQ(bytesOf(*aside), QByteArray(content));
     }
-    EXPECT_EQ(filesInFolder(),
-              (QStringList{QStringLiteral("Defaults.data.unreadable.1"), QStringLiteral("Defaults.data.unreadable.2"),
-                           QStringLiteral("Defaults.data.unreadable.3")}));
+    EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral("Defaults.data.unreadable.1"),
+                                            QStringLiteral("Defaults.data.unreadable.2"),
+                                            QStringLiteral("Defaults.data.unreadable.3")}));
     EXPECT_EQ(bytesOf(path("Defaults.data.unreadable.1")), QByteArray("first"));
     EXPECT_EQ(DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable")), std::nullopt);
 }

@@ -93,12 +93,9 @@ TEST(FileDefaults, DataBlobsComeBackByteForByteInTheSameAndInANewStore)
         const char *key;
         QByteArray blob;
     } cases[] = {
-        {"allBytes", everyByteValue()},
-        {"allBytesReversed", reversed},
-        {"nulOnly", QByteArray(3, '\0')},
-        {"lineBreaks", QByteArray("a\r\nb\nc\r")},
-        {"json", QByteArray(R"([{"id":"A"}])")},
-        {"a key/with: odd characters ✓", QByteArray("odd")},
+        {"allBytes", everyByteValue()},          {"allBytesReversed", reversed},
+        {"nulOnly", QByteArray(3, '\0')},        {"lineBreaks", QByteArray("a\r\nb\nc\r")},
+        {"json", QByteArray(R"([{"id":"A"}])")}, {"a key/with: odd characters ✓", QByteArray("odd")},
     };
     {
         FileDefaults defaults(storeFolder());
@@ -192,8 +189,9 @@ TEST(FileDefaults, EachKeyHasAFileOfItsOwnAndAWriteTouchesOnlyThatFile)
         EXPECT_TRUE(event.contains(QStringLiteral("/enableHaptics.value"))) << event.toStdString();
     }
     EXPECT_TRUE(events.contains(QStringLiteral("moved-in TestDefaults/enableHaptics.value")));
-    EXPECT_EQ(QDir(storeFolder()).entryList(QDir::Files),
-              (QStringList{QStringLiteral("enableHaptics.value"), QStringLiteral("textToImageArtModels.value")}));
+    EXPECT_EQ(
+        QDir(storeFolder()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("enableHaptics.value"), QStringLiteral("textToImageArtModels.value")}));
 }
 
 // The caller never waits for the disk: one writer does, in the order the writes were asked for.
@@ -287,8 +285,8 @@ TEST(FileDefaults, AWriteThatFailsSaysSoAndAChangeThatFailsIsNeverSeen)
     const CountingReader reading;
     const QFuture<bool> changed = defaults.changeDecodedObject(
         QStringLiteral("textToImageArtModels"), &kind, reading.reader(), [](const Defaults::Decoded &) {
-            return std::optional(
-                Defaults::Replacement{std::make_shared<const QString>(QStringLiteral("[1]")), QByteArray("[1]")});
+            return std::optional(Defaults::Replacement{std::make_shared<const QString>(QStringLiteral("[1]")),
+                                                       QByteArray("[1]")});
         });
     EXPECT_FALSE(changed.result());
     EXPECT_FALSE(defaults.object(QStringLiteral("textToImageArtModels")).isValid());
@@ -318,9 +316,9 @@ TEST(FileDefaults, TheFormerSingleFileIsMovedOverOnceWithoutReplacingNewerValues
 
     FileDefaults reopened(storeFolder(), formerFile());
     EXPECT_EQ(reopened.object(QStringLiteral("hasCompletedOnboarding")), QVariant(true));
-    EXPECT_EQ(reopened.keys(), (QStringList{QStringLiteral("hasCompletedOnboarding"),
-                                            QStringLiteral("sessionCount"),
-                                            QStringLiteral("textToImageArtModels")}));
+    EXPECT_EQ(reopened.keys(),
+              (QStringList{QStringLiteral("hasCompletedOnboarding"), QStringLiteral("sessionCount"),
+                           QStringLiteral("textToImageArtModels")}));
 }
 
 // Damaged files read as no value and are kept aside, each under a name of its own, so a
@@ -352,7 +350,8 @@ TEST(FileDefaults, FilesThatCannotBeReadAreKeptAsideUnderNamesOfTheirOwn)
             EXPECT_FALSE(defaults.object(QStringLiteral("sessionCount")).isValid()) << damage.what;
             defaults.setObject(QStringLiteral("sessionCount"), QByteArray("1"));
         }
-        EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("sessionCount")).toByteArray(), QByteArray("1"))
+        EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("sessionCount")).toByteArray(),
+                  QByteArray("1"))
             << damage.what;
         for (int earlier = 1; earlier <= number; ++earlier) {
             const QString suffix = QStringLiteral(".unreadable.%1").arg(earlier);
@@ -376,11 +375,12 @@ TEST(FileDefaults, UnreadablePartsOfAValueAreKeptAsideBeforeItIsReplaced)
         reading.unreadable = {damaged};
         defaults.decodedObject(QStringLiteral("set"), &kind, reading.reader());
         defaults
-            .changeDecodedObject(QStringLiteral("set"), &kind, reading.reader(),
-                                 [](const Defaults::Decoded &) {
-                                     return std::optional(Defaults::Replacement{
-                                         std::make_shared<const QString>(QStringLiteral("[good]")), QByteArray("[good]")});
-                                 })
+            .changeDecodedObject(
+                QStringLiteral("set"), &kind, reading.reader(),
+                [](const Defaults::Decoded &) {
+                    return std::optional(Defaults::Replacement{
+                        std::make_shared<const QString>(QStringLiteral("[good]")), QByteArray("[good]")});
+                })
             .waitForFinished();
     }
     defaults.synchronize();

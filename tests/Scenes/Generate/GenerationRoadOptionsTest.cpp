@@ -106,14 +106,33 @@ TEST_F(RoadOptions, EachScreenTakesTheRoadWithItsOwnOptions)
         qsizetype stored; // image artworks stored afterwards
         bool showsNewArtwork;
     } rows[] = {
-        {"generate screen, stored", false, false,
-         {Event::generateArtClicked, Event::requestSent, Event::artPageOpened, Event::requestAnswered}, 1, 1,
+        {"generate screen, stored",
+         false,
+         false,
+         {Event::generateArtClicked, Event::requestSent, Event::artPageOpened, Event::requestAnswered},
+         1,
+         1,
          true},
-        {"generate screen, copy failed", false, true,
-         {Event::generateArtClicked, Event::requestSent, Event::requestAnswered}, 1, 0, false},
-        {"regeneration, stored", true, false,
-         {Event::regenarateClicked, Event::regenerateRequestSent, Event::answerRegenerated}, 1, 2, true},
-        {"regeneration, copy failed", true, true, {Event::regenarateClicked, Event::regenerateRequestSent}, 0, 1,
+        {"generate screen, copy failed",
+         false,
+         true,
+         {Event::generateArtClicked, Event::requestSent, Event::requestAnswered},
+         1,
+         0,
+         false},
+        {"regeneration, stored",
+         true,
+         false,
+         {Event::regenarateClicked, Event::regenerateRequestSent, Event::answerRegenerated},
+         1,
+         2,
+         true},
+        {"regeneration, copy failed",
+         true,
+         true,
+         {Event::regenarateClicked, Event::regenerateRequestSent},
+         0,
+         1,
          false},
     };
     for (const auto &row : rows) {
@@ -136,7 +155,8 @@ TEST_F(RoadOptions, EachScreenTakesTheRoadWithItsOwnOptions)
                                     earlier.request.inputImageURL().toLocalFile()));
             ASSERT_TRUE(GlobalVarManager::insert(earlier).result());
             page = new ImagePage(std::make_unique<GenerationResultViewModel<ImageToImageUserArtModel>>(
-                earlier, false, std::make_unique<TextToImageService>(), std::make_unique<ImageToImageService>()));
+                earlier, false, std::make_unique<TextToImageService>(),
+                std::make_unique<ImageToImageService>()));
             screen().present(new NavigationController(page), false);
         } else {
             screen().imageInputView()->setImage(ReferenceImageFile::url());
@@ -154,7 +174,8 @@ TEST_F(RoadOptions, EachScreenTakesTheRoadWithItsOwnOptions)
                 page->viewModel().regenerate();
                 ASSERT_TRUE(QTest::qWaitFor(
                     [&] {
-                        alert = AlertController::lastShown() != alertBefore ? AlertController::lastShown() : nullptr;
+                        alert = AlertController::lastShown() != alertBefore ? AlertController::lastShown()
+                                                                            : nullptr;
                         return alert || page->viewModel().artModel().id != earlier.id;
                     },
                     10000));
@@ -167,7 +188,8 @@ TEST_F(RoadOptions, EachScreenTakesTheRoadWithItsOwnOptions)
 
         EXPECT_EQ(analytics->events(), row.events);
         EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), row.counted);
-        const QList<ImageToImageUserArtModel> stored = GlobalVarManager::imageToImageArtModels.wrappedValue().values();
+        const QList<ImageToImageUserArtModel> stored =
+            GlobalVarManager::imageToImageArtModels.wrappedValue().values();
         EXPECT_EQ(stored.size(), row.stored);
         if (!row.showsNewArtwork) {
             ASSERT_NE(alert, nullptr);
@@ -180,9 +202,10 @@ TEST_F(RoadOptions, EachScreenTakesTheRoadWithItsOwnOptions)
         ASSERT_NE(newArtwork, stored.end());
         // Where the result shows: the generate screen opens a page for it; the result page
         // shows it in place of the earlier artwork and counts it as a new result.
-        ImagePage *showing = row.regeneration ? page
-                                              : dynamic_cast<ImagePage *>(
-                                                    qobject_cast<NavigationController *>(shown())->topViewController());
+        ImagePage *showing = row.regeneration
+                                 ? page
+                                 : dynamic_cast<ImagePage *>(
+                                       qobject_cast<NavigationController *>(shown())->topViewController());
         ASSERT_NE(showing, nullptr);
         EXPECT_EQ(showing->viewModel().artModel().id, newArtwork->id);
         EXPECT_EQ(GlobalVarManager::successfulAnswerCount.wrappedValue(), 1);

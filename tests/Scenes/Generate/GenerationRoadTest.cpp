@@ -28,12 +28,12 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSemaphore>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -429,8 +429,9 @@ TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
 
     // Another picture lands in the reference file once the request is out, before the reply.
     QObject pick;
-    QObject::connect(&server, &ScriptedServer::requestReceived, &pick,
-                     [&] { ASSERT_EQ(ReferenceImageFile::write(filled(Qt::blue)), ReferenceImageFile::Outcome::written); });
+    QObject::connect(&server, &ScriptedServer::requestReceived, &pick, [&] {
+        ASSERT_EQ(ReferenceImageFile::write(filled(Qt::blue)), ReferenceImageFile::Outcome::written);
+    });
     server.answer(200, onePicture);
     generate(u"the same in winter"_s);
 
@@ -440,8 +441,11 @@ TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
     const QImage kept(stored.first().request.inputImageURL().toLocalFile());
     EXPECT_GT(qRed(kept.pixel(32, 24)), 200);
     EXPECT_LT(qBlue(kept.pixel(32, 24)), 60);
-    const QImage sent = QImage::fromData(QByteArray::fromBase64(
-        QJsonDocument::fromJson(server.requests().last().body).object()[u"init_image"_s].toString().toLatin1()));
+    const QImage sent =
+        QImage::fromData(QByteArray::fromBase64(QJsonDocument::fromJson(server.requests().last().body)
+                                                    .object()[u"init_image"_s]
+                                                    .toString()
+                                                    .toLatin1()));
     EXPECT_GT(qRed(sent.pixel(sent.width() / 2, sent.height() / 2)), 200);
 }
 
@@ -500,7 +504,8 @@ TEST_F(GenerateTabRoad, AThousandPicturesAreStoredAsTenWhileTheGuiThreadRuns)
     // The pictures are written and their record waits for the held writer: were the store
     // on the GUI thread, this test could not look meanwhile.
     const QDir results(FileManager::resultsDirectory());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return results.entryList({u"*.jpg"_s}, QDir::Files).size() == 10; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return results.entryList({u"*.jpg"_s}, QDir::Files).size() == 10; }, 30000));
     EXPECT_EQ(screen().presentedViewController(), nullptr);
     EXPECT_TRUE(storedTextArtworks().isEmpty());
     writer.release();

@@ -326,7 +326,8 @@ TEST_F(ResultPage, DeleteAsksFirstAndRemovesExactlyTheArtworkShown)
     AlertController::answerNext(text("myCollection.delete"));
     page->deleteResult();
     // The record goes first, then its files.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(shown.result.artifacts.first().fileURL().toLocalFile()); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !QFile::exists(shown.result.artifacts.first().fileURL().toLocalFile()); }));
     const auto remaining = GlobalVarManager::textToImageArtModels.wrappedValue();
     ASSERT_EQ(remaining.size(), 1);
     EXPECT_EQ(remaining.values().first().id, kept.id);
@@ -378,7 +379,8 @@ TEST_F(ResultPage, RegenerationStoresANewArtworkThatThePageThenActsOn)
 
     AlertController::answerNext(text("myCollection.delete"));
     page->deleteResult();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(now.result.artifacts.first().fileURL().toLocalFile()); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !QFile::exists(now.result.artifacts.first().fileURL().toLocalFile()); }));
     const auto remaining = GlobalVarManager::imageToImageArtModels.wrappedValue();
     ASSERT_EQ(remaining.size(), 1);
     EXPECT_EQ(remaining.values().first().id, earlier.id);
@@ -406,9 +408,13 @@ TEST_F(ResultPage, ReplyAfterThePageClosedChangesNothing)
     server.answer(200, R"({"artifacts":[{"base64":")" + jpegOf(Qt::yellow).toBase64() +
                            R"(","seed":3,"finishReason":"SUCCESS"}]})");
     auto *page = open(textArtwork());
+    // The page closes as the request arrives, before its reply is sent.
+    QObject closer;
+    QObject::connect(&server, &ScriptedServer::requestReceived, &closer, [this] {
+        opener->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
     tap(page, u"regenerateButton"_s);
-    opener->dismiss(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 10000));
     QTest::qWait(200); // room for the reply to arrive
     EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());

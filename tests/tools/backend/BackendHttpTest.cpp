@@ -195,7 +195,8 @@ TEST_F(BackendHttp, AnswersBodiesUpToThirtyTwoMebibytes)
     const QByteArray atTheLimit = QJsonDocument(almostTheLimit).toJson(QJsonDocument::Compact);
     ASSERT_LE(atTheLimit.size(), 32 * 1024 * 1024);
 
-    const BackendAnswer answered = client.post(backend.url(QStringLiteral("/app/image-to-image")), twentyMegabytes);
+    const BackendAnswer answered =
+        client.post(backend.url(QStringLiteral("/app/image-to-image")), twentyMegabytes);
     ASSERT_EQ(answered.status, 200) << answered.body.left(300).toStdString();
     EXPECT_EQ(decodeArtifact(answered.json()[QLatin1String("artifacts")][0]).size(), QSize(1344, 768));
     // No picture, but read to its end and answered with the backend's error record.
