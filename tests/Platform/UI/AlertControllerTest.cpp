@@ -75,3 +75,56 @@ TEST_F(Alerts, ATextFieldCarriesTheAnswersText)
     root->present(alert, true);
     EXPECT_EQ(typed, QStringLiteral("Evening light"));
 }
+
+// An action sheet with a source opens as a popover below it on a tablet, and as the
+// bottom sheet on a phone.
+TEST(AlertPopover, OnATabletTheSheetHangsBelowItsSourceWithoutItsCancelAction)
+{
+    Animator::shared().setInstant(true);
+    for (const DeviceProfile &device : {DeviceProfile::tablet(), DeviceProfile::phone()}) {
+        const bool tablet = device.kind == DeviceProfile::Kind::tablet;
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        Window window(device);
+        auto *root = new ViewController;
+        window.setRootViewController(root);
+        window.show();
+        auto *source = new QWidget(root->view());
+        source->setGeometry(600, 300, 44, 44);
+        source->show();
+        QStringList ran;
+        auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
+        sheet->addAction({QStringLiteral("Share"), AlertController::ActionStyle::defaultStyle,
+                          [&ran] { ran << QStringLiteral("share"); }});
+        sheet->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
+                          [&ran] { ran << QStringLiteral("cancel"); }});
+        sheet->setPopoverSource(source, source->rect());
+        root->present(sheet, true);
+        EXPECT_EQ(sheet->showsAsPopover(), tablet);
+
+        const QWidget *card = sheet->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
+        const QWidget *arrow = sheet->view()->findChild<QWidget *>(QStringLiteral("alertPopoverArrow"));
+        const QWidget *cancel = sheet->view()->findChild<QWidget *>(QStringLiteral("alertAction:Cancel"));
+        ASSERT_NE(card, nullptr);
+        if (!tablet) {
+            EXPECT_EQ(arrow, nullptr);
+            EXPECT_NE(cancel, nullptr);
+            EXPECT_GT(card->geometry().top(), window.height() / 2) << "a phone's sheet sits at the bottom";
+            root->dismiss(false);
+            continue;
+        }
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_EQ(cancel, nullptr);
+        const QPoint sourceBottom = sheet->view()->mapFromGlobal(source->mapToGlobal(QPoint(22, 44)));
+        EXPECT_EQ(arrow->geometry().top(), sourceBottom.y()) << "the arrow starts under the source";
+        EXPECT_EQ(arrow->geometry().left() + arrow->width() / 2, sourceBottom.x())
+            << "and points at its middle";
+        EXPECT_EQ(card->geometry().top(), arrow->geometry().bottom() + 1);
+        EXPECT_LT(card->geometry().width(), window.width() / 2);
+
+        // A tap beside the popover is its cancel action.
+        QTest::mouseClick(sheet->view(), Qt::LeftButton, {}, QPoint(20, window.height() - 20));
+        EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+    }
+    Animator::shared().setInstant(false);
+}

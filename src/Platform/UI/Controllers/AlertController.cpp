@@ -1,6 +1,7 @@
 #include "AlertController.h"
 
 #include "Platform/UI/Theme/ViewPalette.h"
+#include "Platform/UI/Window/Window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,10 @@ constexpr int alertWidth = 270;
 constexpr int sheetMargin = 8;
 constexpr int actionHeight = 44;
 constexpr int cornerRadius = 14;
+// A tablet's popover sheet: its width, its arrow, and its distance from the screen's edges.
+constexpr int popoverWidth = 304;
+constexpr QSize popoverArrowSize{26, 13};
+constexpr int popoverMargin = 12;
 
 struct PendingAnswer
 {
@@ -34,8 +39,33 @@ QPointer<AlertController> &shownLast()
     return alert;
 }
 
-// The dimmed window behind the card; it swallows every click.
+// The window behind the card, dimmed unless the card is a popover; it swallows every
+// click, and a click beside a popover closes it.
 class Backdrop : public QWidget
+{
+public:
+    Backdrop(QColor colour, std::function<void()> tappedBeside)
+        : m_colour(colour)
+        , m_tappedBeside(std::move(tappedBeside))
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (m_tappedBeside) {
+            m_tappedBeside();
+        }
+    }
+
+private:
+    QColor m_colour;
+    std::function<void()> m_tappedBeside;
+};
+
+// The popover's arrow: a triangle in the card's colour, its tip at the top centre.
+class PopoverArrow : public QWidget
 {
 public:
     using QWidget::QWidget;
@@ -43,9 +73,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter(this).fillRect(rect(), AlertController::look().backdrop);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(AlertController::look().card);
+        painter.drawPolygon(
+            QPolygonF{QPointF(0, height()), QPointF(width() / 2.0, 0), QPointF(width(), height())});
     }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
 };
 
 // A rounded card that paints its own background.
@@ -123,6 +157,19 @@ void AlertController::addTextField(const std::function<void(QLineEdit *)> &confi
     m_textFieldSetups.append(configure);
 }
 
+void AlertController::setPopoverSource(QWidget *sourceView, const QRect &sourceRect)
+{
+    m_popoverSourceView = sourceView;
+    m_popoverSourceRect = sourceRect;
+}
+
+bool AlertController::showsAsPopover() const
+{
+    const Window *shownIn = window();
+    return m_style == Style::actionSheet && m_popoverSourceView && shownIn &&
+           shownIn->profile().kind == DeviceProfile::Kind::tablet;
+}
+
 QList<QLineEdit *> AlertController::textFields() const
 {
     QList<QLineEdit *> fields;
@@ -137,7 +184,16 @@ QList<QLineEdit *> AlertController::textFields() const
 QWidget *AlertController::loadView()
 {
     const Look &look = this->look();
-    auto *backdrop = new Backdrop;
+    const bool popover = showsAsPopover();
+    const auto cancelAction = std::find_if(m_actions.cbegin(), m_actions.cend(), [](const Action &action) {
+        return action.style == ActionStyle::cancel;
+    });
+    const QString cancelTitle = cancelAction == m_actions.cend() ? QString() : cancelAction->title;
+    auto *backdrop = new Backdrop(popover ? QColor(Qt::transparent) : look.backdrop,
+                                  popover ? std::function<void()>([this, cancelTitle] {
+                                      cancelTitle.isNull() ? dismiss(true) : tap(cancelTitle);
+                                  })
+                                          : std::function<void()>());
     backdrop->setObjectName(QStringLiteral("alert"));
     auto *card = new Card(backdrop);
     card->setObjectName(QStringLiteral("alertCard"));
@@ -184,6 +240,9 @@ QWidget *AlertController::loadView()
     QWidget *cancelCard = nullptr;
     for (const Action &action : m_actions) {
         const bool apart = m_style == Style::actionSheet && action.style == ActionStyle::cancel;
+        if (apart && popover) {
+            continue;
+        }
         if (apart) {
             cancelCard = new Card(backdrop);
             auto *cancelColumn = new QVBoxLayout(cancelCard);
@@ -198,15 +257,18 @@ QWidget *AlertController::loadView()
         connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
     }
 
-    // The card's place follows the window: centred for an alert, at the bottom for a sheet.
+    // The card's place follows the window: centred for an alert, at the bottom for a sheet,
+    // under its source for a popover.
     class Placement : public QObject
     {
     public:
-        Placement(QWidget *backdrop, QWidget *card, QWidget *cancelCard, Style style, AlertController *alert)
+        Placement(QWidget *backdrop, QWidget *card, QWidget *cancelCard, QWidget *arrow, Style style,
+                  AlertController *alert)
             : QObject(backdrop)
             , m_backdrop(backdrop)
             , m_card(card)
             , m_cancelCard(cancelCard)
+            , m_arrow(arrow)
             , m_style(style)
             , m_alert(alert)
         {
@@ -234,6 +296,10 @@ QWidget *AlertController::loadView()
         void place()
         {
             const QRect area = m_backdrop->rect();
+            if (m_arrow) {
+                placePopover(area);
+                return;
+            }
             if (m_style == Style::alert) {
                 const int height = cardHeight(alertWidth);
                 m_card->setGeometry((area.width() - alertWidth) / 2, (area.height() - height) / 2, alertWidth,
@@ -251,13 +317,48 @@ QWidget *AlertController::loadView()
             m_card->setGeometry(left, bottom - height, width, height);
         }
 
+        // Below the source, its arrow's tip on the source's centre line, and kept on the
+        // screen; without a source (it went away) the card waits in the middle.
+        void placePopover(const QRect &area)
+        {
+            const int width = std::min(popoverWidth, area.width() - 2 * popoverMargin);
+            const int height = cardHeight(width);
+            const QWidget *source = m_alert->popoverSourceView();
+            if (!source) {
+                m_arrow->hide();
+                m_card->setGeometry((area.width() - width) / 2, (area.height() - height) / 2, width, height);
+                return;
+            }
+            const QRect sourceRect = m_alert->popoverSourceRect();
+            const QRect anchor(m_backdrop->mapFromGlobal(source->mapToGlobal(sourceRect.topLeft())),
+                               sourceRect.size());
+            const int centre = anchor.left() + anchor.width() / 2;
+            const int arrowHalf = popoverArrowSize.width() / 2;
+            const int tip = std::clamp(centre, popoverMargin + cornerRadius + arrowHalf,
+                                       area.width() - popoverMargin - cornerRadius - arrowHalf);
+            const int left =
+                std::clamp(centre - width / 2, popoverMargin, area.width() - popoverMargin - width);
+            const int top = std::min(anchor.top() + anchor.height() + popoverArrowSize.height(),
+                                     area.height() - popoverMargin - height);
+            m_card->setGeometry(left, top, width, height);
+            m_arrow->setGeometry(tip - arrowHalf, top - popoverArrowSize.height(), popoverArrowSize.width(),
+                                 popoverArrowSize.height());
+            m_arrow->show();
+        }
+
         QWidget *m_backdrop;
         QWidget *m_card;
         QWidget *m_cancelCard;
+        QWidget *m_arrow;
         Style m_style;
         AlertController *m_alert;
     };
-    new Placement(backdrop, card, cancelCard, m_style, this);
+    QWidget *arrow = nullptr;
+    if (popover) {
+        arrow = new PopoverArrow(backdrop);
+        arrow->setObjectName(QStringLiteral("alertPopoverArrow"));
+    }
+    new Placement(backdrop, card, cancelCard, arrow, m_style, this);
     return backdrop;
 }
 

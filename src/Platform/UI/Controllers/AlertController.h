@@ -63,6 +63,16 @@ public:
     // Taps the action with this title, as the user would.
     void tap(const QString &actionTitle);
 
+    // On a tablet an action sheet opens as a popover below `sourceRect` of `sourceView` (in
+    // that view's coordinates), its arrow pointing up at it, the one direction the app
+    // permits. The popover leaves its cancel action out, as a tablet's does: a tap beside
+    // it runs that action. On a phone the sheet stays at the bottom.
+    void setPopoverSource(QWidget *sourceView, const QRect &sourceRect);
+    QWidget *popoverSourceView() const { return m_popoverSourceView; }
+    QRect popoverSourceRect() const { return m_popoverSourceRect; }
+    // Whether the sheet shows as a popover where it is presented now.
+    bool showsAsPopover() const;
+
     static Look &look();
     // For tests: the next alert to appear is answered with the action of this title,
     // after its first text field (if any) is given `text`.
@@ -82,4 +92,6 @@ private:
     QList<std::function<void(QLineEdit *)>> m_textFieldSetups;
     QList<QPointer<QLineEdit>> m_textFields;
     bool m_answered = false;
+    QPointer<QWidget> m_popoverSourceView;
+    QRect m_popoverSourceRect;
 };
