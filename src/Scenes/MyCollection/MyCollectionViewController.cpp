@@ -35,11 +35,6 @@ namespace {
 // Pictures are read ahead for the cells within half a screen above and below the view.
 constexpr qreal readAheadShare = 0.5;
 
-QString picturePathOf(const StoredArtModel &artModel)
-{
-    return std::visit([](const auto &art) { return StoredArtModelList::picturePath(art); }, artModel);
-}
-
 } // namespace
 
 MyCollectionViewController::MyCollectionViewController()
@@ -126,22 +121,35 @@ void MyCollectionViewController::setupEmptyView()
     m_emptyView->hide();
 }
 
-quint64 MyCollectionViewController::beginGeneration()
+void MyCollectionViewController::beginGeneration()
 {
     ++m_generation;
     m_thumbnails.setGeneration(m_generation);
-    return m_generation;
 }
 
 void MyCollectionViewController::updateStoredArtModels()
 {
-    const quint64 generation = beginGeneration();
-    runOnWorker(this, m_loader.fetchStoredArtModels, [this, generation](const StoredArtModelList &artModels) {
-        // A newer reading is on its way, or a newer list is shown already.
-        if (generation == m_generation) {
-            showStoredArtModels(artModels);
-        }
-    });
+    beginGeneration();
+    // One reading at a time: a change that comes while one runs is read when it ends.
+    if (!m_reading) {
+        readStoredArtModels();
+    }
+}
+
+void MyCollectionViewController::readStoredArtModels()
+{
+    m_reading = true;
+    runOnWorker(this, m_loader.fetchStoredArtModels,
+                [this, generation = m_generation](const StoredArtModelList &artModels) {
+                    m_reading = false;
+                    // The sets changed while they were read, or the grid shows a newer list:
+                    // what was read is out of date.
+                    if (generation != m_generation) {
+                        readStoredArtModels();
+                        return;
+                    }
+                    showStoredArtModels(artModels);
+                });
 }
 
 void MyCollectionViewController::showStoredArtModels(StoredArtModelList artModels)
@@ -186,8 +194,7 @@ void MyCollectionViewController::wantVisibleThumbnails()
     QStringList paths;
     for (const IndexPath &indexPath : near) {
         if (indexPath.item < m_storedArtModels.size()) {
-            paths << m_storedArtModels.visit(
-                indexPath.item, [](const auto &art) { return StoredArtModelList::picturePath(art); });
+            paths << m_storedArtModels.picturePathAt(indexPath.item);
         }
     }
     m_thumbnails.want(paths, thumbnailPixelSize());
@@ -214,9 +221,7 @@ void MyCollectionViewController::showLoadedThumbnail(const QString &path, const 
     for (const IndexPath &indexPath : m_myCollectionView->indexPathsForVisibleItems()) {
         auto *cell = qobject_cast<MyCollectionViewCell *>(m_myCollectionView->cellForItem(indexPath));
         if (cell && indexPath.item < m_storedArtModels.size() &&
-            m_storedArtModels.visit(indexPath.item, [](const auto &art) {
-                return StoredArtModelList::picturePath(art);
-            }) == path) {
+            m_storedArtModels.picturePathAt(indexPath.item) == path) {
             cell->setPicture(m_thumbnails.thumbnail(path, pixelSize));
         }
     }
@@ -235,11 +240,9 @@ CollectionViewCell *MyCollectionViewController::cellForItem(CollectionView &coll
         return cell;
     }
     cell->delegate = this;
-    const auto [title, path] = m_storedArtModels.visit(indexPath.item, [](const auto &art) {
-        return std::pair(StoredArtModelList::title(art), StoredArtModelList::picturePath(art));
-    });
+    const QString path = m_storedArtModels.picturePathAt(indexPath.item);
     const QImage picture = m_thumbnails.thumbnail(path, thumbnailPixelSize());
-    cell->configure(title, picture);
+    cell->configure(m_storedArtModels.titleAt(indexPath.item), picture);
     if (picture.isNull() && !path.isEmpty()) {
         scheduleThumbnailLoads();
     }
@@ -292,24 +295,28 @@ void MyCollectionViewController::readPicture(const StoredArtModel &artModel,
 {
     runOnWorker(
         this,
-        [path = picturePathOf(artModel)] { return path.isEmpty() ? QImage() : PictureReader::read(path); },
+        [path = StoredArtModelList::picturePath(artModel)] {
+            return path.isEmpty() ? QImage() : PictureReader::read(path);
+        },
         std::move(done));
 }
 
 void MyCollectionViewController::saveToPhotos(const StoredArtModel &artModel)
 {
-    readPicture(artModel, [this](const QImage &picture) {
+    const auto failed = [this] {
+        showSomethingWentWrong();
+        logMoreEvent(Event::saveToGalleryFailed);
+    };
+    readPicture(artModel, [this, failed](const QImage &picture) {
         if (picture.isNull()) {
-            showSomethingWentWrong();
-            logMoreEvent(Event::saveToGalleryFailed);
+            failed();
             return;
         }
         auto saver = std::make_shared<ImageSaver>();
-        saver->saveCompletedBlock = [this](const std::optional<QString> &error) {
+        saver->saveCompletedBlock = [this, failed](const std::optional<QString> &error) {
             // A save the library refused is a failure, never shown as a success.
             if (error) {
-                showSomethingWentWrong();
-                logMoreEvent(Event::saveToGalleryFailed);
+                failed();
                 return;
             }
             ScreenHelpers::showToast(*this, new InfoView(nullptr, SaveSuccessTextInfo()));

@@ -19,10 +19,11 @@ class EmptyStateView;
 // leads to the Generate tab.
 //
 // The screen keeps no stored state of its own. It reads both stored sets when its view
-// loads and again at every "StorageUpdated", on a worker thread; the pictures come in as
-// thumbnails at the size the cells show them (see ArtworkThumbnails). Each list read and
-// each picture load belongs to a generation, and a load of an older generation never
-// replaces what a newer one shows.
+// loads and again at every "StorageUpdated", on a worker thread, one reading at a time; the
+// pictures come in as thumbnails at the size the cells show them (see ArtworkThumbnails).
+// Every change of the list starts a generation, and each reading and each picture load
+// belongs to the generation it started in: one that ends in a later generation never
+// replaces what that generation shows (a reading that was overtaken reads again).
 class MyCollectionViewController : public BaseViewController,
                                    public CollectionViewDataSource,
                                    public CollectionViewDelegate,
@@ -85,7 +86,8 @@ private:
     void setupCollectionView();
     void setupEmptyView();
     void updateStoredArtModels();
-    quint64 beginGeneration();
+    void readStoredArtModels();
+    void beginGeneration();
     void showStoredArtModels(StoredArtModelList artModels);
     void reloadCollection();
     void wantVisibleThumbnails();
@@ -106,5 +108,6 @@ private:
     // The list read last; every read and every picture load is tagged with it.
     quint64 m_generation = 0;
     bool m_hasShownArtModels = false;
+    bool m_reading = false;
     bool m_thumbnailLoadsScheduled = false;
 };

@@ -38,6 +38,15 @@ public:
     qsizetype indexOf(const QUuid &id) const;
     void removeAt(qsizetype index) { m_order.removeAt(index); }
 
+    QString titleAt(qsizetype index) const
+    {
+        return visit(index, [](const auto &art) { return title(art); });
+    }
+    QString picturePathAt(qsizetype index) const
+    {
+        return visit(index, [](const auto &art) { return picturePath(art); });
+    }
+
     // What a cell shows of an artwork: the text of its request's first prompt (empty
     // without one), and the file of its result's first picture (empty without a picture,
     // or when the stored name is not a plain file name and so is never read).
@@ -51,6 +60,10 @@ public:
     {
         return art.result.artifacts.isEmpty() ? QString()
                                               : art.result.artifacts.first().fileURL().toLocalFile();
+    }
+    static QString picturePath(const StoredArtModel &artModel)
+    {
+        return std::visit([](const auto &art) { return picturePath(art); }, artModel);
     }
 
 private:

@@ -402,8 +402,7 @@ TEST_F(GenerationRoad, MadePicturesWaitInTheCollectionNewestFirst)
     const auto shownPrompts = [&] {
         QStringList prompts;
         for (qsizetype index = 0; index < collection->storedArtModels().size(); ++index) {
-            prompts << collection->storedArtModels().visit(
-                index, [](const auto &art) { return StoredArtModelList::title(art); });
+            prompts << collection->storedArtModels().titleAt(index);
         }
         return prompts;
     };

@@ -126,8 +126,7 @@ protected:
     {
         QStringList shown;
         for (qsizetype index = 0; index < screen->storedArtModels().size(); ++index) {
-            shown << screen->storedArtModels().visit(
-                index, [](const auto &art) { return StoredArtModelList::title(art); });
+            shown << screen->storedArtModels().titleAt(index);
         }
         return shown;
     }

@@ -89,9 +89,9 @@ TEST_F(Collection, WithNothingStoredTheEmptyStateLeadsToGenerateWithoutATabEvent
     EXPECT_FALSE(grid()->isHidden());
 }
 
-// Until the first reading ends the screen shows neither items nor the empty state; a
-// reading that ends after a newer one was shown is dropped.
-TEST_F(Collection, ALateReadingNeverReplacesANewerList)
+// Until the first reading ends the screen shows neither items nor the empty state. A
+// reading overtaken by a change of the stored sets is never shown: the sets are read again.
+TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
 {
     ReaderGate gate;
     gate.close();
@@ -112,11 +112,15 @@ TEST_F(Collection, ALateReadingNeverReplacesANewerList)
     EXPECT_TRUE(screen->emptyView()->isHidden());
 
     GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"fresh"_s, minutes(5), std::nullopt));
-    ASSERT_TRUE(waitForTitles({u"fresh"_s}));
+    EXPECT_EQ(readings, 1) << "one reading at a time";
     gate.open();
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(titles(), QStringList{u"fresh"_s});
+    bool staleShown = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        staleShown = staleShown || titles().contains(u"stale"_s);
+        return titles() == QStringList{u"fresh"_s};
+    }));
+    EXPECT_FALSE(staleShown);
+    EXPECT_EQ(readings, 2);
     EXPECT_EQ(grid()->numberOfItems(0), 1);
 }
 
