@@ -30,6 +30,13 @@ protected:
         })
     {}
 
+    // What the reads were asked for, in no particular order: they run side by side.
+    QStringList asked() const
+    {
+        QStringList paths = gate.asked();
+        paths.sort();
+        return paths;
+    }
     bool waitForReads(qsizetype count) const
     {
         return QTest::qWaitFor([&] { return gate.asked().size() >= count; });
@@ -63,9 +70,7 @@ TEST_F(Thumbnails, ReadsOnlyWhatIsStillWantedAFewAtATime)
     // not waited its turn it would have been read.
     thumbnails.want({u"e"_s, u"a"_s}, side);
     settle();
-    QStringList asked = gate.asked();
-    asked.sort();
-    EXPECT_EQ(asked, (QStringList{u"a"_s, u"b"_s, u"c"_s, u"e"_s}));
+    EXPECT_EQ(asked(), (QStringList{u"a"_s, u"b"_s, u"c"_s, u"e"_s}));
     EXPECT_EQ(loaded.size(), 4);
     EXPECT_EQ(thumbnails.thumbnail(u"e"_s, side).size(), side);
     EXPECT_TRUE(thumbnails.thumbnail(u"d"_s, side).isNull());
@@ -114,9 +119,7 @@ TEST_F(Thumbnails, ReadsOfAnEarlierGenerationAreDropped)
     settle();
     thumbnails.want({u"a"_s, u"unreadable"_s}, side);
     settle();
-    QStringList asked = gate.asked();
-    asked.sort();
-    EXPECT_EQ(asked, (QStringList{u"a"_s, u"a"_s, u"unreadable"_s, u"unreadable"_s}));
+    EXPECT_EQ(asked(), (QStringList{u"a"_s, u"a"_s, u"unreadable"_s, u"unreadable"_s}));
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded.first().first().toString(), u"a"_s);
 

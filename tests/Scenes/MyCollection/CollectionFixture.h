@@ -33,12 +33,8 @@ protected:
     {
         AppColors::registerNamedColors();
         analytics = RecordingAnalyticsService::install();
-        auto library = std::make_unique<FakePhotoLibrary>();
-        photoLibrary = library.get();
-        PhotoLibrary::setShared(std::move(library));
-        auto sheet = std::make_unique<FakeShareSheet>();
-        shareSheet = sheet.get();
-        ShareSheet::setShared(std::move(sheet));
+        photoLibrary = FakePhotoLibrary::install();
+        shareSheet = FakeShareSheet::install();
     }
     void TearDown() override
     {
