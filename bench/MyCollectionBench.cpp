@@ -8,10 +8,13 @@
 //   frames a second), the window painted offscreen and the pictures that came in shown, on
 //   the phone and the tablet. Target: under 8 ms a step.
 // - MyCollection/Memory: scrolls a phone screen at a time through the whole grid, waiting
-//   at each stop until its pictures have been read, then reports the resident memory.
-//   Target: the same (±10 %) for 1,000 and 10,000 artworks. Run each count in a process of
-//   its own (--benchmark_filter=Memory/items:1000, then items:10000): a process keeps the
-//   memory it once had.
+//   at each stop until its pictures have been read, then reports the resident memory:
+//   before the tab (the app with the stored sets in the defaults), with the first screen
+//   shown (the list of artworks read and its first pictures) and after the whole grid (the
+//   pictures' share: the thumbnail cache, bounded in bytes). Target: the same (±10 %) for
+//   1,000 and 10,000 artworks. Run each count in a process of its own
+//   (--benchmark_filter=Memory/items:1000/, then items:10000/): a process keeps the memory
+//   it once had.
 // Every case counts the pictures decoded on the GUI thread (gui_decodes): it must be 0.
 
 #include "ArtGenerator.h"

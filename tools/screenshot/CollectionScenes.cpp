@@ -41,8 +41,9 @@ const QList<Artwork> &artworks()
 
 // Stores `count` artworks in place of any stored before (one run pictures every device
 // in the same data folder), newest first, each with its picture painted at half its
-// canvas's size; every fourth one is an image-to-image artwork.
-void storeArtworks(int count)
+// canvas's size; every fourth one is an image-to-image artwork. The artwork at
+// `withoutPicture` has lost its picture file.
+void storeArtworks(int count, int withoutPicture = -1)
 {
     GlobalVarManager::textToImageArtModels.setWrappedValue({});
     GlobalVarManager::imageToImageArtModels.setWrappedValue({});
@@ -50,8 +51,10 @@ void storeArtworks(int count)
     for (int index = 0; index < count; ++index) {
         const Artwork &art = artworks().at(index % artworks().size());
         const QString picture =
-            paintPicture(FileManager::resultsDirectory(), art.prompt + QString::number(index), art.style,
-                         art.width / 2, art.height / 2);
+            index == withoutPicture
+                ? u"lost.jpg"_s
+                : paintPicture(FileManager::resultsDirectory(), art.prompt + QString::number(index),
+                               art.style, art.width / 2, art.height / 2);
         const StoredResponseModel result{
             newest.addSecs(-600 * index),
             {{QUuid::createUuid(), picture, 5, ImageResponseModel::FinishReason::success}},
@@ -111,7 +114,7 @@ QList<ScreenshotScene> collectionScenes()
          }},
         {u"collection-full"_s,
          [](Window &window) {
-             storeArtworks(40);
+             storeArtworks(40, 3);
              showCollection(window);
          }},
         {u"collection-more"_s,
