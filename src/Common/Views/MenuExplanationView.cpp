@@ -11,6 +11,8 @@ MenuExplanationView::MenuExplanationView(std::shared_ptr<MenuExplanationViewMode
     , m_viewModel(std::move(viewModel))
 {
     setObjectName(QStringLiteral("menuExplanationView"));
+    // As high as its contents, however much room it is offered.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_menuIconImageView = new BackgroundedImageView(m_viewModel->iconName, iconSide, iconSide,
                                                     AppColors::primaryTextColor(), true, this);
 

@@ -11,6 +11,8 @@ TitledSwitchView::TitledSwitchView(const QString &title, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("titledSwitchView"));
+    // As high as its contents, however much room it is offered.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_titleLabel = new InsettedLabel(this);
     m_titleLabel->setObjectName(QStringLiteral("switchTitleLabel"));
     m_titleLabel->setText(title);

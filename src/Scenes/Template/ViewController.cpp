@@ -19,9 +19,11 @@ void ViewController::viewDidLoad()
     m_textView->setObjectName(QStringLiteral("templateTextView"));
     m_textView->setFont(AppFonts::regular(14));
     m_textView->setTextColor(AppColors::primaryTextColor());
+    // A plain text view's own room around its text on the phone.
+    m_textView->setTextInsets(QMargins(5, 8, 5, 8));
     // A template's sample text, in English only.
     m_textView->setText(QStringLiteral("Enter a text here"));
-    m_textView->resize(screen->width(), 0);
+    m_textView->resize(screen->width(), m_textView->height());
 
     auto *layout = new AnchorLayout(screen);
     layout->setSafeAreaSource([this] { return safeAreaInsets(); });

@@ -11,6 +11,8 @@ LabeledHorizontalProgressBar::LabeledHorizontalProgressBar(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("labeledHorizontalProgressBar"));
+    // As high as its contents, however much room it is offered.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_progressBar = new HorizontalProgressBar(this);
     m_progressBar->setProgress(initialProgress);
 

@@ -12,6 +12,8 @@ StepperView::StepperView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("stepperView"));
+    // As high as its buttons: a taller stepper would part the label from them.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const auto makeButton = [this](const QString &name, const QString &image,
                                    void (StepperViewDelegate::*report)(StepperView *)) {
         auto *button = new Button(this);

@@ -106,7 +106,8 @@ int TextView::fittingHeight() const
             textHeight += blockBoundingRect(block).height();
         }
     }
-    const int chrome = height() - viewport()->height();
+    const QMargins margins = viewportMargins();
+    const int chrome = margins.top() + margins.bottom() + 2 * frameWidth();
     return chrome + qCeil(textHeight + 2.0 * room);
 }
 
