@@ -45,7 +45,7 @@ ChatInputView *showChatInput(Window &window)
     return bar;
 }
 
-// Types `text` as the user would: the field is edited and each line typed.
+// Puts `text` in as the user would type it, editing the field.
 void typeInto(ChatInputView *bar, const QString &text)
 {
     TextView *field = bar->textView();
@@ -74,7 +74,8 @@ QList<ScreenshotScene> spareComponentScenes()
              ChatInputView *bar = showChatInput(window);
              window.activateWindow();
              typeInto(bar, localizedString(QStringLiteral("generate.textInput.placeholder")) +
-                               QStringLiteral("\n") + localizedString(QStringLiteral("OnboardingInstuctionsText0")));
+                               QStringLiteral("\n") +
+                               localizedString(QStringLiteral("OnboardingInstuctionsText0")));
              bar->doneButtonAction();
              QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
          }},
@@ -109,7 +110,8 @@ QList<ScreenshotScene> spareComponentScenes()
              steppers->addStretch();
              column->addLayout(steppers);
 
-             column->addWidget(caption(QStringLiteral("HorizontalProgressBar, LabeledHorizontalProgressBar")));
+             column->addWidget(
+                 caption(QStringLiteral("HorizontalProgressBar, LabeledHorizontalProgressBar")));
              auto *bar = new HorizontalProgressBar;
              bar->setProgress(0.65);
              bar->setFixedHeight(8);
@@ -120,16 +122,18 @@ QList<ScreenshotScene> spareComponentScenes()
 
              column->addWidget(caption(QStringLiteral("CustomSegmentedControl")));
              auto *segments = new CustomSegmentedControl;
-             segments->setSegmentTitles({localizedString(QStringLiteral("promptSuggestionCategory.portraits")),
-                                         localizedString(QStringLiteral("promptSuggestionCategory.cityscapes")),
-                                         localizedString(QStringLiteral("promptSuggestionCategory.characters")),
-                                         localizedString(QStringLiteral("promptSuggestionCategory.photography"))});
+             segments->setSegmentTitles(
+                 {localizedString(QStringLiteral("promptSuggestionCategory.portraits")),
+                  localizedString(QStringLiteral("promptSuggestionCategory.cityscapes")),
+                  localizedString(QStringLiteral("promptSuggestionCategory.characters")),
+                  localizedString(QStringLiteral("promptSuggestionCategory.photography"))});
              column->addWidget(segments);
 
              column->addWidget(caption(QStringLiteral("LeftSegmentedControl")));
-             auto *left = new LeftSegmentedControl({localizedString(QStringLiteral("generationResult.style")),
-                                                    localizedString(QStringLiteral("generationResult.size")),
-                                                    localizedString(QStringLiteral("generationResult.prompt"))});
+             auto *left =
+                 new LeftSegmentedControl({localizedString(QStringLiteral("generationResult.style")),
+                                           localizedString(QStringLiteral("generationResult.size")),
+                                           localizedString(QStringLiteral("generationResult.prompt"))});
              left->setMargin(12);
              left->setTitleTextAttributes({AppFonts::medium(13), AppColors::primaryTextColor()},
                                           SegmentedControl::State::normal);
@@ -137,7 +141,8 @@ QList<ScreenshotScene> spareComponentScenes()
              column->addWidget(left);
 
              column->addWidget(caption(QStringLiteral("TitledSwitchView")));
-             auto *titledSwitch = new TitledSwitchView(localizedString(QStringLiteral("profile.enableHaptics")));
+             auto *titledSwitch =
+                 new TitledSwitchView(localizedString(QStringLiteral("profile.enableHaptics")));
              titledSwitch->switchView()->setOn(true);
              column->addWidget(titledSwitch);
 

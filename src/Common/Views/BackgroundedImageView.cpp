@@ -19,8 +19,8 @@ BackgroundedImageView::BackgroundedImageView(const QString &imageName, qreal ima
 {
     setObjectName(QStringLiteral("backgroundedImageView"));
     m_imageView = new ImageView(this);
-    m_imageView->setImage(ImageAssets::image(imageName, QSize(qCeil(imageWidth), qCeil(imageHeight)),
-                                             devicePixelRatioF()));
+    m_imageView->setImage(
+        ImageAssets::image(imageName, QSize(qCeil(imageWidth), qCeil(imageHeight)), devicePixelRatioF()));
     m_imageView->setContentMode(ImageView::ContentMode::aspectFit);
     m_imageView->setTintColor(shouldUseTemplate ? imageTintColor : QColor());
     // The whole area takes the tap, the picture included.

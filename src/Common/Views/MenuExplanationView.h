@@ -17,7 +17,8 @@ class MenuExplanationView : public QWidget
 public:
     static constexpr int iconSide = 24;
 
-    explicit MenuExplanationView(std::shared_ptr<MenuExplanationViewModel> viewModel, QWidget *parent = nullptr);
+    explicit MenuExplanationView(std::shared_ptr<MenuExplanationViewModel> viewModel,
+                                 QWidget *parent = nullptr);
 
     const std::shared_ptr<MenuExplanationViewModel> &viewModel() const { return m_viewModel; }
     BackgroundedImageView *menuIconImageView() const { return m_menuIconImageView; }

@@ -46,8 +46,8 @@ bool TouchDelegatingView::forward(QMouseEvent *event, QWidget *target)
         return false;
     }
     const QPointF local = target->mapFromGlobal(event->globalPosition());
-    QMouseEvent handed(event->type(), local, local, event->globalPosition(), event->button(), event->buttons(),
-                       event->modifiers(), event->pointingDevice());
+    QMouseEvent handed(event->type(), local, local, event->globalPosition(), event->button(),
+                       event->buttons(), event->modifiers(), event->pointingDevice());
     QCoreApplication::sendEvent(target, &handed);
     event->accept();
     return true;

@@ -44,7 +44,8 @@ void ChatInputView::setup()
 {
     // A child cannot draw outside its parent, so the bar itself casts the panel's shadow:
     // the panel covers all of it.
-    m_inputContainerView = new BoxView({AppColors::inputContainerBackground(), qreal(panelCornerRadius), 0.0, QColor()}, this);
+    m_inputContainerView =
+        new BoxView({AppColors::inputContainerBackground(), qreal(panelCornerRadius), 0.0, QColor()}, this);
     m_inputContainerView->setObjectName(QStringLiteral("inputContainerView"));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(AppColors::primaryBackground());
@@ -88,8 +89,8 @@ void ChatInputView::setup()
         return button;
     };
     const int iconSide = iconButtonSide - 8;
-    m_scanTextButton = makeButton(QStringLiteral("scanTextButton"), QStringLiteral("text.viewfinder"), iconSide,
-                                  AppColors::secondaryTextColor(), HapticMode::none);
+    m_scanTextButton = makeButton(QStringLiteral("scanTextButton"), QStringLiteral("text.viewfinder"),
+                                  iconSide, AppColors::secondaryTextColor(), HapticMode::none);
     m_scanTextButton->setAction([this] {
         if (auto *delegate = m_delegate.get()) {
             delegate->didTapScanText();
@@ -215,8 +216,7 @@ void ChatInputView::updateFieldHeight()
 
 void ChatInputView::updateButtons()
 {
-    const bool canSend =
-        m_hasText && !m_textView->text().trimmed().isEmpty() && !m_sendButtonForcedDisabled;
+    const bool canSend = m_hasText && !m_textView->text().trimmed().isEmpty() && !m_sendButtonForcedDisabled;
     m_sendButton->setEnabled(canSend);
     ViewAnimation::setAlpha(m_sendButton, canSend ? 1.0 : disabledSendAlpha);
     m_clearButton->setEnabled(m_hasText);

@@ -47,7 +47,8 @@ TEST_F(SegmentedControlTest, TappingASegmentHighlightsItMovesTheUnderlineAndRepo
                 << i;
         }
         const QRect label = labels.at(tapped)->geometry();
-        EXPECT_EQ(control.indicatorView()->geometry(), QRect(label.left(), label.bottom() - 1, label.width(), 2));
+        EXPECT_EQ(control.indicatorView()->geometry(),
+                  QRect(label.left(), label.bottom() - 1, label.width(), 2));
     }
     EXPECT_EQ(changed.count(), 2) << "one report per tap, the selected segment too";
     ASSERT_FALSE(Animator::shared().records().isEmpty());

@@ -1,4 +1,5 @@
 #include "Common/Views/TouchDelegatingView.h"
+
 #include "Platform/UI/Controls/Button.h"
 #include "PrintTo.h"
 

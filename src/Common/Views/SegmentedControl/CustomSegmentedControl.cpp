@@ -49,7 +49,8 @@ void CustomSegmentedControl::setupLabels()
 
 void CustomSegmentedControl::setupIndicatorView()
 {
-    m_indicatorView = new BoxView({AppColors::lightWhiteDarkWhite(), 0.0, 0.0, QColor()}, m_scrollView->contentView());
+    m_indicatorView =
+        new BoxView({AppColors::lightWhiteDarkWhite(), 0.0, 0.0, QColor()}, m_scrollView->contentView());
     m_indicatorView->setObjectName(QStringLiteral("segmentIndicator"));
     m_indicatorView->show();
     layoutSegments();
@@ -59,7 +60,8 @@ void CustomSegmentedControl::colorLabels()
 {
     for (int i = 0; i < m_labels.size(); ++i) {
         const QColor color = AppColors::lightWhiteDarkWhite();
-        m_labels.at(i)->setTextColor(i == m_selectedIndex ? color : AppColors::withAlpha(color, unselectedAlpha));
+        m_labels.at(i)->setTextColor(i == m_selectedIndex ? color
+                                                          : AppColors::withAlpha(color, unselectedAlpha));
     }
 }
 
@@ -113,7 +115,8 @@ void CustomSegmentedControl::moveIndicator(bool animated)
     animator.cancel(m_indicatorAnimation);
     if (animated) {
         m_indicatorAnimation = animator.animate(
-            {indicatorDuration}, m_indicatorView, [indicator = m_indicatorView, from = m_indicatorView->geometry(), target](qreal progress) {
+            {indicatorDuration}, m_indicatorView,
+            [indicator = m_indicatorView, from = m_indicatorView->geometry(), target](qreal progress) {
                 const auto mix = [progress](int a, int b) { return qRound(a + (b - a) * progress); };
                 indicator->setGeometry(mix(from.x(), target.x()), mix(from.y(), target.y()),
                                        mix(from.width(), target.width()), target.height());

@@ -27,6 +27,7 @@ void LeftSegmentedControl::justify()
             continue;
         }
         const qreal titleWidth = metrics.horizontalAdvance(title);
-        setContentOffsetForSegment(QPointF(towardsLeading * (m_margin - (segmentWidth - titleWidth) / 2.0), 0.0), i);
+        setContentOffsetForSegment(
+            QPointF(towardsLeading * (m_margin - (segmentWidth - titleWidth) / 2.0), 0.0), i);
     }
 }

@@ -183,7 +183,8 @@ void SegmentedControl::paintEvent(QPaintEvent *)
         // A divider stands between two segments that are both unselected.
         if (i > 0 && i != m_selectedIndex && i - 1 != m_selectedIndex) {
             const qreal x = layoutDirection() == Qt::RightToLeft ? segment.right() : segment.left();
-            painter.fillRect(QRectF(x - 0.5, segment.height() / 4.0, 1.0, segment.height() / 2.0), dividerColor);
+            painter.fillRect(QRectF(x - 0.5, segment.height() / 4.0, 1.0, segment.height() / 2.0),
+                             dividerColor);
         }
         if (i == m_selectedIndex) {
             painter.setBrush(thumbColor);
@@ -197,9 +198,9 @@ void SegmentedControl::paintEvent(QPaintEvent *)
         const QRectF title = titleRect(i);
         painter.setFont(attributes.font);
         painter.setPen(attributes.color);
-        painter.drawText(title, Qt::AlignCenter | Qt::TextSingleLine,
-                         QFontMetricsF(attributes.font).elidedText(titleForSegment(i), Qt::ElideRight,
-                                                                   title.width()));
+        painter.drawText(
+            title, Qt::AlignCenter | Qt::TextSingleLine,
+            QFontMetricsF(attributes.font).elidedText(titleForSegment(i), Qt::ElideRight, title.width()));
     }
 }
 
