@@ -18,34 +18,15 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPointer>
-
-namespace {
-
-QPointer<AppDelegate> &sharedDelegate()
-{
-    static QPointer<AppDelegate> delegate;
-    return delegate;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate()
 {
-    if (!sharedDelegate()) {
-        sharedDelegate() = this;
-    }
     connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this, &AppDelegate::didBecomeActive);
     connect(&AppLifecycle::shared(), &AppLifecycle::didEnterBackground, this,
             &AppDelegate::didEnterBackground);
 }
 
 AppDelegate::~AppDelegate() = default;
-
-AppDelegate *AppDelegate::shared()
-{
-    return sharedDelegate();
-}
 
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
