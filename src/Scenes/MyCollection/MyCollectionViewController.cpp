@@ -4,6 +4,7 @@
 #include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/ScreenToast.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/EmptyStateView.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
@@ -313,7 +314,7 @@ void MyCollectionViewController::saveToPhotos(const StoredArtModel &artModel)
             return;
         }
         auto saver = std::make_shared<ImageSaver>();
-        saver->saveCompletedBlock = [this, failed](const std::optional<QString> &error) {
+        saver->saveCompletedBlock = [this, failed](std::optional<PhotoLibrary::SaveError> error) {
             // A save the library refused is a failure, never shown as a success.
             if (error) {
                 failed();
@@ -324,7 +325,8 @@ void MyCollectionViewController::saveToPhotos(const StoredArtModel &artModel)
         };
         // The completion keeps the saver alive; it is dropped with this screen.
         PhotoLibrary::shared().saveImage(
-            picture, this, [saver](const std::optional<QString> &error) { saver->saveCompleted(error); });
+            picture, this,
+            [saver](std::optional<PhotoLibrary::SaveError> error) { saver->saveCompleted(error); });
     });
 }
 
@@ -343,7 +345,7 @@ void MyCollectionViewController::shareArt(const StoredArtModel &artModel)
 
 void MyCollectionViewController::presentShareSheet(const QImage &image)
 {
-    ShareSheet::shared().share(*this, image);
+    ShareSheet::shared().share(*this, image, ShareSheetTexts::localized());
 }
 
 void MyCollectionViewController::confirmDelete(const StoredArtModel &artModel)

@@ -334,11 +334,11 @@ TEST_F(Collection, SavingPutsTheWholePictureInThePhotoLibraryOrSaysItFailed)
     const struct
     {
         const char *what;
-        std::optional<QString> refusal;
+        std::optional<PhotoLibrary::SaveError> refusal;
         QList<Event> events;
     } cases[] = {
         {"saved", std::nullopt, {Event::savedToGallery}},
-        {"refused", u"no access"_s, {Event::saveToGalleryFailed}},
+        {"refused", PhotoLibrary::SaveError::writeFailed, {Event::saveToGalleryFailed}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,7 +20,7 @@ public:
         return installed;
     }
 
-    void share(ViewController &, const QImage &image) override
+    void share(ViewController &, const QImage &image, const Texts &) override
     {
         CallLog::shared().append(
             QStringLiteral("shareSheet.share(%1x%2)").arg(image.width()).arg(image.height()));
