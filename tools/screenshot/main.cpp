@@ -15,6 +15,7 @@
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
 #include "ResultScenes.h"
+#include "TextScanScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
     scenes += generateScenes();
+    scenes += textScanScenes();
     scenes += resultScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();
