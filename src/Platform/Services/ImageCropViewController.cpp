@@ -84,7 +84,8 @@ QWidget *ImageCropViewController::loadView()
 
 void ImageCropViewController::done()
 {
-    if (m_finished || !m_cropArea) {
+    // A screen still coming in cannot be dismissed yet: taps before it is in count for nothing.
+    if (m_finished || !m_cropArea || !isAppeared()) {
         return;
     }
     m_finished = true;
@@ -100,7 +101,7 @@ void ImageCropViewController::done()
 
 void ImageCropViewController::cancel()
 {
-    if (m_finished) {
+    if (m_finished || !isAppeared()) {
         return;
     }
     m_finished = true;
