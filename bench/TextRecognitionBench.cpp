@@ -1,4 +1,4 @@
-// Reading a photographed page: a phone's 12-megapixel photo (4032 × 3024, portrait) and
+// Reading a photographed page: a phone's 12-megapixel photo (3024 × 4032, portrait) and
 // a 48-megapixel one, read as they are and scaled down to the scanner's 4,000-pixel
 // bound first. Each run reads the page once; "lines" counts the lines read, so that a
 // faster setting that reads less shows. Peak memory is the process's: run one case at a
@@ -91,29 +91,22 @@ void readPage(benchmark::State &state, QSize size, bool scaledDown)
     state.counters["lines"] = double(lines);
 }
 
-void BM_Read12MegapixelPhoto(benchmark::State &state)
-{
-    readPage(state, QSize(3024, 4032), false);
-}
-BENCHMARK(BM_Read12MegapixelPhoto)->Unit(benchmark::kMillisecond)->Iterations(2);
+// A phone's 12-megapixel photo of a page in portrait, and a 48-megapixel one.
+const QSize twelveMegapixels(3024, 4032);
+const QSize fortyEightMegapixels(6048, 8064);
 
-void BM_Read12MegapixelPhotoScaledDown(benchmark::State &state)
-{
-    readPage(state, QSize(3024, 4032), true);
-}
-BENCHMARK(BM_Read12MegapixelPhotoScaledDown)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-void BM_Read48MegapixelPhoto(benchmark::State &state)
-{
-    readPage(state, QSize(6048, 8064), false);
-}
-BENCHMARK(BM_Read48MegapixelPhoto)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_Read48MegapixelPhotoScaledDown(benchmark::State &state)
-{
-    readPage(state, QSize(6048, 8064), true);
-}
-BENCHMARK(BM_Read48MegapixelPhotoScaledDown)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(readPage, 12MegapixelPhoto, twelveMegapixels, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(readPage, 12MegapixelPhotoScaledDown, twelveMegapixels, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(readPage, 48MegapixelPhoto, fortyEightMegapixels, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(readPage, 48MegapixelPhotoScaledDown, fortyEightMegapixels, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

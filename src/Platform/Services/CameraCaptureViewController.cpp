@@ -1,5 +1,6 @@
 #include "CameraCaptureViewController.h"
 
+#include "MediaScreenControls.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Theme/ViewPalette.h"
@@ -23,7 +24,6 @@ constexpr qreal shutterSide = 72;
 constexpr qreal shutterRing = 4;
 constexpr qreal shutterGap = 4; // between the ring and the disc inside it
 constexpr qreal cancelInset = 20;
-constexpr qreal textSize = 17;
 
 // The shutter: a white ring around a white disc, drawn at twice the point size so it
 // stays sharp on a dense screen.
@@ -116,17 +116,11 @@ QWidget *CameraCaptureViewController::loadView()
     m_unavailableLabel->setAlignment(Qt::AlignCenter);
     m_unavailableLabel->setWordWrap(true);
     ViewPalette::setColor(m_unavailableLabel, QPalette::WindowText, look.text);
-    QFont font = m_unavailableLabel->font();
-    font.setPixelSize(int(textSize));
-    m_unavailableLabel->setFont(font);
+    m_unavailableLabel->setFont(MediaScreenControls::textFont(view));
     m_unavailableLabel->hide();
 
-    auto *cancel = new Button(view);
-    cancel->setObjectName(QStringLiteral("cameraCancelButton"));
-    cancel->setTitle(m_texts.cancel);
-    cancel->setTitleColor(look.text);
-    cancel->setFont(font);
-    cancel->setAction([this] { this->cancel(); });
+    Button *cancel = MediaScreenControls::textButton(view, QStringLiteral("cameraCancelButton"),
+                                                     m_texts.cancel, look.text, [this] { this->cancel(); });
 
     m_shutterButton = new Button(view);
     m_shutterButton->setObjectName(QStringLiteral("cameraShutterButton"));

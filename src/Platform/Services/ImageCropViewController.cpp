@@ -1,5 +1,6 @@
 #include "ImageCropViewController.h"
 
+#include "MediaScreenControls.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Theme/ViewPalette.h"
@@ -10,7 +11,6 @@ namespace {
 // The bar below the picture and the room at its sides.
 constexpr qreal barHeight = 64;
 constexpr qreal barInset = 20;
-constexpr qreal textSize = 17;
 // The copy of the picture that is drawn: a tablet's screen is at most this long.
 constexpr int previewSide = 2048;
 
@@ -49,22 +49,10 @@ QWidget *ImageCropViewController::loadView()
         },
         [area = m_cropArea](const QImage &preview) { area->setPreview(preview); });
 
-    QFont font = view->font();
-    font.setPixelSize(int(textSize));
-    const auto makeButton = [&](const QString &name, const QString &title, const QColor &color,
-                                std::function<void()> action) {
-        auto *button = new Button(view);
-        button->setObjectName(name);
-        button->setTitle(title);
-        button->setTitleColor(color);
-        button->setFont(font);
-        button->setAction(std::move(action));
-        return button;
-    };
-    Button *cancel =
-        makeButton(QStringLiteral("cropCancelButton"), m_texts.cancel, look.text, [this] { this->cancel(); });
-    Button *done =
-        makeButton(QStringLiteral("cropDoneButton"), m_texts.done, look.doneText, [this] { this->done(); });
+    Button *cancel = MediaScreenControls::textButton(view, QStringLiteral("cropCancelButton"), m_texts.cancel,
+                                                     look.text, [this] { this->cancel(); });
+    Button *done = MediaScreenControls::textButton(view, QStringLiteral("cropDoneButton"), m_texts.done,
+                                                   look.doneText, [this] { this->done(); });
 
     auto *layout = new AnchorLayout(view);
     layout->setSafeAreaSource([this] { return safeAreaInsets(); });

@@ -73,6 +73,16 @@ public:
     QSemaphore release;
 };
 
+// Puts a new fake in the service's place and gives it to the test to set up.
+template <typename Service, typename Fake>
+Fake *install()
+{
+    auto fake = std::make_unique<Fake>();
+    Fake *installed = fake.get();
+    Service::setShared(std::move(fake));
+    return installed;
+}
+
 class TextScannerTest : public testing::Test
 {
 protected:
@@ -81,18 +91,10 @@ protected:
         AppColors::registerNamedColors();
         analytics = RecordingAnalyticsService::install();
         CallLog::shared().clear();
-        auto photos = std::make_unique<FakePhotoPicker>();
-        photoPicker = photos.get();
-        PhotoPicker::setShared(std::move(photos));
-        auto access = std::make_unique<FakeCameraAccess>();
-        cameraAccess = access.get();
-        CameraAccess::setShared(std::move(access));
-        auto camera = std::make_unique<FakeCameraPicker>();
-        cameraPicker = camera.get();
-        CameraPicker::setShared(std::move(camera));
-        auto opener = std::make_unique<FakeUrlOpener>();
-        urlOpener = opener.get();
-        UrlOpener::setShared(std::move(opener));
+        photoPicker = install<PhotoPicker, FakePhotoPicker>();
+        cameraAccess = install<CameraAccess, FakeCameraAccess>();
+        cameraPicker = install<CameraPicker, FakeCameraPicker>();
+        urlOpener = install<UrlOpener, FakeUrlOpener>();
         recognizeAs(QStringList{u"first line"_s, u"second line"_s, u"third line"_s});
     }
 
