@@ -72,8 +72,7 @@ QWidget *ImageCropViewController::loadView()
 
 void ImageCropViewController::done()
 {
-    // A screen still coming in cannot be dismissed yet: taps before it is in count for nothing.
-    if (m_finished || !m_cropArea || !isAppeared()) {
+    if (m_finished || !m_cropArea) {
         return;
     }
     m_finished = true;
@@ -89,7 +88,7 @@ void ImageCropViewController::done()
 
 void ImageCropViewController::cancel()
 {
-    if (m_finished || !isAppeared()) {
+    if (m_finished) {
         return;
     }
     m_finished = true;

@@ -45,7 +45,7 @@ public:
     // The crop area, once the view is loaded.
     CropAreaView *cropArea() const { return m_cropArea; }
 
-    // The bar's buttons, as the user taps them; only once the screen is in.
+    // The bar's buttons, as the user taps them.
     void done();
     void cancel();
     bool goBack() override;

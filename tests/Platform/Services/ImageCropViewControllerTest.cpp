@@ -186,21 +186,23 @@ TEST_F(ImageCropViewControllerTest, CancelAndEscapeCloseWithoutACrop)
     EXPECT_TRUE(crops.isEmpty());
 }
 
-// A tap while the screen still slides in would ask for a dismissal that cannot run yet
-// and leave the screen stuck: it counts for nothing, and the next one works.
-TEST_F(ImageCropViewControllerTest, TapsBeforeTheScreenIsInCountForNothing)
+// A tap while the screen still slides in counts: the screen goes once it is in.
+TEST_F(ImageCropViewControllerTest, TapsWhileTheScreenComesInStillCount)
 {
     Animator::shared().setInstant(false);
-    ImageCropViewController *crop = present(positionPicture(QSize(40, 40)));
-    ASSERT_FALSE(crop->isAppeared());
-    crop->cancel();
-    crop->done();
-    ASSERT_TRUE(QTest::qWaitFor([crop] { return crop->isAppeared(); }, 5000));
-    settle();
-    EXPECT_TRUE(crops.isEmpty());
-    EXPECT_EQ(root->presentedViewController(), crop);
-
-    crop->done();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !crops.isEmpty(); }, 5000));
-    EXPECT_EQ(crops.first().second, QRect(0, 0, 40, 40));
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "Done" : "Cancel");
+        crops.clear();
+        ImageCropViewController *crop = present(positionPicture(QSize(40, 40)));
+        ASSERT_FALSE(crop->isAppeared());
+        if (confirm) {
+            crop->done();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !crops.isEmpty(); }, 5000));
+            EXPECT_EQ(crops.first().second, QRect(0, 0, 40, 40));
+            root->dismiss(true); // as the delegate does
+        } else {
+            crop->cancel();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([this] { return root->presentedViewController() == nullptr; }, 5000));
+    }
 }

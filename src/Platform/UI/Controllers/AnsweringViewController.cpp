@@ -12,18 +12,7 @@ void AnsweringViewController::closeWithAnswer(std::function<void()> answer)
     }
     m_answer = std::move(answer);
     m_closing = true;
-    // A screen still coming in cannot be dismissed yet: it closes once it is in.
-    if (isAppeared()) {
-        dismiss(true);
-    }
-}
-
-void AnsweringViewController::viewDidAppear(bool animated)
-{
-    ViewController::viewDidAppear(animated);
-    if (m_closing) {
-        dismiss(true);
-    }
+    dismiss(true);
 }
 
 void AnsweringViewController::viewDidDisappear(bool animated)

@@ -20,10 +20,9 @@ public:
     bool isClosing() const { return m_closing; }
 
 protected:
-    // Closes the screen, at once or as soon as it has come in, and answers with `answer`.
+    // Closes the screen and answers with `answer` once it is gone.
     void closeWithAnswer(std::function<void()> answer);
 
-    void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
 private:

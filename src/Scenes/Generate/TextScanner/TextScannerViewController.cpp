@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/AppLanguage.h"
 #include "Analytics/Localization.h"
-#include "App/AppRouter.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Views/ProgressOverlayView.h"
 #include "Platform/Foundation/ImageFitting.h"
@@ -12,6 +11,7 @@
 #include "Platform/Services/PhotoPicker.h"
 #include "Platform/Services/RunOnWorker.h"
 #include "Platform/Services/TextRecognizer.h"
+#include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Window/Window.h"
@@ -94,7 +94,9 @@ void TextScannerViewController::showCameraPermissionAlert()
 
 void TextScannerViewController::openAppSettings()
 {
-    AppRouter::openAppSettings();
+    // The router's way to the settings page, which lies on the platform side: a screen
+    // reaches nothing of the app above it.
+    UrlOpener::shared().openAppSettings();
 }
 
 void TextScannerViewController::openPhotoLibrary()
