@@ -76,55 +76,47 @@ TEST_F(Alerts, ATextFieldCarriesTheAnswersText)
     EXPECT_EQ(typed, QStringLiteral("Evening light"));
 }
 
-// An action sheet with a source opens as a popover below it on a tablet, and as the
-// bottom sheet on a phone.
-TEST(AlertPopover, OnATabletTheSheetHangsBelowItsSourceWithoutItsCancelAction)
+// On a tablet an action sheet stands below the spot it is anchored at, its arrow on the
+// spot; the cancel action is a tap outside the card.
+TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
 {
-    Animator::shared().setInstant(true);
-    for (const DeviceProfile &device : {DeviceProfile::tablet(), DeviceProfile::phone()}) {
-        const bool tablet = device.kind == DeviceProfile::Kind::tablet;
-        SCOPED_TRACE(tablet ? "tablet" : "phone");
-        Window window(device);
-        auto *root = new ViewController;
-        window.setRootViewController(root);
-        window.show();
-        auto *source = new QWidget(root->view());
-        source->setGeometry(600, 300, 44, 44);
-        source->show();
-        QStringList ran;
-        auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
-        sheet->addAction({QStringLiteral("Share"), AlertController::ActionStyle::defaultStyle,
-                          [&ran] { ran << QStringLiteral("share"); }});
-        sheet->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
+    Window tablet(DeviceProfile::tablet());
+    auto *screen = new ViewController;
+    tablet.setRootViewController(screen);
+    tablet.show();
+    QStringList ran;
+    const auto sheet = [&ran](QPointF spot, QWidget *anchorView) {
+        auto *alert = new AlertController({}, {}, AlertController::Style::actionSheet);
+        alert->addAction({QStringLiteral("Camera"), AlertController::ActionStyle::defaultStyle,
+                          [&ran] { ran << QStringLiteral("camera"); }});
+        alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
                           [&ran] { ran << QStringLiteral("cancel"); }});
-        sheet->setPopoverSource(source, source->rect());
-        root->present(sheet, true);
-        EXPECT_EQ(sheet->showsAsPopover(), tablet);
+        alert->setPopoverAnchor({anchorView, QRectF(spot, QSizeF())});
+        return alert;
+    };
 
-        const QWidget *card = sheet->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
-        const QWidget *arrow = sheet->view()->findChild<QWidget *>(QStringLiteral("alertPopoverArrow"));
-        const QWidget *cancel = sheet->view()->findChild<QWidget *>(QStringLiteral("alertAction:Cancel"));
+    const struct
+    {
+        QPointF spot;
+        int expectedLeft; // the card keeps 16 points from the window's sides
+    } spots[] = {{{410, 880}, 410 - 304 / 2}, {{30, 500}, 16}, {{810, 500}, 820 - 16 - 304}};
+    for (const auto &[spot, expectedLeft] : spots) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(spot.x()).arg(spot.y()).toStdString());
+        AlertController *alert = sheet(spot, screen->view());
+        screen->present(alert, true);
+        const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
         ASSERT_NE(card, nullptr);
-        if (!tablet) {
-            EXPECT_EQ(arrow, nullptr);
-            EXPECT_NE(cancel, nullptr);
-            EXPECT_GT(card->geometry().top(), window.height() / 2) << "a phone's sheet sits at the bottom";
-            root->dismiss(false);
-            continue;
-        }
-        ASSERT_NE(arrow, nullptr);
-        EXPECT_EQ(cancel, nullptr);
-        const QPoint sourceBottom = sheet->view()->mapFromGlobal(source->mapToGlobal(QPoint(22, 44)));
-        EXPECT_EQ(arrow->geometry().top(), sourceBottom.y()) << "the arrow starts under the source";
-        EXPECT_EQ(arrow->geometry().left() + arrow->width() / 2, sourceBottom.x())
-            << "and points at its middle";
-        EXPECT_EQ(card->geometry().top(), arrow->geometry().bottom() + 1);
-        EXPECT_LT(card->geometry().width(), window.width() / 2);
-
-        // A tap beside the popover is its cancel action.
-        QTest::mouseClick(sheet->view(), Qt::LeftButton, {}, QPoint(20, window.height() - 20));
-        EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
-        EXPECT_EQ(root->presentedViewController(), nullptr);
+        const QRect frame(card->mapTo(&tablet, QPoint(0, 0)), card->size());
+        EXPECT_EQ(frame.top(), int(spot.y()));
+        EXPECT_EQ(frame.left(), expectedLeft);
+        EXPECT_EQ(frame.width(), 304);
+        EXPECT_EQ(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Cancel")), nullptr);
+        EXPECT_NE(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Camera")), nullptr);
+        screen->dismiss(false);
     }
-    Animator::shared().setInstant(false);
+
+    screen->present(sheet({410, 880}, screen->view()), true);
+    QTest::mouseClick(AlertController::lastShown()->view(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
 }

@@ -254,9 +254,12 @@ TEST_F(Collection, TheMoreButtonOpensTheSheetOfItsArtwork)
                                                     {text("myCollection.shareArt"), Style::defaultStyle},
                                                     {text("myCollection.delete"), Style::destructive},
                                                     {text("Cancel"), Style::cancel}}));
-        EXPECT_EQ(sheet->popoverSourceView(), more);
-        EXPECT_EQ(sheet->popoverSourceRect(), more->rect());
-        EXPECT_EQ(sheet->showsAsPopover(), tablet);
+        EXPECT_EQ(sheet->isPopover(), tablet);
+        if (tablet) {
+            EXPECT_EQ(sheet->popoverAnchor()->sourceView, more);
+            EXPECT_EQ(sheet->popoverAnchor()->sourceRect.center(), QPointF(22, 44))
+                << "the button's bottom middle";
+        }
         EXPECT_EQ(analytics->events(), QList<Event>{Event::moreClicked});
         EXPECT_EQ(analytics->logged.last().parameters, std::nullopt);
         screen->dismiss(false);

@@ -1,7 +1,6 @@
 #include "AlertController.h"
 
 #include "Platform/UI/Theme/ViewPalette.h"
-#include "Platform/UI/Window/Window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,10 +15,11 @@ constexpr int alertWidth = 270;
 constexpr int sheetMargin = 8;
 constexpr int actionHeight = 44;
 constexpr int cornerRadius = 14;
-// A tablet's popover sheet: its width, its arrow, and its distance from the screen's edges.
+// A popover is as wide as the phone's, keeps this far from the window's sides, and its
+// arrow is this tall and twice as wide.
 constexpr int popoverWidth = 304;
-constexpr QSize popoverArrowSize{26, 13};
-constexpr int popoverMargin = 12;
+constexpr int popoverMargin = 16;
+constexpr int arrowHeight = 13;
 
 struct PendingAnswer
 {
@@ -39,55 +39,44 @@ QPointer<AlertController> &shownLast()
     return alert;
 }
 
-// The window behind the card, dimmed unless the card is a popover; it swallows every
-// click, and a click beside a popover closes it.
+// The window behind the card, dimmed (clear behind a popover); it swallows every
+// click, and a click on it runs `tapped` when there is one.
 class Backdrop : public QWidget
 {
 public:
-    Backdrop(QColor colour, std::function<void()> tappedBeside)
-        : m_colour(colour)
-        , m_tappedBeside(std::move(tappedBeside))
+    Backdrop(QColor color, std::function<void()> tapped)
+        : m_color(color)
+        , m_tapped(std::move(tapped))
     {}
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color); }
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
-        if (m_tappedBeside) {
-            m_tappedBeside();
+        if (m_tapped) {
+            m_tapped();
         }
     }
 
 private:
-    QColor m_colour;
-    std::function<void()> m_tappedBeside;
+    QColor m_color;
+    std::function<void()> m_tapped;
 };
 
-// The popover's arrow: a triangle in the card's colour, its tip at the top centre.
-class PopoverArrow : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(AlertController::look().card);
-        painter.drawPolygon(
-            QPolygonF{QPointF(0, height()), QPointF(width() / 2.0, 0), QPointF(width(), height())});
-    }
-};
-
-// A rounded card that paints its own background.
+// A rounded card that paints its own background; a popover's card has an arrow on
+// top, its tip at `arrowTipX`, in the arrowHeight above the rounded part.
 class Card : public QWidget
 {
 public:
     using QWidget::QWidget;
 
+    void setArrowTipX(int x)
+    {
+        m_arrowTipX = x;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -95,8 +84,18 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(AlertController::look().card);
-        painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+        if (!m_arrowTipX) {
+            painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+            return;
+        }
+        painter.drawRoundedRect(rect().adjusted(0, arrowHeight, 0, 0), cornerRadius, cornerRadius);
+        const qreal tip = *m_arrowTipX;
+        painter.drawPolygon(QPolygonF{QPointF(tip, 0), QPointF(tip + 2 * arrowHeight, arrowHeight + 1),
+                                      QPointF(tip - 2 * arrowHeight, arrowHeight + 1)});
     }
+
+private:
+    std::optional<int> m_arrowTipX;
 };
 
 // An action's button; a separator line runs above it unless it is first in its card.
@@ -157,19 +156,6 @@ void AlertController::addTextField(const std::function<void(QLineEdit *)> &confi
     m_textFieldSetups.append(configure);
 }
 
-void AlertController::setPopoverSource(QWidget *sourceView, const QRect &sourceRect)
-{
-    m_popoverSourceView = sourceView;
-    m_popoverSourceRect = sourceRect;
-}
-
-bool AlertController::showsAsPopover() const
-{
-    const Window *shownIn = window();
-    return m_style == Style::actionSheet && m_popoverSourceView && shownIn &&
-           shownIn->profile().kind == DeviceProfile::Kind::tablet;
-}
-
 QList<QLineEdit *> AlertController::textFields() const
 {
     QList<QLineEdit *> fields;
@@ -184,22 +170,28 @@ QList<QLineEdit *> AlertController::textFields() const
 QWidget *AlertController::loadView()
 {
     const Look &look = this->look();
-    const bool popover = showsAsPopover();
-    const auto cancelAction = std::find_if(m_actions.cbegin(), m_actions.cend(), [](const Action &action) {
-        return action.style == ActionStyle::cancel;
-    });
-    const QString cancelTitle = cancelAction == m_actions.cend() ? QString() : cancelAction->title;
-    auto *backdrop = new Backdrop(popover ? QColor(Qt::transparent) : look.backdrop,
-                                  popover ? std::function<void()>([this, cancelTitle] {
-                                      cancelTitle.isNull() ? dismiss(true) : tap(cancelTitle);
-                                  })
-                                          : std::function<void()>());
+    const bool popover = isPopover();
+    std::function<void()> tappedOutside;
+    if (popover) {
+        const auto cancel = std::find_if(m_actions.cbegin(), m_actions.cend(), [](const Action &action) {
+            return action.style == ActionStyle::cancel;
+        });
+        tappedOutside = [this, title = cancel != m_actions.cend() ? cancel->title : QString()] {
+            if (!title.isEmpty()) {
+                tap(title);
+            } else if (!m_answered) {
+                m_answered = true;
+                dismiss(true);
+            }
+        };
+    }
+    auto *backdrop = new Backdrop(popover ? QColor(Qt::transparent) : look.backdrop, tappedOutside);
     backdrop->setObjectName(QStringLiteral("alert"));
     auto *card = new Card(backdrop);
     card->setObjectName(QStringLiteral("alertCard"));
     auto *column = new QVBoxLayout(card);
     const bool hasText = !m_alertTitle.isEmpty() || !m_message.isEmpty() || !m_textFieldSetups.isEmpty();
-    column->setContentsMargins(0, hasText ? 16 : 0, 0, 0);
+    column->setContentsMargins(0, (hasText ? 16 : 0) + (popover ? arrowHeight : 0), 0, 0);
     column->setSpacing(4);
 
     const auto addLabel = [&](const QString &text, const QFont &font, const QColor &color, const char *name) {
@@ -257,18 +249,15 @@ QWidget *AlertController::loadView()
         connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
     }
 
-    // The card's place follows the window: centred for an alert, at the bottom for a sheet,
-    // under its source for a popover.
+    // The card's place follows the window: centred for an alert, at the bottom for a sheet.
     class Placement : public QObject
     {
     public:
-        Placement(QWidget *backdrop, QWidget *card, QWidget *cancelCard, QWidget *arrow, Style style,
-                  AlertController *alert)
+        Placement(QWidget *backdrop, Card *card, QWidget *cancelCard, Style style, AlertController *alert)
             : QObject(backdrop)
             , m_backdrop(backdrop)
             , m_card(card)
             , m_cancelCard(cancelCard)
-            , m_arrow(arrow)
             , m_style(style)
             , m_alert(alert)
         {
@@ -296,8 +285,8 @@ QWidget *AlertController::loadView()
         void place()
         {
             const QRect area = m_backdrop->rect();
-            if (m_arrow) {
-                placePopover(area);
+            if (m_alert->isPopover()) {
+                placePopover(*m_alert->popoverAnchor());
                 return;
             }
             if (m_style == Style::alert) {
@@ -317,48 +306,30 @@ QWidget *AlertController::loadView()
             m_card->setGeometry(left, bottom - height, width, height);
         }
 
-        // Below the source, its arrow's tip on the source's centre line, and kept on the
-        // screen; without a source (it went away) the card waits in the middle.
-        void placePopover(const QRect &area)
+        // Below the anchor, the arrow's tip on it, the card as near centred on it as the
+        // window's sides allow.
+        void placePopover(const PopoverAnchor &anchor)
         {
+            const QRect area = m_backdrop->rect();
+            const QPointF spot = anchor.sourceView
+                                     ? QPointF(anchor.sourceView->mapTo(m_backdrop->window(), QPoint(0, 0))) +
+                                           anchor.sourceRect.center()
+                                     : QPointF(area.center());
+            const QPoint tip = m_backdrop->mapFrom(m_backdrop->window(), spot.toPoint());
             const int width = std::min(popoverWidth, area.width() - 2 * popoverMargin);
-            const int height = cardHeight(width);
-            const QWidget *source = m_alert->popoverSourceView();
-            if (!source) {
-                m_arrow->hide();
-                m_card->setGeometry((area.width() - width) / 2, (area.height() - height) / 2, width, height);
-                return;
-            }
-            const QRect sourceRect = m_alert->popoverSourceRect();
-            const QRect anchor(m_backdrop->mapFromGlobal(source->mapToGlobal(sourceRect.topLeft())),
-                               sourceRect.size());
-            const int centre = anchor.left() + anchor.width() / 2;
-            const int arrowHalf = popoverArrowSize.width() / 2;
-            const int tip = std::clamp(centre, popoverMargin + cornerRadius + arrowHalf,
-                                       area.width() - popoverMargin - cornerRadius - arrowHalf);
             const int left =
-                std::clamp(centre - width / 2, popoverMargin, area.width() - popoverMargin - width);
-            const int top = std::min(anchor.top() + anchor.height() + popoverArrowSize.height(),
-                                     area.height() - popoverMargin - height);
-            m_card->setGeometry(left, top, width, height);
-            m_arrow->setGeometry(tip - arrowHalf, top - popoverArrowSize.height(), popoverArrowSize.width(),
-                                 popoverArrowSize.height());
-            m_arrow->show();
+                std::clamp(tip.x() - width / 2, popoverMargin, area.width() - popoverMargin - width);
+            m_card->setGeometry(left, tip.y(), width, cardHeight(width));
+            m_card->setArrowTipX(tip.x() - left);
         }
 
         QWidget *m_backdrop;
-        QWidget *m_card;
+        Card *m_card;
         QWidget *m_cancelCard;
-        QWidget *m_arrow;
         Style m_style;
         AlertController *m_alert;
     };
-    QWidget *arrow = nullptr;
-    if (popover) {
-        arrow = new PopoverArrow(backdrop);
-        arrow->setObjectName(QStringLiteral("alertPopoverArrow"));
-    }
-    new Placement(backdrop, card, cancelCard, arrow, m_style, this);
+    new Placement(backdrop, card, cancelCard, m_style, this);
     return backdrop;
 }
 
