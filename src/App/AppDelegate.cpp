@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Common/Extension/AppColors.h"
+#include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
 #include "Platform/Foundation/Defaults.h"
@@ -10,6 +11,7 @@
 #include "Platform/Services/IconBadge.h"
 #include "Platform/Services/TrackingAuthorization.h"
 #include "Platform/Services/UserNotificationCenter.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Theme/NamedColors.h"
 #include "Platform/UI/Window/AppLifecycle.h"
@@ -18,24 +20,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
-
-namespace {
-
-QPointer<AppDelegate> &sharedDelegate()
-{
-    static QPointer<AppDelegate> delegate;
-    return delegate;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate()
 {
-    if (!sharedDelegate()) {
-        sharedDelegate() = this;
-    }
     connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this, &AppDelegate::didBecomeActive);
     connect(&AppLifecycle::shared(), &AppLifecycle::didEnterBackground, this,
             &AppDelegate::didEnterBackground);
@@ -47,15 +35,12 @@ AppDelegate::~AppDelegate()
     willTerminate();
 }
 
-AppDelegate *AppDelegate::shared()
-{
-    return sharedDelegate();
-}
-
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     Fonts::load();
     AppColors::registerNamedColors();
+    // Buttons live below the app's settings; they ask the switch through this hook.
+    Button::setHapticsSwitch([] { return AppSettings::shared().enableHaptics(); });
     CrashReporter &crashes = CrashReporter::shared();
     crashes.setLogLevel(CrashReporter::LogLevel::error);
     crashes.configure();

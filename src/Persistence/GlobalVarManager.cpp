@@ -16,13 +16,13 @@ void announceStorageUpdate()
         Qt::QueuedConnection);
 }
 
-// Changes the stored set on the defaults' writer; once the change is stored, runs `then`
-// there and tells the app.
+// Changes the stored set; once the change is stored, runs `then` on the defaults' writer
+// and tells the app.
 template <typename Art, typename Change>
-QFuture<bool> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change,
+QFuture<bool> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change, Defaults::Shown shown,
                         std::function<void()> then = {})
 {
-    return storage.change(std::move(change)).then(QtFuture::Launch::Sync, [then](bool stored) {
+    return storage.change(std::move(change), shown).then(QtFuture::Launch::Sync, [then](bool stored) {
         if (stored) {
             if (then) {
                 then();
@@ -54,21 +54,24 @@ void GlobalVarManager::preloadArtworkSets()
 
 QFuture<bool> GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
 {
-    return updateSet(textToImageArtModels,
-                     [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
+    return updateSet(
+        textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); },
+        Defaults::Shown::onceStored);
 }
 
 QFuture<bool> GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
 {
-    return updateSet(imageToImageArtModels,
-                     [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
+    return updateSet(
+        imageToImageArtModels,
+        [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); },
+        Defaults::Shown::onceStored);
 }
 
 QFuture<bool> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
     return updateSet(
         textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
-        [artModel] { artModel.result.deleteImageFiles(); });
+        Defaults::Shown::atOnce, [artModel] { artModel.result.deleteImageFiles(); });
 }
 
 QFuture<bool> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
@@ -76,6 +79,7 @@ QFuture<bool> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
     return updateSet(
         imageToImageArtModels,
         [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.remove(artModel); },
+        Defaults::Shown::atOnce,
         [artModel] {
             artModel.request.deleteInputImage();
             artModel.result.deleteImageFiles();

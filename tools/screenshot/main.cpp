@@ -2,6 +2,7 @@
 //   vesk-screenshot --out DIR [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
 // Without a scene, device or language it renders every one of them.
 
+#include "CollectionScenes.h"
 #include "Common/Extension/AppColors.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
@@ -15,6 +16,8 @@
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
 #include "ResultScenes.h"
+#include "SpareComponentScenes.h"
+#include "TextScanScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -93,11 +96,14 @@ int main(int argc, char *argv[])
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
     scenes += generateScenes();
+    scenes += textScanScenes();
     scenes += resultScenes();
+    scenes += collectionScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();
     scenes += toastScenes();
+    scenes += spareComponentScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

@@ -199,6 +199,17 @@ QString FileDefaults::nextAsideKeyLocked(const QString &key) const
 void FileDefaults::replaceLocked(const QString &key, const QVariant &value, const void *kind,
                                  const Decoded &decoded)
 {
+    keepAsideLocked(key);
+    Entry &replaced = m_entries[key];
+    replaced.loaded = true;
+    replaced.value = value;
+    replaced.kind = kind;
+    replaced.decoded = decoded;
+    ++replaced.generation;
+}
+
+void FileDefaults::keepAsideLocked(const QString &key)
+{
     // Adding entries may move the others: nothing holds on to one meanwhile.
     const QList<QVariant> unreadable = std::exchange(m_entries[key].unreadable, {});
     for (const QVariant &part : unreadable) {
@@ -210,12 +221,6 @@ void FileDefaults::replaceLocked(const QString &key, const QVariant &value, cons
         ++aside.generation;
         m_entries[key].asidePending << asideKey;
     }
-    Entry &replaced = m_entries[key];
-    replaced.loaded = true;
-    replaced.value = value;
-    replaced.kind = kind;
-    replaced.decoded = decoded;
-    ++replaced.generation;
 }
 
 QFuture<bool> FileDefaults::setObject(const QString &key, const QVariant &value)
@@ -272,43 +277,55 @@ QFuture<bool> FileDefaults::setDecodedObject(const QString &key, const void *kin
     return enqueue([this, key] { return persist(key); });
 }
 
-QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
-                                                Change change)
+std::optional<Defaults::Replacement> FileDefaults::changeInMemory(const QString &key, const void *kind,
+                                                                  const Reader &read, const Change &change)
 {
+    for (;;) {
+        const auto [current, generation] = decodedWithGeneration(key, kind, read);
+        std::optional<Replacement> replacement = change(current);
+        if (!replacement) {
+            return std::nullopt;
+        }
+        QMutexLocker locker(&m_mutex);
+        // Changed meanwhile: worked out again from the newer value.
+        if (m_entries[key].generation == generation) {
+            replaceLocked(key, replacement->stored, kind, replacement->value);
+            return replacement;
+        }
+    }
+}
+
+QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                                Change change, Shown shown)
+{
+    if (shown == Shown::atOnce) {
+        if (!changeInMemory(key, kind, read, change)) {
+            return QtFuture::makeReadyFuture(false);
+        }
+        return enqueue([this, key] { return persist(key); });
+    }
     return enqueue([this, key, kind, read, change = std::move(change)] {
         const auto [current, generation] = decodedWithGeneration(key, kind, read);
         const std::optional<Replacement> replacement = change(current);
         if (!replacement) {
             return false;
         }
-        QVariant previous;
-        Decoded previousDecoded;
-        quint64 replacedGeneration = 0;
         {
             QMutexLocker locker(&m_mutex);
-            const Entry &entry = m_entries[key];
-            if (entry.generation != generation) {
-                // A value set meanwhile was asked for later: it replaces this change.
-                locker.unlock();
-                return persist(key);
-            }
-            previous = entry.value;
-            previousDecoded = entry.decoded;
-            replaceLocked(key, replacement->stored, kind, replacement->value);
-            replacedGeneration = m_entries[key].generation;
+            keepAsideLocked(key);
         }
-        if (persist(key)) {
+        if (!persist(key, replacement->stored)) {
+            return false;
+        }
+        QMutexLocker locker(&m_mutex);
+        if (m_entries[key].generation == generation) {
+            replaceLocked(key, replacement->stored, kind, replacement->value);
             return true;
         }
-        // Readers never see a change that did not reach the disk.
-        QMutexLocker locker(&m_mutex);
-        Entry &entry = m_entries[key];
-        if (entry.generation == replacedGeneration) {
-            entry.value = previous;
-            entry.decoded = previousDecoded;
-            ++entry.generation;
-        }
-        return false;
+        // A change shown at once came in meanwhile; its own write, queued after this one,
+        // stores the value with both changes.
+        locker.unlock();
+        return changeInMemory(key, kind, read, change).has_value();
     });
 }
 
@@ -336,7 +353,7 @@ bool FileDefaults::writeFile(const QString &key, const QVariant &value)
     return !problem;
 }
 
-bool FileDefaults::persist(const QString &key)
+bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &value)
 {
     QStringList asides;
     bool fileChecked = false;
@@ -364,24 +381,24 @@ bool FileDefaults::persist(const QString &key)
     if (fileUnreadable && !moveAsideUnreadableFile(key)) {
         return false;
     }
-    QVariant value;
+    QVariant written;
     quint64 generation = 0;
     {
         QMutexLocker locker(&m_mutex);
         Entry &entry = m_entries[key];
         entry.fileChecked = true;
         entry.fileUnreadable = false;
-        value = entry.value;
+        written = value.value_or(entry.value);
         generation = entry.generation;
     }
-    const bool written = writeFile(key, value);
-    if (written) {
+    const bool stored = writeFile(key, written);
+    if (stored) {
         QMutexLocker locker(&m_mutex);
         if (m_entries[key].generation == generation) {
             m_entries[key].fileReadFailed = false;
         }
     }
-    return written;
+    return stored;
 }
 
 QStringList FileDefaults::keys() const

@@ -37,8 +37,8 @@ public:
     Decoded decodedObject(const QString &key, const void *kind, const Reader &read) override;
     QFuture<bool> setDecodedObject(const QString &key, const void *kind,
                                    const Replacement &replacement) override;
-    QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
-                                      Change change) override;
+    QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read, Change change,
+                                      Shown shown) override;
     QStringList keys() const override;
     std::optional<QList<QVariant>> everythingStored() const override;
     void synchronize() override;
@@ -82,9 +82,16 @@ private:
     // Replaces a key's value in memory (the caller holds the lock), first keeping aside
     // what was unreadable in the value it replaces.
     void replaceLocked(const QString &key, const QVariant &value, const void *kind, const Decoded &decoded);
+    // Makes kept-aside keys of what was unreadable in the key's value, to be written before it.
+    void keepAsideLocked(const QString &key);
     QString nextAsideKeyLocked(const QString &key) const;
-    // Writes what memory holds for the key, after its pending kept-aside keys. Writer thread.
-    bool persist(const QString &key);
+    // Applies the change to the value in memory, once it applies to the value it was worked
+    // out from; nothing when it fails.
+    std::optional<Replacement> changeInMemory(const QString &key, const void *kind, const Reader &read,
+                                              const Change &change);
+    // Writes the key's file with `value` (else with what memory holds), after its pending
+    // kept-aside keys, and after an unreadable file in its place is moved aside. Writer thread.
+    bool persist(const QString &key, const std::optional<QVariant> &value = std::nullopt);
     bool writeFile(const QString &key, const QVariant &value);
     bool moveAsideUnreadableFile(const QString &key);
     void migrateFormerFile();

@@ -4,7 +4,8 @@
 
 FileChooserViewController::FileChooserViewController(std::function<void(QFileDialog &)> configure,
                                                      Answer answer)
-    : m_configure(std::move(configure))
+    : AnsweringViewController([answer] { answer(std::nullopt); })
+    , m_configure(std::move(configure))
     , m_answer(std::move(answer))
 {
     setModalPresentationStyle(PresentationStyle::sheet);
@@ -64,14 +65,6 @@ QWidget *FileChooserViewController::loadView()
     return view;
 }
 
-void FileChooserViewController::viewDidAppear(bool animated)
-{
-    ViewController::viewDidAppear(animated);
-    if (m_closing) {
-        dismiss(true);
-    }
-}
-
 bool FileChooserViewController::goBack()
 {
     if (m_dialog) {
@@ -82,28 +75,5 @@ bool FileChooserViewController::goBack()
 
 void FileChooserViewController::close(std::optional<QString> path)
 {
-    // The first answer counts: a dialog that closed already still signals a later Escape.
-    if (m_closing) {
-        return;
-    }
-    m_chosen = std::move(path);
-    m_closing = true;
-    // A sheet still sliding in cannot be dismissed yet: it closes once it is in.
-    if (isAppeared()) {
-        dismiss(true);
-    }
-}
-
-void FileChooserViewController::viewDidDisappear(bool animated)
-{
-    ViewController::viewDidDisappear(animated);
-    ViewController *presenter = presentingViewController();
-    if (!m_answer || !presenter) {
-        return;
-    }
-    // The answer waits until the dismissal is over, so that whatever it presents goes on
-    // the presenter and not on this closing sheet; the presenter's going away drops it.
-    QMetaObject::invokeMethod(
-        presenter, [answer = std::exchange(m_answer, {}), path = m_chosen] { answer(path); },
-        Qt::QueuedConnection);
+    closeWithAnswer([answer = m_answer, path = std::move(path)] { answer(path); });
 }

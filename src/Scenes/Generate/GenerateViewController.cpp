@@ -242,12 +242,7 @@ void GenerateViewController::showPresetList()
     present(new PopupViewController(new NavigationController(picker),
                                     QSizeF(view()->width(), presetPickerHeight), FNMPopupStyle::bottomSheet,
                                     FNMPopupAnimationStyle::slideUp, true, true),
-            true, [screen = QPointer<GenerateViewController>(this)] {
-                // A choice made while the sheet slid in closes it now.
-                if (screen && screen->m_closeSheetWhenShown) {
-                    screen->dismiss(true, std::exchange(screen->m_closeSheetWhenShown, {}));
-                }
-            });
+            true);
     AnalyticsManager::shared().logEvent(Event::myPresetsClicked);
 }
 
@@ -313,12 +308,7 @@ void GenerateViewController::hideLoading()
 template <typename Art>
 void GenerateViewController::presentResult(const Art &artwork)
 {
-    auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
-        artwork, true, std::make_unique<TextToImageService>(), std::make_unique<ImageToImageService>());
-    auto *navigation =
-        new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
-    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
-    present(navigation, true);
+    GenerationResultViewController<Art>::open(*this, artwork, true);
 }
 
 bool GenerateViewController::hasPromptText()
@@ -342,6 +332,11 @@ void GenerateViewController::didTapTopAction()
 void GenerateViewController::didTapScanText()
 {
     showScanSourceSheet();
+}
+
+void GenerateViewController::didScanText(const QString &text)
+{
+    m_promptInputView->appendText(text, promptSeparator);
 }
 
 void GenerateViewController::didChangeExpansion(bool isExpanded)
@@ -423,7 +418,7 @@ void GenerateViewController::didSelect(const SelectionListItemProtocol &item)
     const auto *preset = dynamic_cast<const PromptPresetSelectionItem *>(&item);
     const std::optional<QString> text =
         preset ? std::optional(preset->preset().prompts.join(promptSeparator)) : std::nullopt;
-    closeSheet([] {});
+    dismiss(true);
     if (text) {
         m_promptInputView->appendText(*text, promptSeparator);
     }
@@ -433,20 +428,9 @@ void GenerateViewController::didSelect(const SelectionListItemProtocol &item)
 void GenerateViewController::didTapEmptyStateAction()
 {
     const QPointer<GenerateViewController> screen(this);
-    closeSheet([screen] {
+    dismiss(true, [screen] {
         if (screen) {
             screen->openPromptBuilder();
         }
     });
-}
-
-void GenerateViewController::closeSheet(std::function<void()> then)
-{
-    // A pop-up ignores a dismissal while it still slides in: that one waits for its end.
-    ViewController *sheet = presentedViewController();
-    if (sheet && !sheet->isAppeared()) {
-        m_closeSheetWhenShown = std::move(then);
-        return;
-    }
-    dismiss(true, std::move(then));
 }

@@ -84,6 +84,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // A scanned text joins the prompt after ", ".
+    void didScanText(const QString &text) override;
 
 private:
     void showLoading();
@@ -97,8 +99,6 @@ private:
     // An example to try: dismiss what covers the tab bar, show this tab, and take over a
     // text example's prompt and style.
     void takeOverExample(const std::optional<TextToImageUserArtModel> &example);
-    // Closes the preset sheet, at once or as soon as it has come in, then runs `then`.
-    void closeSheet(std::function<void()> then);
 
     void setupNavigationBar();
     void setupInputs();
@@ -111,7 +111,6 @@ private:
     GenerationRoad<TextToImageUserArtModel> m_textRoad;
     GenerationRoad<ImageToImageUserArtModel> m_imageRoad;
     std::unique_ptr<ProgressOverlayView> m_loadingView;
-    std::function<void()> m_closeSheetWhenShown;
     StackScrollView *m_contentScrollView = nullptr;
     TextInputView *m_promptInputView = nullptr;
     QWidget *m_promptBuilderActionsStackView = nullptr;

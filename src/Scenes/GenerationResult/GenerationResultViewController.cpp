@@ -6,6 +6,7 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Common/Extension/ScreenToast.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -15,6 +16,8 @@
 #include "InfoRows/DefaultInfoView.h"
 #include "InfoRows/InitImageInfoView.h"
 #include "InfoRows/InlineInfoView.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/RatingPrompt.h"
 #include "Platform/Services/ShareSheet.h"
@@ -63,6 +66,19 @@ GenerationResultViewController<Art>::GenerationResultViewController(
 
 template <typename Art>
 GenerationResultViewController<Art>::~GenerationResultViewController() = default;
+
+template <typename Art>
+void GenerationResultViewController<Art>::open(ViewController &opener, const Art &artModel,
+                                               bool isNewGeneration)
+{
+    auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
+        artModel, isNewGeneration, std::make_unique<TextToImageService>(),
+        std::make_unique<ImageToImageService>());
+    auto *navigation =
+        new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+    opener.present(navigation, true);
+}
 
 template <typename Art>
 void GenerationResultViewController<Art>::viewDidLoad()
@@ -265,7 +281,7 @@ void GenerationResultViewController<Art>::showInfo(const InfoViewModelProtocol &
 template <typename Art>
 void GenerationResultViewController<Art>::presentShareSheet(const std::optional<QImage> &image)
 {
-    ShareSheet::shared().share(*this, image.value_or(QImage()));
+    ShareSheet::shared().share(*this, image.value_or(QImage()), ShareSheetTexts::localized());
 }
 
 template <typename Art>

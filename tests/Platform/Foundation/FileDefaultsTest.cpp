@@ -80,6 +80,13 @@ QString textOf(const Defaults::Decoded &decoded)
     return decoded ? *static_cast<const QString *>(decoded.get()) : QString();
 }
 
+// The stored text with one more letter.
+Defaults::Replacement appended(const Defaults::Decoded &current, QChar letter)
+{
+    const QString text = textOf(current) + letter;
+    return {std::make_shared<const QString>(text), text.toUtf8()};
+}
+
 const char kind = 0;
 
 } // namespace
@@ -194,7 +201,9 @@ TEST(FileDefaults, EachKeyHasAFileOfItsOwnAndAWriteTouchesOnlyThatFile)
         (QStringList{QStringLiteral("enableHaptics.value"), QStringLiteral("textToImageArtModels.value")}));
 }
 
-// The caller never waits for the disk: one writer does, in the order the writes were asked for.
+// The caller never waits for the disk: one writer does, in the order the writes were asked
+// for. A change shown at once while an earlier one is worked out on the writer loses
+// neither of them.
 TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
 {
     ASSERT_TRUE(QDir().mkpath(storeFolder()));
@@ -203,23 +212,33 @@ TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
     ASSERT_TRUE(files.watch(storeFolder()));
     QSemaphore writerHeld;
     QSemaphore release;
+    bool heldOnce = false;
     const QFuture<bool> held = defaults.changeDecodedObject(
-        QStringLiteral("first"), &kind, CountingReader().reader(), [&](const Defaults::Decoded &) {
-            writerHeld.release();
-            release.acquire();
-            return std::optional(Defaults::Replacement{std::make_shared<const QString>(), QByteArray("1")});
-        });
+        QStringLiteral("first"), &kind, CountingReader().reader(),
+        [&](const Defaults::Decoded &current) {
+            if (!std::exchange(heldOnce, true)) {
+                writerHeld.release();
+                release.acquire();
+            }
+            return std::optional(appended(current, u'a'));
+        },
+        Defaults::Shown::onceStored);
     writerHeld.acquire();
 
     const QFuture<bool> second = defaults.setObject(QStringLiteral("second"), QByteArray("2"));
-    const QFuture<bool> third = defaults.setObject(QStringLiteral("first"), QByteArray("3"));
+    const QFuture<bool> atOnce = defaults.changeDecodedObject(
+        QStringLiteral("first"), &kind, CountingReader().reader(),
+        [](const Defaults::Decoded &current) { return std::optional(appended(current, u'b')); },
+        Defaults::Shown::atOnce);
     EXPECT_FALSE(second.isFinished());
     EXPECT_EQ(defaults.object(QStringLiteral("second")).toByteArray(), QByteArray("2"));
+    EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("b"));
     release.release();
 
     EXPECT_TRUE(held.result());
     EXPECT_TRUE(second.result());
-    EXPECT_TRUE(third.result());
+    EXPECT_TRUE(atOnce.result());
+    EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
     QStringList renames;
     for (const QString &event : files.takeEvents()) {
         if (event.startsWith(QStringLiteral("moved-in"))) {
@@ -229,7 +248,7 @@ TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
     EXPECT_EQ(renames, (QStringList{QStringLiteral("moved-in TestDefaults/first.value"),
                                     QStringLiteral("moved-in TestDefaults/second.value"),
                                     QStringLiteral("moved-in TestDefaults/first.value")}));
-    EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("first")).toByteArray(), QByteArray("3"));
+    EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
 }
 
 TEST(FileDefaults, AReadAfterTheFirstNeitherTouchesTheDiskNorDecodesAgain)
@@ -271,7 +290,9 @@ TEST(FileDefaults, PendingWritesAreFinishedWhenTheStoreCloses)
     }
 }
 
-// A folder that cannot be made stands for any write that fails.
+// A folder that cannot be made stands for any write that fails. A value set, or changed to
+// be shown at once, is kept for the run, as on the phone; a change shown once stored is
+// never seen.
 TEST(FileDefaults, AWriteThatFailsSaysSoAndAChangeThatFailsIsNeverSeen)
 {
     ASSERT_TRUE(writeFile(storeFolder(), "a file where the folder should be"));
@@ -283,15 +304,21 @@ TEST(FileDefaults, AWriteThatFailsSaysSoAndAChangeThatFailsIsNeverSeen)
     EXPECT_EQ(defaults.object(QStringLiteral("sessionCount")).toByteArray(), QByteArray("1"));
 
     const CountingReader reading;
-    const QFuture<bool> changed = defaults.changeDecodedObject(
-        QStringLiteral("textToImageArtModels"), &kind, reading.reader(), [](const Defaults::Decoded &) {
-            return std::optional(Defaults::Replacement{std::make_shared<const QString>(QStringLiteral("[1]")),
-                                                       QByteArray("[1]")});
-        });
-    EXPECT_FALSE(changed.result());
-    EXPECT_FALSE(defaults.object(QStringLiteral("textToImageArtModels")).isValid());
-    EXPECT_EQ(textOf(defaults.decodedObject(QStringLiteral("textToImageArtModels"), &kind, reading.reader())),
-              QString());
+    const auto addOne = [](const Defaults::Decoded &current) {
+        return std::optional(appended(current, u'1'));
+    };
+    EXPECT_FALSE(defaults
+                     .changeDecodedObject(QStringLiteral("stored"), &kind, reading.reader(), addOne,
+                                          Defaults::Shown::onceStored)
+                     .result());
+    EXPECT_FALSE(defaults.object(QStringLiteral("stored")).isValid());
+    EXPECT_EQ(textOf(defaults.decodedObject(QStringLiteral("stored"), &kind, reading.reader())), QString());
+
+    EXPECT_FALSE(defaults
+                     .changeDecodedObject(QStringLiteral("shown"), &kind, reading.reader(), addOne,
+                                          Defaults::Shown::atOnce)
+                     .result());
+    EXPECT_EQ(defaults.object(QStringLiteral("shown")).toByteArray(), QByteArray("1"));
 }
 
 TEST(FileDefaults, TheFormerSingleFileIsMovedOverOnceWithoutReplacingNewerValues)
@@ -380,7 +407,8 @@ TEST(FileDefaults, UnreadablePartsOfAValueAreKeptAsideBeforeItIsReplaced)
                 [](const Defaults::Decoded &) {
                     return std::optional(Defaults::Replacement{
                         std::make_shared<const QString>(QStringLiteral("[good]")), QByteArray("[good]")});
-                })
+                },
+                Defaults::Shown::onceStored)
             .waitForFinished();
     }
     defaults.synchronize();

@@ -110,12 +110,8 @@ protected:
     {
         AppColors::registerNamedColors();
         analytics = RecordingAnalyticsService::install();
-        auto library = std::make_unique<FakePhotoLibrary>();
-        photoLibrary = library.get();
-        PhotoLibrary::setShared(std::move(library));
-        auto sheet = std::make_unique<FakeShareSheet>();
-        shareSheet = sheet.get();
-        ShareSheet::setShared(std::move(sheet));
+        photoLibrary = FakePhotoLibrary::install();
+        shareSheet = FakeShareSheet::install();
         auto rating = std::make_unique<FakeRatingPrompt>();
         ratingPrompt = rating.get();
         RatingPrompt::setShared(std::move(rating));
@@ -281,7 +277,7 @@ TEST_F(ResultPage, CopySaveAndShareTheResult)
 
 TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
 {
-    photoLibrary->error = u"The folder cannot be written."_s;
+    photoLibrary->error = PhotoLibrary::SaveError::writeFailed;
     auto *page = open(textArtwork());
     tap(page, u"downloadButton"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }));
