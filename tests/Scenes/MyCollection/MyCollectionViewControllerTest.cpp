@@ -324,9 +324,10 @@ TEST_F(Collection, DeletingFromTheSheetRemovesTheArtworkAndItsFiles)
 
     deleteFirst(text("myCollection.delete"));
     EXPECT_TRUE(emptyShown());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(olderInput); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !QFile::exists(olderInput) && !QFile::exists(older.result.artifacts[0].fileURL().toLocalFile());
+    }));
     EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty());
-    EXPECT_FALSE(QFile::exists(older.result.artifacts[0].fileURL().toLocalFile()));
     // The reading the removal started finds the same.
     ASSERT_TRUE(waitForTitles({}));
 }
