@@ -11,8 +11,8 @@
 #include "Platform/Foundation/FileManager.h"
 #include "PrintTo.h"
 #include "ScriptedServer.h"
+#include "TestPictures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,27 +24,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A picture of noise, whose file is about three bytes a pixel.
 QImage noise(int side)
 {
-    QImage picture(side, side, QImage::Format_RGB32);
-    quint32 state = quint32(side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            state = state * 1664525u + 1013904223u;
-            picture.setPixel(x, y, state | 0xff000000u);
-        }
-    }
-    return picture;
+    return TestPictures::noise(side, side);
 }
 
 QByteArray replyOf(const QImage &picture)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return R"({"artifacts":[{"base64":")" + png.toBase64() + R"(","seed":1,"finishReason":"SUCCESS"}]})";
+    return R"({"artifacts":[{"base64":")" + TestPictures::bytesOf(picture).toBase64() +
+           R"(","seed":1,"finishReason":"SUCCESS"}]})";
 }
 
 // What the user saw at the end of one press.

@@ -8,10 +8,9 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/JsonForm.h"
+#include "TestPictures.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
 #include <cstdio>
 
 namespace {
@@ -22,26 +21,10 @@ void tell(const QString &line)
     std::fflush(stdout);
 }
 
-QImage picture(int side)
-{
-    QImage image(side, side, QImage::Format_RGB32);
-    quint32 state = quint32(side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            state = state * 1664525u + 1013904223u;
-            image.setPixel(x, y, state | 0xff000000u);
-        }
-    }
-    return image;
-}
-
 ImageResponseModel replyPicture(qint64 seed)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture(96).save(&buffer, "PNG");
-    return {QString::fromLatin1(png.toBase64()), seed, ImageResponseModel::FinishReason::success};
+    return {QString::fromLatin1(TestPictures::bytesOf(TestPictures::noise(96, 96)).toBase64()), seed,
+            ImageResponseModel::FinishReason::success};
 }
 
 } // namespace
@@ -49,7 +32,7 @@ ImageResponseModel replyPicture(qint64 seed)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    ReferenceImageFile::write(picture(64));
+    ReferenceImageFile::write(TestPictures::noise(64, 64));
     const QList<ImageResponseModel> pictures{replyPicture(1), replyPicture(2)};
     QList<ImageToImageUserArtModel> storedImages;
     tell(QStringLiteral("ready"));

@@ -5,12 +5,11 @@
 #include "PrintTo.h"
 #include "Records/StoredResponseModel.h"
 #include "TestFiles.h"
+#include "TestPictures.h"
 #include "fakes/FakeClock.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -19,22 +18,10 @@ namespace {
 
 using FinishReason = ImageResponseModel::FinishReason;
 
-// A small picture of its own for each seed; `side` makes a larger one (its pixels are noise).
+// A picture of its own for each seed; `side` makes a larger one.
 QByteArray pictureBytes(int seed, int side = 8)
 {
-    QImage image(side, side, QImage::Format_RGB32);
-    quint32 noise = quint32(seed) * 2654435761u + 1;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            image.setPixel(x, y, noise | 0xff000000u);
-        }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return TestPictures::bytesOf(TestPictures::noise(side, side, quint32(seed)));
 }
 
 ImageResponseModel replyPicture(const QByteArray &bytes, qint64 seed = 1,

@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -78,6 +79,12 @@ struct CountingReader
 QString textOf(const Defaults::Decoded &decoded)
 {
     return decoded ? *static_cast<const QString *>(decoded.get()) : QString();
+}
+
+// The files that took their names since the last look: each write ends so.
+QStringList filesPutInPlace(FileEventLog &files)
+{
+    return files.takeEvents().filter(QRegularExpression(QStringLiteral("^moved-in ")));
 }
 
 // The stored text with one more letter.
@@ -239,15 +246,9 @@ TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
     EXPECT_TRUE(second.result());
     EXPECT_TRUE(atOnce.result());
     EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
-    QStringList renames;
-    for (const QString &event : files.takeEvents()) {
-        if (event.startsWith(QStringLiteral("moved-in"))) {
-            renames << event;
-        }
-    }
-    EXPECT_EQ(renames, (QStringList{QStringLiteral("moved-in TestDefaults/first.value"),
-                                    QStringLiteral("moved-in TestDefaults/second.value"),
-                                    QStringLiteral("moved-in TestDefaults/first.value")}));
+    EXPECT_EQ(filesPutInPlace(files), (QStringList{QStringLiteral("moved-in TestDefaults/first.value"),
+                                                   QStringLiteral("moved-in TestDefaults/second.value"),
+                                                   QStringLiteral("moved-in TestDefaults/first.value")}));
     EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
 }
 
@@ -415,18 +416,13 @@ TEST(FileDefaults, UnreadablePartsOfAValueAreKeptAsideBeforeItIsReplaced)
 
     EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("first"));
     EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.2")).toByteArray(), QByteArray("second"));
-    QStringList renames;
-    for (const QString &event : files.takeEvents()) {
-        if (event.startsWith(QStringLiteral("moved-in"))) {
-            renames << event;
-        }
-    }
-    EXPECT_EQ(renames, (QStringList{QStringLiteral("moved-in TestDefaults/set.value"),
-                                    QStringLiteral("moved-in TestDefaults/set.unreadable.1.value"),
-                                    QStringLiteral("moved-in TestDefaults/set.value"),
-                                    QStringLiteral("moved-in TestDefaults/set.value"),
-                                    QStringLiteral("moved-in TestDefaults/set.unreadable.2.value"),
-                                    QStringLiteral("moved-in TestDefaults/set.value")}));
+    EXPECT_EQ(filesPutInPlace(files),
+              (QStringList{QStringLiteral("moved-in TestDefaults/set.value"),
+                           QStringLiteral("moved-in TestDefaults/set.unreadable.1.value"),
+                           QStringLiteral("moved-in TestDefaults/set.value"),
+                           QStringLiteral("moved-in TestDefaults/set.value"),
+                           QStringLiteral("moved-in TestDefaults/set.unreadable.2.value"),
+                           QStringLiteral("moved-in TestDefaults/set.value")}));
     FileDefaults reopened(storeFolder());
     EXPECT_EQ(reopened.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("first"));
     EXPECT_EQ(reopened.object(QStringLiteral("set.unreadable.2")).toByteArray(), QByteArray("second"));

@@ -18,9 +18,9 @@
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "ScriptedServer.h"
+#include "TestPictures.h"
 #include "fakes/RecordingAnalyticsService.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,28 +31,11 @@ namespace {
 
 using ImagePage = GenerationResultViewController<ImageToImageUserArtModel>;
 
-// A reference picture of noise, so its file is large next to everything else stored.
-QImage detailedPicture()
-{
-    QImage picture(400, 300, QImage::Format_RGB32);
-    quint32 noise = 1;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            picture.setPixel(x, y, noise | 0xff000000u);
-        }
-    }
-    return picture;
-}
-
 QByteArray smallReply()
 {
-    QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::darkYellow);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    picture.save(&buffer, "JPEG");
-    return R"({"artifacts":[{"base64":")" + jpeg.toBase64() + R"(","seed":5,"finishReason":"SUCCESS"}]})";
+    return R"({"artifacts":[{"base64":")" +
+           TestPictures::bytesOf(TestPictures::noise(8, 8), "JPEG").toBase64() +
+           R"(","seed":5,"finishReason":"SUCCESS"}]})";
 }
 
 // Both screens that generate, on the tab bar of the app after its first launch: the
@@ -141,7 +124,8 @@ TEST_F(RoadOptions, EachScreenTakesTheRoadWithItsOwnOptions)
         GlobalVarManager::imageToImageArtModels.setWrappedValue({});
         GlobalVarManager::dailyRequestCount.setWrappedValue(0);
         GlobalVarManager::successfulAnswerCount.setWrappedValue(0);
-        ASSERT_EQ(ReferenceImageFile::write(detailedPicture()), ReferenceImageFile::Outcome::written);
+        ASSERT_EQ(ReferenceImageFile::write(TestPictures::noise(400, 300)),
+                  ReferenceImageFile::Outcome::written);
         ASSERT_GT(QFileInfo(ReferenceImageFile::url().toLocalFile()).size(), qint64(copyFails));
         ImagePage *page = nullptr;
         ImageToImageUserArtModel earlier;
