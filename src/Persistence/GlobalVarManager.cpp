@@ -19,10 +19,10 @@ void announceStorageUpdate()
 // Changes the stored set; once the change is stored, runs `then` on the defaults' writer
 // and tells the app.
 template <typename Art, typename Change>
-QFuture<bool> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change, Defaults::Shown shown,
+QFuture<bool> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change,
                         std::function<void()> then = {})
 {
-    return storage.change(std::move(change), shown).then(QtFuture::Launch::Sync, [then](bool stored) {
+    return storage.change(std::move(change)).then(QtFuture::Launch::Sync, [then](bool stored) {
         if (stored) {
             if (then) {
                 then();
@@ -54,24 +54,21 @@ void GlobalVarManager::preloadArtworkSets()
 
 QFuture<bool> GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
 {
-    return updateSet(
-        textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); },
-        Defaults::Shown::onceStored);
+    return updateSet(textToImageArtModels,
+                     [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
 QFuture<bool> GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
 {
-    return updateSet(
-        imageToImageArtModels,
-        [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); },
-        Defaults::Shown::onceStored);
+    return updateSet(imageToImageArtModels,
+                     [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
 QFuture<bool> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
     return updateSet(
         textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
-        Defaults::Shown::atOnce, [artModel] { artModel.result.deleteImageFiles(); });
+        [artModel] { artModel.result.deleteImageFiles(); });
 }
 
 QFuture<bool> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
@@ -79,7 +76,6 @@ QFuture<bool> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
     return updateSet(
         imageToImageArtModels,
         [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.remove(artModel); },
-        Defaults::Shown::atOnce,
         [artModel] {
             artModel.request.deleteInputImage();
             artModel.result.deleteImageFiles();

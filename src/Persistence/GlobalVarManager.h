@@ -39,12 +39,12 @@ public:
     // them there and the GUI thread never decodes a whole set.
     static void preloadArtworkSets();
 
-    // Removes the artwork from its stored set at once (readers no longer see it) and, once
-    // the set without it is on the disk, deletes the files the given artwork names (whatever
+    // Removes the artwork from its stored set and, once the set without it is on the disk
+    // (readers see it gone from then on), deletes the files the given artwork names (whatever
     // the stored member holds): for image-to-image its reference picture first, then the
     // result pictures. So a crash never leaves a record that names missing files, only files
     // that no record names, which the launch sweep removes. The future tells whether the set
-    // was stored; when it was not, the files stay, and so does the artwork on the disk.
+    // was stored; when it was not, the artwork stays, with its files.
     static QFuture<bool> remove(const TextToImageUserArtModel &artModel);
     static QFuture<bool> remove(const ImageToImageUserArtModel &artModel);
     // Adds the artwork to its stored set (unless one of its identifier is there). The future

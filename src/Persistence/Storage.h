@@ -47,12 +47,10 @@ public:
                                          {std::make_shared<const Decoded>(Decoded{value}), *json});
     }
 
-    // Changes the value. Shown once stored, the change is worked out on the defaults' writer
-    // once every earlier write is done, and readers see it only once it is on the disk;
-    // shown at once, it is made at once and written after every earlier write. The whole
-    // value is encoded on the writer either way. The future tells whether it got there.
-    QFuture<bool> change(std::function<void(T &)> change,
-                         Defaults::Shown shown = Defaults::Shown::onceStored) const
+    // Changes the value as it is once every earlier write is done, on the defaults' writer
+    // (so the whole value is never encoded on the caller's thread). Readers see the change
+    // only once it is on the disk; the future tells whether it got there.
+    QFuture<bool> change(std::function<void(T &)> change) const
     {
         return Defaults::standard().changeDecodedObject(
             m_key, kind(), &read,
@@ -66,8 +64,7 @@ public:
                 }
                 return Defaults::Replacement{std::make_shared<const Decoded>(Decoded{std::move(value)}),
                                              *json};
-            },
-            shown);
+            });
     }
 
 private:

@@ -353,9 +353,8 @@ TEST_F(RemovingAnArtwork, FilesThatAreAlreadyGoneDoNotStopTheRemoval)
     EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty());
 }
 
-// A full disk when the set without the artwork is written: the removal shows for the run,
-// as the user asked for it, but the artwork stays on the disk with its files, and the next
-// run finds it whole.
+// A full disk when the set without the artwork is written: the artwork stays, with its
+// files, and nothing is announced.
 TEST_F(RemovingAnArtwork, ARemovalThatCannotBeStoredKeepsTheArtworkAndItsFiles)
 {
     ArtModelSet<TextToImageUserArtModel> set;
@@ -376,7 +375,7 @@ TEST_F(RemovingAnArtwork, ARemovalThatCannotBeStoredKeepsTheArtworkAndItsFiles)
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(removed);
-    EXPECT_FALSE(GlobalVarManager::textToImageArtModels.wrappedValue().contains(artwork));
+    EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().contains(artwork));
     EXPECT_TRUE(QFile::exists(artwork.result.artifacts.first().fileURL().toLocalFile()));
     EXPECT_EQ(m_notifications, 0);
     Defaults::setStandard(nullptr);

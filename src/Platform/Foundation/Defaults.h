@@ -56,20 +56,14 @@ public:
     // Keeps a new value, with its decoded form, in memory at once, like setObject.
     virtual QFuture<bool> setDecodedObject(const QString &key, const void *kind,
                                            const Replacement &replacement) = 0;
-    // When readers see a change of a value.
-    enum class Shown
-    {
-        atOnce,     // at once, as a value set; it is written after every write asked for before
-        onceStored, // only once it is on the disk: a change that could not be stored is never seen
-    };
-    // Changes the value: `change` gets the decoded value and returns its replacement
-    // (nothing: the change fails). A change shown once stored is worked out on the writer,
-    // after every write asked for before; should the value change in memory meanwhile (a
-    // change shown at once, asked for later), it is applied to that value too. The future
-    // tells whether the change reached the disk.
+    // Changes the value on the writer, after every write asked for before: `change` gets the
+    // decoded value as it is then and returns its replacement (nothing: the change fails).
+    // Readers see the replacement only once it is on the disk, so a change that could not
+    // be stored is never seen; should the value be set meanwhile, the change is applied to
+    // that value too. The future tells whether the change reached the disk.
     using Change = std::function<std::optional<Replacement>(const Decoded &current)>;
     virtual QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
-                                              Change change, Shown shown) = 0;
+                                              Change change) = 0;
 
     // Every key that holds a value, kept-aside copies included.
     virtual QStringList keys() const = 0;

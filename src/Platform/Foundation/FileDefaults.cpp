@@ -277,33 +277,26 @@ QFuture<bool> FileDefaults::setDecodedObject(const QString &key, const void *kin
     return enqueue([this, key] { return persist(key); });
 }
 
-std::optional<Defaults::Replacement> FileDefaults::changeInMemory(const QString &key, const void *kind,
-                                                                  const Reader &read, const Change &change)
+bool FileDefaults::changeInMemory(const QString &key, const void *kind, const Reader &read,
+                                  const Change &change)
 {
     for (;;) {
         const auto [current, generation] = decodedWithGeneration(key, kind, read);
-        std::optional<Replacement> replacement = change(current);
+        const std::optional<Replacement> replacement = change(current);
         if (!replacement) {
-            return std::nullopt;
+            return false;
         }
         QMutexLocker locker(&m_mutex);
-        // Changed meanwhile: worked out again from the newer value.
         if (m_entries[key].generation == generation) {
             replaceLocked(key, replacement->stored, kind, replacement->value);
-            return replacement;
+            return true;
         }
     }
 }
 
 QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
-                                                Change change, Shown shown)
+                                                Change change)
 {
-    if (shown == Shown::atOnce) {
-        if (!changeInMemory(key, kind, read, change)) {
-            return QtFuture::makeReadyFuture(false);
-        }
-        return enqueue([this, key] { return persist(key); });
-    }
     return enqueue([this, key, kind, read, change = std::move(change)] {
         const auto [current, generation] = decodedWithGeneration(key, kind, read);
         const std::optional<Replacement> replacement = change(current);
@@ -322,10 +315,10 @@ QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *
             replaceLocked(key, replacement->stored, kind, replacement->value);
             return true;
         }
-        // A change shown at once came in meanwhile; its own write, queued after this one,
-        // stores the value with both changes.
+        // The value was set meanwhile: the change applies to it too, and the set's own
+        // write, queued after this one, stores both.
         locker.unlock();
-        return changeInMemory(key, kind, read, change).has_value();
+        return changeInMemory(key, kind, read, change);
     });
 }
 

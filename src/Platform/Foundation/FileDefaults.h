@@ -37,8 +37,8 @@ public:
     Decoded decodedObject(const QString &key, const void *kind, const Reader &read) override;
     QFuture<bool> setDecodedObject(const QString &key, const void *kind,
                                    const Replacement &replacement) override;
-    QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read, Change change,
-                                      Shown shown) override;
+    QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                      Change change) override;
     QStringList keys() const override;
     std::optional<QList<QVariant>> everythingStored() const override;
     void synchronize() override;
@@ -85,10 +85,9 @@ private:
     // Makes kept-aside keys of what was unreadable in the key's value, to be written before it.
     void keepAsideLocked(const QString &key);
     QString nextAsideKeyLocked(const QString &key) const;
-    // Applies the change to the value in memory, once it applies to the value it was worked
-    // out from; nothing when it fails.
-    std::optional<Replacement> changeInMemory(const QString &key, const void *kind, const Reader &read,
-                                              const Change &change);
+    // Applies the change to the value in memory, worked out again should the value change
+    // meanwhile; false when it fails.
+    bool changeInMemory(const QString &key, const void *kind, const Reader &read, const Change &change);
     // Writes the key's file with `value` (else with what memory holds), after its pending
     // kept-aside keys, and after an unreadable file in its place is moved aside. Writer thread.
     bool persist(const QString &key, const std::optional<QVariant> &value = std::nullopt);

@@ -209,8 +209,7 @@ TEST(FileDefaults, EachKeyHasAFileOfItsOwnAndAWriteTouchesOnlyThatFile)
 }
 
 // The caller never waits for the disk: one writer does, in the order the writes were asked
-// for. A change shown at once while an earlier one is worked out on the writer loses
-// neither of them.
+// for. A value set while a change is worked out on the writer does not undo the change.
 TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
 {
     ASSERT_TRUE(QDir().mkpath(storeFolder()));
@@ -221,22 +220,17 @@ TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
     QSemaphore release;
     bool heldOnce = false;
     const QFuture<bool> held = defaults.changeDecodedObject(
-        QStringLiteral("first"), &kind, CountingReader().reader(),
-        [&](const Defaults::Decoded &current) {
+        QStringLiteral("first"), &kind, CountingReader().reader(), [&](const Defaults::Decoded &current) {
             if (!std::exchange(heldOnce, true)) {
                 writerHeld.release();
                 release.acquire();
             }
             return std::optional(appended(current, u'a'));
-        },
-        Defaults::Shown::onceStored);
+        });
     writerHeld.acquire();
 
     const QFuture<bool> second = defaults.setObject(QStringLiteral("second"), QByteArray("2"));
-    const QFuture<bool> atOnce = defaults.changeDecodedObject(
-        QStringLiteral("first"), &kind, CountingReader().reader(),
-        [](const Defaults::Decoded &current) { return std::optional(appended(current, u'b')); },
-        Defaults::Shown::atOnce);
+    const QFuture<bool> set = defaults.setObject(QStringLiteral("first"), QByteArray("b"));
     EXPECT_FALSE(second.isFinished());
     EXPECT_EQ(defaults.object(QStringLiteral("second")).toByteArray(), QByteArray("2"));
     EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("b"));
@@ -244,7 +238,7 @@ TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
 
     EXPECT_TRUE(held.result());
     EXPECT_TRUE(second.result());
-    EXPECT_TRUE(atOnce.result());
+    EXPECT_TRUE(set.result());
     EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
     EXPECT_EQ(filesPutInPlace(files), (QStringList{QStringLiteral("moved-in TestDefaults/first.value"),
                                                    QStringLiteral("moved-in TestDefaults/second.value"),
@@ -291,9 +285,8 @@ TEST(FileDefaults, PendingWritesAreFinishedWhenTheStoreCloses)
     }
 }
 
-// A folder that cannot be made stands for any write that fails. A value set, or changed to
-// be shown at once, is kept for the run, as on the phone; a change shown once stored is
-// never seen.
+// A folder that cannot be made stands for any write that fails. A value set is kept for the
+// run, as on the phone; a change that could not be stored is never seen.
 TEST(FileDefaults, AWriteThatFailsSaysSoAndAChangeThatFailsIsNeverSeen)
 {
     ASSERT_TRUE(writeFile(storeFolder(), "a file where the folder should be"));
@@ -308,18 +301,10 @@ TEST(FileDefaults, AWriteThatFailsSaysSoAndAChangeThatFailsIsNeverSeen)
     const auto addOne = [](const Defaults::Decoded &current) {
         return std::optional(appended(current, u'1'));
     };
-    EXPECT_FALSE(defaults
-                     .changeDecodedObject(QStringLiteral("stored"), &kind, reading.reader(), addOne,
-                                          Defaults::Shown::onceStored)
-                     .result());
+    EXPECT_FALSE(
+        defaults.changeDecodedObject(QStringLiteral("stored"), &kind, reading.reader(), addOne).result());
     EXPECT_FALSE(defaults.object(QStringLiteral("stored")).isValid());
     EXPECT_EQ(textOf(defaults.decodedObject(QStringLiteral("stored"), &kind, reading.reader())), QString());
-
-    EXPECT_FALSE(defaults
-                     .changeDecodedObject(QStringLiteral("shown"), &kind, reading.reader(), addOne,
-                                          Defaults::Shown::atOnce)
-                     .result());
-    EXPECT_EQ(defaults.object(QStringLiteral("shown")).toByteArray(), QByteArray("1"));
 }
 
 TEST(FileDefaults, TheFormerSingleFileIsMovedOverOnceWithoutReplacingNewerValues)
@@ -408,8 +393,7 @@ TEST(FileDefaults, UnreadablePartsOfAValueAreKeptAsideBeforeItIsReplaced)
                 [](const Defaults::Decoded &) {
                     return std::optional(Defaults::Replacement{
                         std::make_shared<const QString>(QStringLiteral("[good]")), QByteArray("[good]")});
-                },
-                Defaults::Shown::onceStored)
+                })
             .waitForFinished();
     }
     defaults.synchronize();

@@ -84,8 +84,7 @@ public:
                 m_held.release();
                 m_release.acquire();
                 return std::optional<Defaults::Replacement>();
-            },
-            Defaults::Shown::onceStored);
+            });
         m_held.acquire();
         // Should the GUI thread wait for the writer, nothing of the test would run again:
         // the writer is let go after a while, and the test sees that it came too late.
