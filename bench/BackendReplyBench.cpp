@@ -15,6 +15,7 @@
 #include "Generation/GenerationRoad.h"
 #include "Network/BackendRequest.h"
 #include "Network/ImageToImageService.h"
+#include "Persistence/GlobalVarManager.h"
 #include "Persistence/KeychainHelper.h"
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/DurableFile.h"
@@ -31,6 +32,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -108,17 +110,35 @@ private:
 template <typename Art, typename Service>
 std::pair<qint64, qint64> pressAndWait(Service &service, const typename Art::RequestType &request)
 {
+    // Every press in a window of its own, so the daily limit never refuses one.
+    GlobalVarManager::lastRequestDate.setWrappedValue(std::nullopt);
     QEventLoop loop;
+    bool shownResult = false;
+    QString shown;
     GenerationRoad<Art> road(GenerationRoad<Art>::Options::generateScreen(), service,
-                             {[](bool) {}, [&](const QString &) { loop.quit(); },
-                              [&](const Art &) { loop.quit(); },
+                             {[](bool) {},
+                              [&](const QString &message) {
+                                  shown = message;
+                                  loop.quit();
+                              },
+                              [&](const Art &) {
+                                  shownResult = true;
+                                  loop.quit();
+                              },
                               [](double, std::function<void()> block) { block(); }});
     QElapsedTimer wall;
     wall.start();
     const qint64 cpu = threadCpuNanoseconds();
     road.generate(request);
     loop.exec();
-    return {threadCpuNanoseconds() - cpu, wall.nsecsElapsed()};
+    const std::pair<qint64, qint64> busyAndTotal{threadCpuNanoseconds() - cpu, wall.nsecsElapsed()};
+    if constexpr (std::is_same_v<Art, TextToImageUserArtModel>) {
+        if (!shownResult) {
+            std::fprintf(stderr, "a reply was not stored: %s\n", qPrintable(shown));
+            std::abort();
+        }
+    }
+    return busyAndTotal;
 }
 
 void ReplyToResult(benchmark::State &state)
@@ -169,6 +189,8 @@ void StoreFourPictureReply(benchmark::State &state)
             DurableFile::write(QDir(floorFolder).filePath(QString::number(i)), *bytes);
         }
         floor += floorClock.nsecsElapsed();
+        // Four pictures an iteration would fill the disk of a long run.
+        QDir(FileManager::resultsDirectory()).removeRecursively();
     }
     const auto average = [](qint64 nanoseconds) {
         return benchmark::Counter(nanoseconds / 1e6, benchmark::Counter::kAvgIterations);

@@ -71,17 +71,19 @@ qint64 floorNanoseconds(const ArtModelSet<TextToImageUserArtModel> &set)
 }
 
 // Times one change of the set: the caller's share, and the time until it is on the disk.
-template <typename Change>
-void changeOfTheSet(benchmark::State &state, Change change)
+// `artworkFor` picks the artwork to insert or remove, untimed.
+template <typename ArtworkFor, typename Change>
+void changeOfTheSet(benchmark::State &state, ArtworkFor artworkFor, Change change)
 {
     qint64 caller = 0;
     qint64 floor = 0;
     qint64 total = 0;
     int index = artworkCount;
     for (auto _ : state) {
+        const TextToImageUserArtModel artwork = artworkFor(index++);
         QElapsedTimer clock;
         clock.start();
-        QFuture<bool> stored = change(index++);
+        QFuture<bool> stored = change(artwork);
         caller += clock.nsecsElapsed();
         stored.waitForFinished();
         const qint64 elapsed = clock.nsecsElapsed();
@@ -100,15 +102,15 @@ void changeOfTheSet(benchmark::State &state, Change change)
 
 void InsertOne(benchmark::State &state)
 {
-    changeOfTheSet(state, [](int index) { return GlobalVarManager::insert(artwork(index)); });
+    changeOfTheSet(state, &artwork,
+                   [](const TextToImageUserArtModel &art) { return GlobalVarManager::insert(art); });
 }
 
 void RemoveOne(benchmark::State &state)
 {
-    changeOfTheSet(state, [](int) {
-        return GlobalVarManager::remove(
-            GlobalVarManager::textToImageArtModels.wrappedValue().values().first());
-    });
+    changeOfTheSet(
+        state, [](int) { return GlobalVarManager::textToImageArtModels.wrappedValue().values().first(); },
+        [](const TextToImageUserArtModel &art) { return GlobalVarManager::remove(art); });
 }
 
 void ReadWholeSetAtStart(benchmark::State &state)
