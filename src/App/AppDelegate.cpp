@@ -1,8 +1,10 @@
 #include "AppDelegate.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "Analytics/AppLanguage.h"
 #include "Common/Extension/AppColors.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
 #include "Platform/Services/IconBadge.h"
@@ -48,6 +50,7 @@ AppDelegate *AppDelegate::shared()
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     Fonts::load();
+    SystemTranslations::install(AppLanguage::current().code());
     AppColors::registerNamedColors();
     CrashReporter &crashes = CrashReporter::shared();
     crashes.setLogLevel(CrashReporter::LogLevel::error);

@@ -36,37 +36,41 @@ void showFailure(ViewController &presenter)
     presenter.present(alert, true);
 }
 
-void write(ViewController &presenter, const QImage &image, const QString &path)
+void write(ViewController &presenter, const QImage &image, const QString &path,
+           const ShareSheet::Completion &completion)
 {
     runOnWorker(
         &presenter, [image, path] { return PictureFiles::write(image, path); },
-        [origin = &presenter](bool written) {
+        [origin = &presenter, completion](bool written) {
             if (!written) {
                 showFailure(*origin);
+            } else if (completion) {
+                completion(ShareSheet::Activity::saveToFile);
             }
         });
 }
 
-void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path)
+void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path,
+                      const ShareSheet::Completion &completion)
 {
     const QFileInfo file(path);
     if (!file.exists()) {
-        write(presenter, image, path);
+        write(presenter, image, path, completion);
         return;
     }
     auto *alert = new AlertController({}, localizedFormat(u"shareSheet.replaceQuestion"_s, {file.fileName()}),
                                       AlertController::Style::alert);
     alert->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
     alert->addAction({localizedString(u"shareSheet.replace"_s), AlertController::ActionStyle::destructive,
-                      [origin = QPointer<ViewController>(&presenter), image, path] {
+                      [origin = QPointer<ViewController>(&presenter), image, path, completion] {
                           if (origin) {
-                              write(*origin, image, path);
+                              write(*origin, image, path, completion);
                           }
                       }});
     presenter.present(alert, true);
 }
 
-void chooseFile(ViewController &presenter, const QImage &image)
+void chooseFile(ViewController &presenter, const QImage &image, const ShareSheet::Completion &completion)
 {
     const QString name = PictureFiles::baseName(Clock::shared().now()) + u'.' + jpegSuffix;
     auto *chooser = new FileChooserViewController(
@@ -83,9 +87,9 @@ void chooseFile(ViewController &presenter, const QImage &image)
             dialog.selectFile(name);
         },
         // The chooser answers only while the presenter lives: it is the presenter's child.
-        [origin = &presenter, image](std::optional<QString> path) {
+        [origin = &presenter, image, completion](std::optional<QString> path) {
             if (path) {
-                confirmReplacing(*origin, image, withPictureSuffix(*path));
+                confirmReplacing(*origin, image, withPictureSuffix(*path), completion);
             }
         });
     presenter.present(chooser, true);
@@ -93,16 +97,21 @@ void chooseFile(ViewController &presenter, const QImage &image)
 
 } // namespace
 
-void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image)
+void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image, Completion completion)
 {
     auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
     sheet->addAction({localizedString(u"shareSheet.copyPicture"_s),
                       AlertController::ActionStyle::defaultStyle,
-                      [image] { QGuiApplication::clipboard()->setImage(image); }});
+                      [origin = QPointer<ViewController>(&presenter), image, completion] {
+                          QGuiApplication::clipboard()->setImage(image);
+                          if (origin && completion) {
+                              completion(Activity::copyToClipboard);
+                          }
+                      }});
     sheet->addAction({localizedString(u"shareSheet.saveAs"_s), AlertController::ActionStyle::defaultStyle,
-                      [origin = QPointer<ViewController>(&presenter), image] {
+                      [origin = QPointer<ViewController>(&presenter), image, completion] {
                           if (origin) {
-                              chooseFile(*origin, image);
+                              chooseFile(*origin, image, completion);
                           }
                       }});
     sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});

@@ -10,6 +10,7 @@
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
 #include "Common/Views/PromptCopyTextInfo.h"
+#include "Common/Views/SaveSuccessTextInfo.h"
 #include "Common/Views/SeparatorView.h"
 #include "Common/Views/TextBarItem.h"
 #include "InfoRows/DefaultInfoView.h"
@@ -81,6 +82,8 @@ void GenerationResultViewController<Art>::setupViews()
 {
     m_contentScrollView = new StackScrollView(pictureTop, view());
     m_contentScrollView->setContentInset(QMarginsF(0, 0, 0, pageBottomInset));
+    // The page runs under the home indicator; its last row comes to rest above it.
+    m_contentScrollView->setInsetsContentForSafeArea(true);
     StackView *page = m_contentScrollView->stackView();
 
     const auto &request = m_viewModel->artModel().request;
@@ -265,7 +268,12 @@ void GenerationResultViewController<Art>::showInfo(const InfoViewModelProtocol &
 template <typename Art>
 void GenerationResultViewController<Art>::presentShareSheet(const std::optional<QImage> &image)
 {
-    ShareSheet::shared().share(*this, image.value_or(QImage()));
+    // A picture saved from the sheet is confirmed as one saved to the photo library is.
+    ShareSheet::shared().share(*this, image.value_or(QImage()), [this](ShareSheet::Activity activity) {
+        if (activity == ShareSheet::Activity::saveToFile) {
+            showInfo(SaveSuccessTextInfo());
+        }
+    });
 }
 
 template <typename Art>

@@ -29,8 +29,14 @@ protected:
     void shareAndSaveAs(const QImage &image)
     {
         AlertController::answerNext(localizedString(u"shareSheet.saveAs"_s));
-        sheet.share(*root, image);
+        sheet.share(*root, image, record());
         settle();
+    }
+
+    // A completion that notes what the sheet tells.
+    ShareSheet::Completion record()
+    {
+        return [this](ShareSheet::Activity activity) { told.append(activity); };
     }
 
     // The picture a file holds, and its kind, once it is there.
@@ -46,13 +52,14 @@ protected:
 
     ActionSheetShareSheet sheet;
     QTemporaryDir folder;
+    QList<ShareSheet::Activity> told;
 };
 
 } // namespace
 
 TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
 {
-    sheet.share(*root, picture());
+    sheet.share(*root, picture(), record());
     auto *shown = qobject_cast<AlertController *>(topmost());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->style(), AlertController::Style::actionSheet);
@@ -63,6 +70,8 @@ TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
     EXPECT_EQ(titles, (QStringList{localizedString(u"shareSheet.copyPicture"_s),
                                    localizedString(u"shareSheet.saveAs"_s), localizedString(u"Cancel"_s)}));
     EXPECT_EQ(shown->actions().last().style, AlertController::ActionStyle::cancel);
+    shown->tap(localizedString(u"Cancel"_s));
+    EXPECT_TRUE(told.isEmpty()) << "a cancel tells nothing";
 }
 
 TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
@@ -70,9 +79,10 @@ TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
     QGuiApplication::clipboard()->clear();
     const QImage image = picture();
     AlertController::answerNext(localizedString(u"shareSheet.copyPicture"_s));
-    sheet.share(*root, image);
+    sheet.share(*root, image, record());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image.format()), image);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(told, QList<ShareSheet::Activity>{ShareSheet::Activity::copyToClipboard});
 }
 
 TEST_F(ActionSheetShareSheetTest, SaveAsWritesTheKindOfFileTheNameAsksFor)
@@ -107,6 +117,10 @@ TEST_F(ActionSheetShareSheetTest, SaveAsWritesTheKindOfFileTheNameAsksFor)
         const auto [image, format] = written(folder.filePath(c.file));
         EXPECT_EQ(format, c.format) << what;
         EXPECT_EQ(image.size(), picture().size()) << what;
+        settle();
+        EXPECT_EQ(told.size(), 1) << what << ": told once the file is written";
+        EXPECT_EQ(told.value(0), ShareSheet::Activity::saveToFile) << what;
+        told.clear();
     }
 }
 
@@ -124,6 +138,7 @@ TEST_F(ActionSheetShareSheetTest, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)
         question->tap(localizedString(replace ? u"shareSheet.replace"_s : u"Cancel"_s));
         settle();
         EXPECT_EQ(QImage(path).size(), replace ? picture().size() : QSize(5, 5)) << "replace: " << replace;
+        EXPECT_EQ(told.size(), replace ? 1 : 0) << "replace: " << replace;
     }
 }
 
@@ -137,4 +152,5 @@ TEST_F(ActionSheetShareSheetTest, AFileThatCannotBeWrittenIsReported)
         return AlertController::lastShown() &&
                AlertController::lastShown()->message() == localizedString(u"savePicture.failed"_s);
     }));
+    EXPECT_TRUE(told.isEmpty()) << "a failed write is no save";
 }

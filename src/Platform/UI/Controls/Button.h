@@ -46,6 +46,8 @@ public:
     void setCornerRadius(qreal radius);
     // Room between the edges and the image and title.
     void setContentInsets(const QMargins &insets);
+    // Room between the image and the title, when the button has both.
+    void setImageTitleSpacing(qreal spacing);
 
     void setAction(std::function<void()> action);
     // The feedback played before the action (none unless a screen says otherwise).
@@ -73,6 +75,8 @@ private:
     // always head for the resting look).
     void followDownState();
     QSizeF imageSize() const;
+    // The spacing when there is an image and a title to keep apart.
+    qreal spacingBetween(const QSizeF &image, const QString &title) const;
     void updateShownImage();
 
     QString m_title;
@@ -83,6 +87,7 @@ private:
     QColor m_backgroundColor = Qt::transparent;
     qreal m_cornerRadius = 0.0;
     QMargins m_contentInsets;
+    qreal m_imageTitleSpacing = 0.0;
 
     std::function<void()> m_action;
     HapticMode m_hapticMode = HapticMode::none;

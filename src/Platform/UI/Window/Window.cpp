@@ -38,6 +38,14 @@ ViewController *Window::rootViewController() const
     return m_root;
 }
 
+QMargins Window::safeAreaInsets(const QWidget &view) const
+{
+    const QRect frame(view.mapTo(this, QPoint(0, 0)), view.size());
+    const QRect safe = rect().marginsRemoved(safeAreaInsets());
+    return {std::max(0, safe.left() - frame.left()), std::max(0, safe.top() - frame.top()),
+            std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
+}
+
 Window *Window::keyWindow()
 {
     return key();
