@@ -1,6 +1,8 @@
 #include "FileChooserViewController.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QProxyStyle>
 #include <QVBoxLayout>
 
@@ -72,6 +74,13 @@ QWidget *FileChooserViewController::loadView()
     // Its context menus wait in a nested event loop too.
     for (QWidget *part : m_dialog->findChildren<QWidget *>()) {
         part->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    // Buttons with words only, as the phone's: a desktop's icon beside a right-to-left
+    // word pushed the word out of its button.
+    for (const QDialogButtonBox *box : m_dialog->findChildren<QDialogButtonBox *>()) {
+        for (QAbstractButton *button : box->buttons()) {
+            button->setIcon(QIcon());
+        }
     }
     // File patterns ("*.jpg *.jpeg") read left to right in any language: laid out right
     // to left they turn into "jpg *.jpeg.*". The list takes its direction from the box,

@@ -112,3 +112,30 @@ TEST_F(Alerts, AlertsAndActionSheetsSpeakInTheSystemFontAtThePhonesSizes)
         alert->tap(QStringLiteral("Cancel"));
     }
 }
+
+TEST_F(Alerts, AnArabicTitleShowsWhole)
+{
+    ASSERT_TRUE(Fonts::load());
+    AlertController::look() = AlertController::Look();
+    // "Warning", whose dots stand high over the line.
+    auto *alert = new AlertController(
+        QStringLiteral("\u062A\u0646\u0628\u064A\u0647"),
+        QStringLiteral("\u0647\u0644 \u062A\u0631\u064A\u062F \u062D\u0630\u0641\u0647\u061F"),
+        AlertController::Style::alert);
+    alert->addAction({QStringLiteral("OK"), AlertController::ActionStyle::cancel, {}});
+    root->present(alert, false);
+    for (const QString &name : {QStringLiteral("alertTitle"), QStringLiteral("alertMessage")}) {
+        auto *label = alert->view()->findChild<QLabel *>(name);
+        ASSERT_NE(label, nullptr);
+        QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        label->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Text that reaches the label's top or bottom row is cut off there.
+        for (const int y : {0, drawn.height() - 1}) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                ASSERT_EQ(qAlpha(drawn.pixel(x, y)), 0) << name.toStdString() << " drawn up to row " << y;
+            }
+        }
+    }
+    alert->tap(QStringLiteral("OK"));
+}
