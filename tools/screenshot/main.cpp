@@ -16,6 +16,7 @@
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
 #include "ResultScenes.h"
+#include "SpareComponentScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
     scenes += onboardingScenes();
     scenes += popupScenes();
     scenes += toastScenes();
+    scenes += spareComponentScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

@@ -113,7 +113,7 @@ QMargins ViewController::safeAreaInsets() const
     if (!m_view || !shownIn->isAncestorOf(m_view)) {
         return shownIn->safeAreaInsets();
     }
-    return shownIn->safeAreaInsets(*m_view);
+    return Window::safeAreaInsets(m_view);
 }
 
 void ViewController::animateCustomTransition(bool, bool, std::function<void()> done)

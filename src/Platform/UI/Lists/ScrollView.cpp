@@ -74,11 +74,8 @@ void ScrollView::setInsetsContentForSafeArea(bool on)
 
 QMarginsF ScrollView::adjustedContentInset() const
 {
-    const auto *shownIn = qobject_cast<const Window *>(window());
-    if (!m_insetsContentForSafeArea || !shownIn) {
-        return m_contentInset;
-    }
-    return m_contentInset + QMarginsF(shownIn->safeAreaInsets(*this));
+    return m_insetsContentForSafeArea ? m_contentInset + QMarginsF(Window::safeAreaInsets(this))
+                                      : m_contentInset;
 }
 
 QSizeF ScrollView::scrollRange() const

@@ -38,17 +38,25 @@ ViewController *Window::rootViewController() const
     return m_root;
 }
 
-QMargins Window::safeAreaInsets(const QWidget &view) const
-{
-    const QRect frame(view.mapTo(this, QPoint(0, 0)), view.size());
-    const QRect safe = rect().marginsRemoved(safeAreaInsets());
-    return {std::max(0, safe.left() - frame.left()), std::max(0, safe.top() - frame.top()),
-            std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
-}
-
 Window *Window::keyWindow()
 {
     return key();
+}
+
+QMargins Window::safeAreaInsets(const QWidget *view)
+{
+    const auto *shownIn = view ? qobject_cast<const Window *>(view->window()) : nullptr;
+    if (!shownIn) {
+        return {};
+    }
+    const QMargins insets = shownIn->safeAreaInsets();
+    if (view == shownIn) {
+        return insets;
+    }
+    const QRect frame(view->mapTo(shownIn, QPoint(0, 0)), view->size());
+    const QRect safe = shownIn->rect().marginsRemoved(insets);
+    return {std::max(0, safe.left() - frame.left()), std::max(0, safe.top() - frame.top()),
+            std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
 }
 
 void Window::setBackgroundColor(const QColor &color)
