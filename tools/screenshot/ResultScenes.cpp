@@ -1,8 +1,8 @@
 #include "ResultScenes.h"
 
-#include "Analytics/Localization.h"
 #include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
@@ -129,7 +129,10 @@ QList<ScreenshotScene> resultScenes()
          }},
         {u"result-delete"_s, [](Window &window) { showTextResult(window)->deleteResult(); }},
         {u"result-share"_s,
-         [](Window &window) { ShareSheet::shared().share(*showTextResult(window), QImage(), {}); }},
+         [](Window &window) {
+             ShareSheet::shared().share(*showTextResult(window), QImage(8, 8, QImage::Format_RGB32),
+                                        ShareSheetTexts::localized(), {});
+         }},
         {u"result-save-as"_s,
          [](Window &window) {
              // A few pictures in the (scratch) Pictures folder that the chooser opens in.
@@ -141,9 +144,10 @@ QList<ScreenshotScene> resultScenes()
                  recipe.width = recipe.height = 64;
                  artgen::ArtGenerator::render(recipe).save(pictures.filePath(name));
              }
+             const ShareSheet::Texts texts = ShareSheetTexts::localized();
              auto *page = showTextResult(window);
-             AlertController::answerNext(localizedString(u"shareSheet.saveAs"_s));
-             ShareSheet::shared().share(*page, QImage(), {});
+             AlertController::answerNext(texts.saveAs);
+             ShareSheet::shared().share(*page, QImage(8, 8, QImage::Format_RGB32), texts, {});
          }},
     };
 }

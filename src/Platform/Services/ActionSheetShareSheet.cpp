@@ -1,6 +1,5 @@
 #include "ActionSheetShareSheet.h"
 
-#include "Analytics/Localization.h"
 #include "FileChooserViewController.h"
 #include "PictureFiles.h"
 #include "Platform/Foundation/Clock.h"
@@ -28,49 +27,53 @@ QString withPictureSuffix(const QString &path)
     return known ? path : path + u'.' + jpegSuffix;
 }
 
-void showFailure(ViewController &presenter)
+using Texts = ShareSheet::Texts;
+using Completion = ShareSheet::Completion;
+
+void showFailure(ViewController &presenter, const Texts &texts)
 {
-    auto *alert = new AlertController(localizedString(u"Warning"_s), localizedString(u"savePicture.failed"_s),
-                                      AlertController::Style::alert);
-    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::cancel, {}});
+    auto *alert =
+        new AlertController(texts.failureTitle, texts.failureMessage, AlertController::Style::alert);
+    alert->addAction({texts.ok, AlertController::ActionStyle::cancel, {}});
     presenter.present(alert, true);
 }
 
-void write(ViewController &presenter, const QImage &image, const QString &path,
-           const ShareSheet::Completion &completion)
+void write(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts,
+           const Completion &completion)
 {
     runOnWorker(
         &presenter, [image, path] { return PictureFiles::write(image, path); },
-        [origin = &presenter, completion](bool written) {
+        [origin = &presenter, texts, completion](bool written) {
             if (!written) {
-                showFailure(*origin);
+                showFailure(*origin, texts);
             } else if (completion) {
                 completion(ShareSheet::Activity::saveToFile);
             }
         });
 }
 
-void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path,
-                      const ShareSheet::Completion &completion)
+void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts,
+                      const Completion &completion)
 {
     const QFileInfo file(path);
     if (!file.exists()) {
-        write(presenter, image, path, completion);
+        write(presenter, image, path, texts, completion);
         return;
     }
-    auto *alert = new AlertController({}, localizedFormat(u"shareSheet.replaceQuestion"_s, {file.fileName()}),
-                                      AlertController::Style::alert);
-    alert->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
-    alert->addAction({localizedString(u"shareSheet.replace"_s), AlertController::ActionStyle::destructive,
-                      [origin = QPointer<ViewController>(&presenter), image, path, completion] {
+    auto *alert =
+        new AlertController({}, texts.replaceQuestion.arg(file.fileName()), AlertController::Style::alert);
+    alert->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
+    alert->addAction({texts.replace, AlertController::ActionStyle::destructive,
+                      [origin = QPointer<ViewController>(&presenter), image, path, texts, completion] {
                           if (origin) {
-                              write(*origin, image, path, completion);
+                              write(*origin, image, path, texts, completion);
                           }
                       }});
     presenter.present(alert, true);
 }
 
-void chooseFile(ViewController &presenter, const QImage &image, const ShareSheet::Completion &completion)
+void chooseFile(ViewController &presenter, const QImage &image, const Texts &texts,
+                const Completion &completion)
 {
     const QString name = PictureFiles::baseName(Clock::shared().now()) + u'.' + jpegSuffix;
     auto *chooser = new FileChooserViewController(
@@ -87,9 +90,9 @@ void chooseFile(ViewController &presenter, const QImage &image, const ShareSheet
             dialog.selectFile(name);
         },
         // The chooser answers only while the presenter lives: it is the presenter's child.
-        [origin = &presenter, image, completion](std::optional<QString> path) {
+        [origin = &presenter, image, texts, completion](std::optional<QString> path) {
             if (path) {
-                confirmReplacing(*origin, image, withPictureSuffix(*path), completion);
+                confirmReplacing(*origin, image, withPictureSuffix(*path), texts, completion);
             }
         });
     presenter.present(chooser, true);
@@ -97,23 +100,23 @@ void chooseFile(ViewController &presenter, const QImage &image, const ShareSheet
 
 } // namespace
 
-void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image, Completion completion)
+void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image, const Texts &texts,
+                                  Completion completion)
 {
     auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
-    sheet->addAction({localizedString(u"shareSheet.copyPicture"_s),
-                      AlertController::ActionStyle::defaultStyle,
+    sheet->addAction({texts.copyPicture, AlertController::ActionStyle::defaultStyle,
                       [origin = QPointer<ViewController>(&presenter), image, completion] {
                           QGuiApplication::clipboard()->setImage(image);
                           if (origin && completion) {
                               completion(Activity::copyToClipboard);
                           }
                       }});
-    sheet->addAction({localizedString(u"shareSheet.saveAs"_s), AlertController::ActionStyle::defaultStyle,
-                      [origin = QPointer<ViewController>(&presenter), image, completion] {
+    sheet->addAction({texts.saveAs, AlertController::ActionStyle::defaultStyle,
+                      [origin = QPointer<ViewController>(&presenter), image, texts, completion] {
                           if (origin) {
-                              chooseFile(*origin, image, completion);
+                              chooseFile(*origin, image, texts, completion);
                           }
                       }});
-    sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
+    sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
     presenter.present(sheet, true);
 }

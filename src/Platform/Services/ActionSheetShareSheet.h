@@ -7,5 +7,6 @@
 class ActionSheetShareSheet : public ShareSheet
 {
 public:
-    void share(ViewController &presenter, const QImage &image, Completion completion) override;
+    void share(ViewController &presenter, const QImage &image, const Texts &texts,
+               Completion completion) override;
 };

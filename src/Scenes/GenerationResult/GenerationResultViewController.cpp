@@ -6,6 +6,7 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Common/Extension/ScreenToast.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -269,11 +270,12 @@ template <typename Art>
 void GenerationResultViewController<Art>::presentShareSheet(const std::optional<QImage> &image)
 {
     // A picture saved from the sheet is confirmed as one saved to the photo library is.
-    ShareSheet::shared().share(*this, image.value_or(QImage()), [this](ShareSheet::Activity activity) {
-        if (activity == ShareSheet::Activity::saveToFile) {
-            showInfo(SaveSuccessTextInfo());
-        }
-    });
+    ShareSheet::shared().share(*this, image.value_or(QImage()), ShareSheetTexts::localized(),
+                               [this](ShareSheet::Activity activity) {
+                                   if (activity == ShareSheet::Activity::saveToFile) {
+                                       showInfo(SaveSuccessTextInfo());
+                                   }
+                               });
 }
 
 template <typename Art>
