@@ -32,17 +32,6 @@ QUrl referencePicture()
     return QUrl::fromLocalFile(file);
 }
 
-GenerateViewController *showGenerate(Window &window, const QString &prompt = {})
-{
-    HomeTabBarController *home = showHome(window, 0);
-    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
-    auto *screen = qobject_cast<GenerateViewController *>(navigation->topViewController());
-    if (!prompt.isEmpty()) {
-        screen->promptInputView()->setText(prompt);
-    }
-    return screen;
-}
-
 // The user scrolls to the page's end, where the pickers are, and opens one: the page
 // follows it as it opens.
 void openAtPageEnd(GenerateViewController *screen, ExpandableBoxView *picker)
@@ -62,6 +51,17 @@ void showPresets(Window &window, const QList<PromptPreset> &presets)
 }
 
 } // namespace
+
+GenerateViewController *showGenerate(Window &window, const QString &prompt)
+{
+    HomeTabBarController *home = showHome(window, 0);
+    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
+    auto *screen = qobject_cast<GenerateViewController *>(navigation->topViewController());
+    if (!prompt.isEmpty()) {
+        screen->promptInputView()->setText(prompt);
+    }
+    return screen;
+}
 
 QList<ScreenshotScene> generateScenes()
 {
