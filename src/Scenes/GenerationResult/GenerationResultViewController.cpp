@@ -5,21 +5,21 @@
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/ScreenButton.h"
+#include "Common/Extension/ScreenShareSheet.h"
 #include "Common/Extension/ScreenToast.h"
-#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
 #include "Common/Views/PromptCopyTextInfo.h"
-#include "Common/Views/SaveSuccessTextInfo.h"
 #include "Common/Views/SeparatorView.h"
 #include "Common/Views/TextBarItem.h"
 #include "InfoRows/DefaultInfoView.h"
 #include "InfoRows/InitImageInfoView.h"
 #include "InfoRows/InlineInfoView.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/RatingPrompt.h"
-#include "Platform/Services/ShareSheet.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -65,6 +65,19 @@ GenerationResultViewController<Art>::GenerationResultViewController(
 
 template <typename Art>
 GenerationResultViewController<Art>::~GenerationResultViewController() = default;
+
+template <typename Art>
+void GenerationResultViewController<Art>::open(ViewController &opener, const Art &artModel,
+                                               bool isNewGeneration)
+{
+    auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
+        artModel, isNewGeneration, std::make_unique<TextToImageService>(),
+        std::make_unique<ImageToImageService>());
+    auto *navigation =
+        new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+    opener.present(navigation, true);
+}
 
 template <typename Art>
 void GenerationResultViewController<Art>::viewDidLoad()
@@ -269,13 +282,7 @@ void GenerationResultViewController<Art>::showInfo(const InfoViewModelProtocol &
 template <typename Art>
 void GenerationResultViewController<Art>::presentShareSheet(const std::optional<QImage> &image)
 {
-    // A picture saved from the sheet is confirmed as one saved to the photo library is.
-    ShareSheet::shared().share(*this, image.value_or(QImage()), ShareSheetTexts::localized(),
-                               [this](ShareSheet::Activity activity) {
-                                   if (activity == ShareSheet::Activity::saveToFile) {
-                                       showInfo(SaveSuccessTextInfo());
-                                   }
-                               });
+    ScreenHelpers::presentShareSheet(*this, image.value_or(QImage()));
 }
 
 template <typename Art>
