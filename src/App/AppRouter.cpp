@@ -35,8 +35,5 @@ ViewController *AppRouter::makeHome()
 
 void AppRouter::openAppSettings()
 {
-    UrlOpener &opener = UrlOpener::shared();
-    if (opener.canOpen(UrlOpener::appSettingsUrl)) {
-        opener.open(UrlOpener::appSettingsUrl);
-    }
+    UrlOpener::shared().openIfPossible(UrlOpener::appSettingsUrl);
 }

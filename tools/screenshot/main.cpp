@@ -15,6 +15,7 @@
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
 #include "ResultScenes.h"
+#include "SettingsScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ int main(int argc, char *argv[])
     scenes += effectDemoScenes();
     scenes += generateScenes();
     scenes += resultScenes();
+    scenes += settingsScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();

@@ -108,3 +108,15 @@ void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image
     sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
     presenter.present(sheet, true);
 }
+
+void ActionSheetShareSheet::shareTexts(ViewController &presenter, const QStringList &items)
+{
+    // An empty item shares nothing, so it leaves no empty line behind.
+    QStringList lines = items;
+    lines.removeAll(QString());
+    auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
+    sheet->addAction({localizedString(u"shareSheet.copy"_s), AlertController::ActionStyle::defaultStyle,
+                      [text = lines.join(u'\n')] { QGuiApplication::clipboard()->setText(text); }});
+    sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
+    presenter.present(sheet, true);
+}

@@ -11,3 +11,12 @@ void UrlOpener::setShared(std::unique_ptr<UrlOpener> opener)
 {
     sharedInstanceOf<UrlOpener, DesktopUrlOpener>().replace(std::move(opener));
 }
+
+bool UrlOpener::openIfPossible(const QUrl &url)
+{
+    if (!url.isValid() || url.isEmpty() || !canOpen(url)) {
+        return false;
+    }
+    open(url);
+    return true;
+}

@@ -75,6 +75,21 @@ TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+TEST_F(ActionSheetShareSheetTest, TextItemsAreCopiedOneALineWithoutEmptyOnes)
+{
+    QGuiApplication::clipboard()->clear();
+    sheet.shareTexts(*root, {u"Try it:"_s, u"\U0001F447"_s, QString(), u"https://www.vesk.example"_s});
+    auto *shown = qobject_cast<AlertController *>(topmost());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions().size(), 2);
+    EXPECT_EQ(shown->actions().first().title, localizedString(u"shareSheet.copy"_s));
+    EXPECT_EQ(shown->actions().last().style, AlertController::ActionStyle::cancel);
+
+    shown->tap(localizedString(u"shareSheet.copy"_s));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Try it:\n\U0001F447\nhttps://www.vesk.example"_s);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
 TEST_F(ActionSheetShareSheetTest, SaveAsWritesTheKindOfFileTheNameAsksFor)
 {
     const struct

@@ -341,7 +341,7 @@ TEST_F(ResultPage, BarItemsCloseAndOpenTheFeedbackForm)
     CallLog::shared().clear();
     auto *page = open(textArtwork(), false);
     page->feedbackAction();
-    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm.toString())});
+    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm())});
 
     page->cancelBarButtonTapped();
     EXPECT_EQ(opener->presentedViewController(), nullptr);
