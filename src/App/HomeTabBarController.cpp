@@ -8,6 +8,7 @@
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Images/ImageAssets.h"
+#include "Scenes/Discover/DiscoverViewController.h"
 #include "Scenes/Generate/GenerateViewController.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
 
@@ -113,6 +114,9 @@ ViewController *HomeTabBarController::makeTab(HomeTab tab)
 {
     if (tab == HomeTab::generate) {
         return new BaseNavigationController(new GenerateViewController);
+    }
+    if (tab == HomeTab::inspiration) {
+        return new BaseNavigationController(new DiscoverViewController);
     }
     // The other tabs' real screens replace these placeholders as they are built.
     return new BaseNavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));

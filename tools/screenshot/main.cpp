@@ -5,6 +5,7 @@
 #include "Common/Extension/AppColors.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
+#include "DiscoverScenes.h"
 #include "EffectDemoScenes.h"
 #include "GenerateScenes.h"
 #include "ListDemoScenes.h"
@@ -96,6 +97,7 @@ int main(int argc, char *argv[])
     scenes += generateScenes();
     scenes += resultScenes();
     scenes += settingsScenes();
+    scenes += discoverScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();

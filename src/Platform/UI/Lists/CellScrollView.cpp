@@ -207,6 +207,16 @@ ReusableCell *CellScrollView::cellForItem(const IndexPath &indexPath) const
     return found == m_visible.end() ? nullptr : found->second;
 }
 
+std::optional<IndexPath> CellScrollView::indexPathForCell(const ReusableCell *cell) const
+{
+    for (const auto &[indexPath, shown] : m_visible) {
+        if (shown == cell) {
+            return indexPath;
+        }
+    }
+    return std::nullopt;
+}
+
 QList<IndexPath> CellScrollView::indexPathsForVisibleItems() const
 {
     QList<IndexPath> paths;
