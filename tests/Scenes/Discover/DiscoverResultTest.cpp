@@ -118,6 +118,20 @@ TEST_F(DiscoverResultPage, TextExampleShowsItsPictureAndFourRows)
     EXPECT_TRUE(analytics->logged.isEmpty());
 }
 
+TEST_F(DiscoverResultPage, PictureWithoutAPositiveCanvasIsSquare)
+{
+    for (const auto &[width, height] : {std::pair<qint64, qint64>{0, 1344}, {768, -1}, {0, 0}}) {
+        TextToImageUserArtModel artwork = example(1);
+        artwork.request.width = width;
+        artwork.request.height = height;
+        auto *page = open(artwork);
+        ASSERT_NE(page, nullptr);
+        EXPECT_NEAR(page->resultImageView()->height(), page->resultImageView()->width(), 1.0)
+            << width << "x" << height;
+        discover->dismiss(false);
+    }
+}
+
 TEST_F(DiscoverResultPage, ImageArtworkAddsItsReferencePictureAndStrength)
 {
     ImageToImageUserArtModel artwork;
