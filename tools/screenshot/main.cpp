@@ -17,6 +17,7 @@
 #include "PopupScenes.h"
 #include "ResultScenes.h"
 #include "SettingsScenes.h"
+#include "SpareComponentScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ int main(int argc, char *argv[])
     scenes += onboardingScenes();
     scenes += popupScenes();
     scenes += toastScenes();
+    scenes += spareComponentScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

@@ -110,14 +110,10 @@ QMargins ViewController::safeAreaInsets() const
     if (!shownIn) {
         return {};
     }
-    const QMargins insets = shownIn->safeAreaInsets();
     if (!m_view || !shownIn->isAncestorOf(m_view)) {
-        return insets;
+        return shownIn->safeAreaInsets();
     }
-    const QRect frame(m_view->mapTo(shownIn, QPoint(0, 0)), m_view->size());
-    const QRect safe = shownIn->rect().marginsRemoved(insets);
-    return {std::max(0, safe.left() - frame.left()), std::max(0, safe.top() - frame.top()),
-            std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
+    return Window::safeAreaInsets(m_view);
 }
 
 void ViewController::animateCustomTransition(bool, bool, std::function<void()> done)
