@@ -8,6 +8,6 @@
 class ActionSheetShareSheet : public ShareSheet
 {
 public:
-    void share(ViewController &presenter, const QImage &image) override;
-    void shareTexts(ViewController &presenter, const QStringList &items) override;
+    void share(ViewController &presenter, const QImage &image, const Texts &texts) override;
+    void shareTexts(ViewController &presenter, const QStringList &items, const Texts &texts) override;
 };

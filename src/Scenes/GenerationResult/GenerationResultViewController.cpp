@@ -5,6 +5,7 @@
 #include "ArtPageBuilder.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/ScreenToast.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -165,7 +166,7 @@ void GenerationResultViewController<Art>::showInfo(const InfoViewModelProtocol &
 template <typename Art>
 void GenerationResultViewController<Art>::presentShareSheet(const std::optional<QImage> &image)
 {
-    ShareSheet::shared().share(*this, image.value_or(QImage()));
+    ShareSheet::shared().share(*this, image.value_or(QImage()), ShareSheetTexts::localized());
 }
 
 template <typename Art>

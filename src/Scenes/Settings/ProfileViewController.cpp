@@ -2,11 +2,11 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
-#include "App/AppRouter.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Extension/AppLinks.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Platform/Services/MailComposer.h"
 #include "Platform/Services/ShareSheet.h"
@@ -265,7 +265,8 @@ void ProfileViewController::handleAction(const ProfileTableViewCellAction &actio
         break;
     case Case::Language:
         logEvent(Event::changeLanguageClicked);
-        AppRouter::openAppSettings();
+        // Where the app's language is chosen; nothing happens where it cannot be opened.
+        UrlOpener::shared().openIfPossible(UrlOpener::appSettingsUrl);
         break;
     case Case::ShareTheApp:
         shareApp();
@@ -307,8 +308,10 @@ void ProfileViewController::shareApp()
 {
     logEvent(Event::sharetheAppClicked);
     const std::optional<QUrl> webPage = urlFrom(AppLinks::webPage());
-    ShareSheet::shared().shareTexts(*this, {localizedString(u"profile.shareApp.text"_s), u"\U0001F447"_s,
-                                            webPage ? webPage->toString() : QString()});
+    ShareSheet::shared().shareTexts(*this,
+                                    {localizedString(u"profile.shareApp.text"_s), u"\U0001F447"_s,
+                                     webPage ? webPage->toString() : QString()},
+                                    ShareSheetTexts::localized());
 }
 
 void ProfileViewController::contactSupport()

@@ -10,14 +10,14 @@
 class FakeShareSheet : public ShareSheet
 {
 public:
-    void share(ViewController &, const QImage &image) override
+    void share(ViewController &, const QImage &image, const Texts &) override
     {
         CallLog::shared().append(
             QStringLiteral("shareSheet.share(%1x%2)").arg(image.width()).arg(image.height()));
         images.append(image);
     }
 
-    void shareTexts(ViewController &, const QStringList &items) override
+    void shareTexts(ViewController &, const QStringList &items, const Texts &) override
     {
         CallLog::shared().append(QStringLiteral("shareSheet.shareTexts(%1)").arg(items.size()));
         texts.append(items);
