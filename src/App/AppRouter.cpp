@@ -34,5 +34,5 @@ void AppRouter::showHomeAfterOnboarding()
 
 void AppRouter::openAppSettings()
 {
-    UrlOpener::shared().openIfPossible(UrlOpener::appSettingsUrl);
+    UrlOpener::shared().openAppSettings();
 }

@@ -18,6 +18,7 @@
 #include "ResultScenes.h"
 #include "SettingsScenes.h"
 #include "SpareComponentScenes.h"
+#include "TextScanScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ int main(int argc, char *argv[])
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
     scenes += generateScenes();
+    scenes += textScanScenes();
     scenes += resultScenes();
     scenes += settingsScenes();
     scenes += discoverScenes();

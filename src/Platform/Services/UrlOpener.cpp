@@ -20,3 +20,8 @@ bool UrlOpener::openIfPossible(const QUrl &url)
     open(url);
     return true;
 }
+
+void UrlOpener::openAppSettings()
+{
+    openIfPossible(appSettingsUrl);
+}

@@ -17,6 +17,8 @@ public:
     // Opens a valid address that the opener can open; anything else is left alone.
     // True when it opened.
     bool openIfPossible(const QUrl &url);
+    // The app's page in the system settings; nothing happens where it cannot be opened.
+    void openAppSettings();
 
     static UrlOpener &shared();
     static void setShared(std::unique_ptr<UrlOpener> opener);

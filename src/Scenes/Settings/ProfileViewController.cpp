@@ -265,8 +265,7 @@ void ProfileViewController::handleAction(const ProfileTableViewCellAction &actio
         break;
     case Case::Language:
         logEvent(Event::changeLanguageClicked);
-        // Where the app's language is chosen; nothing happens where it cannot be opened.
-        UrlOpener::shared().openIfPossible(UrlOpener::appSettingsUrl);
+        UrlOpener::shared().openAppSettings();
         break;
     case Case::ShareTheApp:
         shareApp();

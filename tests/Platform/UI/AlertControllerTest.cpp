@@ -75,3 +75,48 @@ TEST_F(Alerts, ATextFieldCarriesTheAnswersText)
     root->present(alert, true);
     EXPECT_EQ(typed, QStringLiteral("Evening light"));
 }
+
+// On a tablet an action sheet stands below the spot it is anchored at, its arrow on the
+// spot; the cancel action is a tap outside the card.
+TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
+{
+    Window tablet(DeviceProfile::tablet());
+    auto *screen = new ViewController;
+    tablet.setRootViewController(screen);
+    tablet.show();
+    QStringList ran;
+    const auto sheet = [&ran](QPointF spot, QWidget *anchorView) {
+        auto *alert = new AlertController({}, {}, AlertController::Style::actionSheet);
+        alert->addAction({QStringLiteral("Camera"), AlertController::ActionStyle::defaultStyle,
+                          [&ran] { ran << QStringLiteral("camera"); }});
+        alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
+                          [&ran] { ran << QStringLiteral("cancel"); }});
+        alert->setPopoverAnchor({anchorView, QRectF(spot, QSizeF())});
+        return alert;
+    };
+
+    const struct
+    {
+        QPointF spot;
+        int expectedLeft; // the card keeps 16 points from the window's sides
+    } spots[] = {{{410, 880}, 410 - 304 / 2}, {{30, 500}, 16}, {{810, 500}, 820 - 16 - 304}};
+    for (const auto &[spot, expectedLeft] : spots) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(spot.x()).arg(spot.y()).toStdString());
+        AlertController *alert = sheet(spot, screen->view());
+        screen->present(alert, true);
+        const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
+        ASSERT_NE(card, nullptr);
+        const QRect frame(card->mapTo(&tablet, QPoint(0, 0)), card->size());
+        EXPECT_EQ(frame.top(), int(spot.y()));
+        EXPECT_EQ(frame.left(), expectedLeft);
+        EXPECT_EQ(frame.width(), 304);
+        EXPECT_EQ(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Cancel")), nullptr);
+        EXPECT_NE(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Camera")), nullptr);
+        screen->dismiss(false);
+    }
+
+    screen->present(sheet({410, 880}, screen->view()), true);
+    QTest::mouseClick(AlertController::lastShown()->view(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}

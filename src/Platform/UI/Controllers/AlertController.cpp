@@ -15,6 +15,11 @@ constexpr int alertWidth = 270;
 constexpr int sheetMargin = 8;
 constexpr int actionHeight = 44;
 constexpr int cornerRadius = 14;
+// A popover is as wide as the phone's, keeps this far from the window's sides, and its
+// arrow is this tall and twice as wide.
+constexpr int popoverWidth = 304;
+constexpr int popoverMargin = 16;
+constexpr int arrowHeight = 13;
 
 struct PendingAnswer
 {
@@ -34,25 +39,43 @@ QPointer<AlertController> &shownLast()
     return alert;
 }
 
-// The dimmed window behind the card; it swallows every click.
+// The window behind the card, dimmed (clear behind a popover); it swallows every
+// click, and a click on it runs `tapped` when there is one.
 class Backdrop : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    Backdrop(QColor color, std::function<void()> tapped)
+        : m_color(color)
+        , m_tapped(std::move(tapped))
+    {}
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color); }
+    void mousePressEvent(QMouseEvent *event) override
     {
-        QPainter(this).fillRect(rect(), AlertController::look().backdrop);
+        event->accept();
+        if (m_tapped) {
+            m_tapped();
+        }
     }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+
+private:
+    QColor m_color;
+    std::function<void()> m_tapped;
 };
 
-// A rounded card that paints its own background.
+// A rounded card that paints its own background; a popover's card has an arrow on
+// top, its tip at `arrowTipX`, in the arrowHeight above the rounded part.
 class Card : public QWidget
 {
 public:
     using QWidget::QWidget;
+
+    void setArrowTipX(int x)
+    {
+        m_arrowTipX = x;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -61,8 +84,18 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(AlertController::look().card);
-        painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+        if (!m_arrowTipX) {
+            painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+            return;
+        }
+        painter.drawRoundedRect(rect().adjusted(0, arrowHeight, 0, 0), cornerRadius, cornerRadius);
+        const qreal tip = *m_arrowTipX;
+        painter.drawPolygon(QPolygonF{QPointF(tip, 0), QPointF(tip + 2 * arrowHeight, arrowHeight + 1),
+                                      QPointF(tip - 2 * arrowHeight, arrowHeight + 1)});
     }
+
+private:
+    std::optional<int> m_arrowTipX;
 };
 
 // An action's button; a separator line runs above it unless it is first in its card.
@@ -137,13 +170,28 @@ QList<QLineEdit *> AlertController::textFields() const
 QWidget *AlertController::loadView()
 {
     const Look &look = this->look();
-    auto *backdrop = new Backdrop;
+    const bool popover = isPopover();
+    std::function<void()> tappedOutside;
+    if (popover) {
+        const auto cancel = std::find_if(m_actions.cbegin(), m_actions.cend(), [](const Action &action) {
+            return action.style == ActionStyle::cancel;
+        });
+        tappedOutside = [this, title = cancel != m_actions.cend() ? cancel->title : QString()] {
+            if (!title.isEmpty()) {
+                tap(title);
+            } else if (!m_answered) {
+                m_answered = true;
+                dismiss(true);
+            }
+        };
+    }
+    auto *backdrop = new Backdrop(popover ? QColor(Qt::transparent) : look.backdrop, tappedOutside);
     backdrop->setObjectName(QStringLiteral("alert"));
     auto *card = new Card(backdrop);
     card->setObjectName(QStringLiteral("alertCard"));
     auto *column = new QVBoxLayout(card);
     const bool hasText = !m_alertTitle.isEmpty() || !m_message.isEmpty() || !m_textFieldSetups.isEmpty();
-    column->setContentsMargins(0, hasText ? 16 : 0, 0, 0);
+    column->setContentsMargins(0, (hasText ? 16 : 0) + (popover ? arrowHeight : 0), 0, 0);
     column->setSpacing(4);
 
     const auto addLabel = [&](const QString &text, const QFont &font, const QColor &color, const char *name) {
@@ -184,6 +232,9 @@ QWidget *AlertController::loadView()
     QWidget *cancelCard = nullptr;
     for (const Action &action : m_actions) {
         const bool apart = m_style == Style::actionSheet && action.style == ActionStyle::cancel;
+        if (apart && popover) {
+            continue;
+        }
         if (apart) {
             cancelCard = new Card(backdrop);
             auto *cancelColumn = new QVBoxLayout(cancelCard);
@@ -202,7 +253,7 @@ QWidget *AlertController::loadView()
     class Placement : public QObject
     {
     public:
-        Placement(QWidget *backdrop, QWidget *card, QWidget *cancelCard, Style style, AlertController *alert)
+        Placement(QWidget *backdrop, Card *card, QWidget *cancelCard, Style style, AlertController *alert)
             : QObject(backdrop)
             , m_backdrop(backdrop)
             , m_card(card)
@@ -234,6 +285,10 @@ QWidget *AlertController::loadView()
         void place()
         {
             const QRect area = m_backdrop->rect();
+            if (m_alert->isPopover()) {
+                placePopover(*m_alert->popoverAnchor());
+                return;
+            }
             if (m_style == Style::alert) {
                 const int height = cardHeight(alertWidth);
                 m_card->setGeometry((area.width() - alertWidth) / 2, (area.height() - height) / 2, alertWidth,
@@ -251,8 +306,25 @@ QWidget *AlertController::loadView()
             m_card->setGeometry(left, bottom - height, width, height);
         }
 
+        // Below the anchor, the arrow's tip on it, the card as near centred on it as the
+        // window's sides allow.
+        void placePopover(const PopoverAnchor &anchor)
+        {
+            const QRect area = m_backdrop->rect();
+            const QPointF spot = anchor.sourceView
+                                     ? QPointF(anchor.sourceView->mapTo(m_backdrop->window(), QPoint(0, 0))) +
+                                           anchor.sourceRect.center()
+                                     : QPointF(area.center());
+            const QPoint tip = m_backdrop->mapFrom(m_backdrop->window(), spot.toPoint());
+            const int width = std::min(popoverWidth, area.width() - 2 * popoverMargin);
+            const int left =
+                std::clamp(tip.x() - width / 2, popoverMargin, area.width() - popoverMargin - width);
+            m_card->setGeometry(left, tip.y(), width, cardHeight(width));
+            m_card->setArrowTipX(tip.x() - left);
+        }
+
         QWidget *m_backdrop;
-        QWidget *m_card;
+        Card *m_card;
         QWidget *m_cancelCard;
         Style m_style;
         AlertController *m_alert;
