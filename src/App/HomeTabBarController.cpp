@@ -10,7 +10,7 @@
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Scenes/Discover/DiscoverViewController.h"
 #include "Scenes/Generate/GenerateViewController.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
+#include "Scenes/MyCollection/MyCollectionViewController.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -118,8 +118,7 @@ ViewController *HomeTabBarController::makeTab(HomeTab tab)
     if (tab == HomeTab::inspiration) {
         return new BaseNavigationController(new DiscoverViewController);
     }
-    // The other tabs' real screens replace these placeholders as they are built.
-    return new BaseNavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
+    return new BaseNavigationController(new MyCollectionViewController);
 }
 
 bool HomeTabBarController::crossFade(int index)

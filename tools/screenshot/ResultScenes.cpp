@@ -1,7 +1,6 @@
 #include "ResultScenes.h"
 
 #include "App/HomeTabBarController.h"
-#include "ArtGenerator.h"
 #include "Common/Extension/ShareSheetTexts.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
@@ -15,8 +14,6 @@
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 
-#include <QDir>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,21 +23,6 @@ GenerateViewController *showGenerate(Window &window)
     HomeTabBarController *home = showHome(window, 0);
     auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
     return dynamic_cast<GenerateViewController *>(navigation->topViewController());
-}
-
-// Paints a picture into the documents folder and returns its file name.
-QString paint(const QString &folder, const QString &prompt, const QString &style, int width, int height)
-{
-    artgen::ArtRecipe recipe;
-    recipe.prompt = prompt;
-    recipe.seed = 5;
-    recipe.style = style;
-    recipe.width = width;
-    recipe.height = height;
-    QDir().mkpath(folder);
-    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".jpg"_s;
-    artgen::ArtGenerator::render(recipe).save(QDir(folder).filePath(name), "JPEG", 90);
-    return name;
 }
 
 template <typename Request>
@@ -56,7 +38,7 @@ Request request(const QString &prompt, const QString &style, int width, int heig
 
 StoredResponseModel result(const QString &prompt, const QString &style, int width, int height)
 {
-    const QString name = paint(FileManager::resultsDirectory(), prompt, style, width, height);
+    const QString name = paintPicture(FileManager::resultsDirectory(), prompt, style, width, height);
     return {QDateTime::currentDateTimeUtc(),
             {{QUuid::createUuid(), name, 5, ImageResponseModel::FinishReason::success}},
             {}};
@@ -109,8 +91,8 @@ QList<ScreenshotScene> resultScenes()
          [](Window &window) {
              const QString prompt = u"The same fox as a paper cut-out"_s;
              auto stored = request<StoredImageRequestModel>(prompt, u"origami"_s, 1152, 896);
-             stored.imageName = paint(FileManager::inputsDirectory(), u"a fox in fresh snow"_s,
-                                      u"photographic"_s, 1024, 768);
+             stored.imageName = paintPicture(FileManager::inputsDirectory(), u"a fox in fresh snow"_s,
+                                             u"photographic"_s, 1024, 768);
              stored.imageStrength = 0.35;
              showResult(window, ImageToImageUserArtModel{QUuid::createUuid(), stored,
                                                          result(prompt, u"origami"_s, 1152, 896)});

@@ -2,6 +2,7 @@
 //   vesk-screenshot --out DIR [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
 // Without a scene, device or language it renders every one of them.
 
+#include "CollectionScenes.h"
 #include "Common/Extension/AppColors.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
@@ -101,6 +102,7 @@ int main(int argc, char *argv[])
     scenes += resultScenes();
     scenes += settingsScenes();
     scenes += discoverScenes();
+    scenes += collectionScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();

@@ -129,13 +129,13 @@ CollectionViewCell *DiscoverViewController::cellForItem(CollectionView &collecti
 
 void DiscoverViewController::didSelectItem(CollectionView &, const IndexPath &indexPath)
 {
-    const DiscoverArtModel artwork = m_viewModel->models.at(indexPath.item);
+    const StoredArtModel artwork = m_viewModel->models.at(indexPath.item);
     openResult(artwork);
     const QUuid id = std::visit([](const auto &art) { return art.id; }, artwork);
     AnalyticsManager::shared().logEvent(Event::discoverArtClicked, AnalyticsParameters{{u"Id"_s, id}});
 }
 
-void DiscoverViewController::openResult(const DiscoverArtModel &artwork)
+void DiscoverViewController::openResult(const StoredArtModel &artwork)
 {
     std::visit([this](const auto &art) { presentResult(art); }, artwork);
 }
@@ -156,8 +156,7 @@ void DiscoverViewController::copyPrompt(DiscoverViewControllerCell &cell)
     const QString prompt = cell.promptLabel()->text();
     if (!prompt.isEmpty()) {
         QGuiApplication::clipboard()->setText(prompt);
-        ScreenHelpers::showToast(*this, new InfoView(nullptr, PromptCopyTextInfo()), {},
-                                 ScreenHelpers::toastDuration, 0.0);
+        ScreenHelpers::showToast(*this, new InfoView(nullptr, PromptCopyTextInfo()));
     }
     if (m_discoverCollectionView->indexPathForCell(&cell)) {
         AnalyticsManager::shared().logEvent(Event::promptCopyClicked,

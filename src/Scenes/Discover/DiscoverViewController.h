@@ -45,7 +45,7 @@ public:
 
     // Presents the artwork's page full screen, with the generate screen among the tabs (when
     // there is one) to take it over.
-    void openResult(const DiscoverArtModel &artwork);
+    void openResult(const StoredArtModel &artwork);
     void settingsDidTap();
     void copyPrompt(DiscoverViewControllerCell &cell) override;
 

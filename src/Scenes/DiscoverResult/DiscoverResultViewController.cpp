@@ -59,8 +59,7 @@ template <typename Art>
 void DiscoverResultViewController<Art>::copyTapped()
 {
     if (m_viewModel->copyPrompt()) {
-        ScreenHelpers::showToast(*this, new InfoView(nullptr, PromptCopyTextInfo()), {},
-                                 ScreenHelpers::toastDuration, 0.0);
+        ScreenHelpers::showToast(*this, new InfoView(nullptr, PromptCopyTextInfo()));
     }
 }
 

@@ -11,6 +11,8 @@
 #include "Common/Views/ProgressOverlayView.h"
 #include "Common/Views/PromptCopyTextInfo.h"
 #include "Common/Views/TextBarItem.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/RatingPrompt.h"
 #include "Platform/Services/ShareSheet.h"
@@ -34,6 +36,19 @@ GenerationResultViewController<Art>::GenerationResultViewController(
 
 template <typename Art>
 GenerationResultViewController<Art>::~GenerationResultViewController() = default;
+
+template <typename Art>
+void GenerationResultViewController<Art>::open(ViewController &opener, const Art &artModel,
+                                               bool isNewGeneration)
+{
+    auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
+        artModel, isNewGeneration, std::make_unique<TextToImageService>(),
+        std::make_unique<ImageToImageService>());
+    auto *navigation =
+        new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+    opener.present(navigation, true);
+}
 
 template <typename Art>
 void GenerationResultViewController<Art>::viewDidLoad()

@@ -38,10 +38,10 @@ RandomWords noSwaps()
     return [] { return quint32(0); };
 }
 
-QList<QUuid> idsOf(const QList<DiscoverArtModel> &models)
+QList<QUuid> idsOf(const QList<StoredArtModel> &models)
 {
     QList<QUuid> ids;
-    for (const DiscoverArtModel &model : models) {
+    for (const StoredArtModel &model : models) {
         ids << std::get<TextToImageUserArtModel>(model).id;
     }
     return ids;

@@ -207,16 +207,6 @@ ReusableCell *CellScrollView::cellForItem(const IndexPath &indexPath) const
     return found == m_visible.end() ? nullptr : found->second;
 }
 
-std::optional<IndexPath> CellScrollView::indexPathForCell(const ReusableCell *cell) const
-{
-    for (const auto &[indexPath, shown] : m_visible) {
-        if (shown == cell) {
-            return indexPath;
-        }
-    }
-    return std::nullopt;
-}
-
 QList<IndexPath> CellScrollView::indexPathsForVisibleItems() const
 {
     QList<IndexPath> paths;
@@ -230,6 +220,16 @@ std::optional<IndexPath> CellScrollView::indexPathForItemAt(const QPointF &conte
 {
     for (const auto &[indexPath, cell] : m_visible) {
         if (frameForItem(indexPath).contains(contentPoint)) {
+            return indexPath;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<IndexPath> CellScrollView::indexPathForCell(const ReusableCell *cell) const
+{
+    for (const auto &[indexPath, shown] : m_visible) {
+        if (shown == cell) {
             return indexPath;
         }
     }

@@ -71,10 +71,10 @@ public:
 
     // The cells in view, by item.
     ReusableCell *cellForItem(const IndexPath &indexPath) const;
-    // The item a cell shows while it is in view; none once it has left the view.
-    std::optional<IndexPath> indexPathForCell(const ReusableCell *cell) const;
     QList<IndexPath> indexPathsForVisibleItems() const;
     std::optional<IndexPath> indexPathForItemAt(const QPointF &contentPoint) const;
+    // The item a cell shows; none for a cell that is not in view.
+    std::optional<IndexPath> indexPathForCell(const ReusableCell *cell) const;
 
 protected:
     // The data source, as the subclass knows it.
