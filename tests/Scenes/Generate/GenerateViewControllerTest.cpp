@@ -30,6 +30,7 @@
 #include "Scenes/Generate/RandomPromptSamples.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
+#include "Scenes/Settings/ProfileViewController.h"
 #include "fakes/FakeCameraAccess.h"
 #include "fakes/FakeCameraPicker.h"
 #include "fakes/FakeTextRecognizer.h"
@@ -333,13 +334,14 @@ TEST_F(GenerateViewControllerTest, BarItemsAndPromptBuilder)
     auto *settings = page.presented<NavigationController>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->modalPresentationStyle(), PresentationStyle::fullScreen);
+    EXPECT_NE(qobject_cast<ProfileViewController *>(settings->topViewController()), nullptr);
     page.screen->dismiss(false);
 
     GenerateScreen::tap(page.screen->newPresetButton());
     auto *builder = page.presented<NavigationController>();
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(builder->modalPresentationStyle(), PresentationStyle::sheet);
-    EXPECT_EQ(analytics->events(), QList<Event>{Event::newPresetClicked});
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::settingsPageOpened, Event::newPresetClicked}));
 }
 
 TEST_F(GenerateViewControllerTest, PickingAPresetAppendsItsPartsToThePrompt)

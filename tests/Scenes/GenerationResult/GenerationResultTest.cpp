@@ -1,4 +1,5 @@
 #include "Analytics/Localization.h"
+#include "ArtInfoRowTexts.h"
 #include "Common/Base/BaseViewController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppLinks.h"
@@ -22,6 +23,7 @@
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "Records/Style.h"
+#include "Scenes/GenerationResult/ArtPageBuilder.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/InfoRows/InfoRowView.h"
 #include "Scenes/GenerationResult/InfoRows/InlineInfoView.h"
@@ -161,21 +163,6 @@ protected:
     FakeRatingPrompt *ratingPrompt = nullptr;
 };
 
-QStringList rowTexts(StackView *column)
-{
-    QStringList texts;
-    for (QWidget *view : column->arrangedSubviews()) {
-        if (view->objectName() == u"infoSeparator"_s) {
-            texts << u"—"_s;
-        } else if (auto *inline_ = qobject_cast<InlineInfoView *>(view)) {
-            texts << inline_->viewModel().title + u" = "_s + inline_->viewModel().selectionText;
-        } else if (auto *row = qobject_cast<InfoRowView *>(view)) {
-            texts << row->titleLabel()->text();
-        }
-    }
-    return texts;
-}
-
 } // namespace
 
 TEST_F(ResultPage, RowsDescribeTheArtworkOfEachKind)
@@ -310,9 +297,7 @@ TEST_F(ResultPage, TheLastRowComesToRestAboveTheHomeIndicator)
     const int bottom = lastRow->mapTo(&window, QPoint(0, lastRow->height())).y();
     const int homeIndicatorTop = window.height() - window.safeAreaInsets().bottom();
     ASSERT_GT(window.safeAreaInsets().bottom(), 0);
-    EXPECT_NEAR(bottom,
-                homeIndicatorTop - GenerationResultViewController<ImageToImageUserArtModel>::pageBottomInset,
-                1);
+    EXPECT_NEAR(bottom, homeIndicatorTop - ArtPageBuilder::pageBottomInset, 1);
 }
 
 TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
@@ -377,7 +362,7 @@ TEST_F(ResultPage, BarItemsCloseAndOpenTheFeedbackForm)
     CallLog::shared().clear();
     auto *page = open(textArtwork(), false);
     page->feedbackAction();
-    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm.toString())});
+    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm())});
 
     page->cancelBarButtonTapped();
     EXPECT_EQ(opener->presentedViewController(), nullptr);

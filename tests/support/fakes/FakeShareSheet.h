@@ -5,8 +5,9 @@
 
 #include <QList>
 
-// A ShareSheet that shows nothing and keeps the pictures it is given, with the last
-// completion, for a test to answer as the user. Its calls go into CallLog.
+// A ShareSheet that shows nothing and keeps the pictures and text items it is given, with
+// the last picture's completion, for a test to answer as the user. Its calls go into
+// CallLog.
 class FakeShareSheet : public ShareSheet
 {
 public:
@@ -28,6 +29,13 @@ public:
         completion = std::move(done);
     }
 
+    void shareTexts(ViewController &, const QStringList &items, const Texts &) override
+    {
+        CallLog::shared().append(QStringLiteral("shareSheet.shareTexts(%1)").arg(items.size()));
+        texts.append(items);
+    }
+
     QList<QImage> images;
+    QList<QStringList> texts;
     Completion completion;
 };

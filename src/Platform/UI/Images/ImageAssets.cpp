@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
@@ -15,14 +16,20 @@ QString iconPath(const QString &name)
     return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
 }
 
+// Painted art is a PNG, or a JPEG where a photo-like picture would make a large PNG.
 QString artPath(const QString &name)
 {
-    return QStringLiteral(":/art/") + name + QStringLiteral(".png");
+    const QString png = QStringLiteral(":/art/") + name + QStringLiteral(".png");
+    const QString jpeg = QStringLiteral(":/art/") + name + QStringLiteral(".jpg");
+    return QFile::exists(png) || !QFile::exists(jpeg) ? png : jpeg;
 }
 
+// Pictures are also loaded on workers.
 void warnOnce(const QString &name)
 {
+    static QMutex mutex;
     static QSet<QString> warned;
+    const QMutexLocker locker(&mutex);
     if (!warned.contains(name)) {
         warned.insert(name);
         qCWarning(imagesLog) << "no picture named" << name;

@@ -6,7 +6,8 @@
 
 // The app's pictures by name, as the phone finds its assets: icons drawn as SVG
 // (":/icons/<name>.svg", rendered at the asked size) and art rendered at build time
-// (":/art/<name>.png"). A missing name gives a null picture and one logged warning.
+// (":/art/<name>.png" or ".jpg"). A missing name gives a null picture and one logged
+// warning. Safe to call from any thread.
 class ImageAssets
 {
 public:
