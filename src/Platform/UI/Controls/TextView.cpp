@@ -4,6 +4,7 @@
 #include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -181,6 +182,16 @@ void TextView::focusOutEvent(QFocusEvent *event)
     if (m_editing.focusOut(event->reason())) {
         finishEditing();
     }
+}
+
+void TextView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_returnKeyEndsEditing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        endEditing();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextView::dropEvent(QDropEvent *event)

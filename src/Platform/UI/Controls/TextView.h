@@ -52,6 +52,11 @@ public:
     // Gives up the focus and with it the editing.
     void endEditing();
 
+    // The return key as the keyboard's done key: pressing it ends editing and types no
+    // line break. Line breaks that come in a paste are kept.
+    bool returnKeyEndsEditing() const { return m_returnKeyEndsEditing; }
+    void setReturnKeyEndsEditing(bool ends) { m_returnKeyEndsEditing = ends; }
+
 signals:
     void didBeginEditing();
     void didEndEditing();
@@ -66,6 +71,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -81,6 +87,7 @@ private:
     bool m_placeholderShown = true;
     bool m_replacingText = false;
     bool m_dropping = false;
+    bool m_returnKeyEndsEditing = false;
     EditingFocus m_editing;
     BoxLook m_box;
     QPointer<DoneBar> m_doneBar;

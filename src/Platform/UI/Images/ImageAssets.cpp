@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(imagesLog, "vesk.images")
 
@@ -17,7 +18,7 @@ QString iconPath(const QString &name)
 
 QString artPath(const QString &name)
 {
-    return QStringLiteral(":/art/") + name + QStringLiteral(".png");
+    return QStringLiteral(":/art/") + ImageAssets::artFileName(name);
 }
 
 void warnOnce(const QString &name)
@@ -30,6 +31,11 @@ void warnOnce(const QString &name)
 }
 
 } // namespace
+
+QString ImageAssets::artFileName(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral(".png");
+}
 
 bool ImageAssets::contains(const QString &name)
 {
