@@ -14,6 +14,7 @@
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
+#include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
 #include "ToastScenes.h"
 
@@ -97,6 +98,7 @@ int main(int argc, char *argv[])
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();
+    scenes += promptBuilderScenes();
     scenes += toastScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
