@@ -75,3 +75,53 @@ TEST_F(Alerts, ATextFieldCarriesTheAnswersText)
     root->present(alert, true);
     EXPECT_EQ(typed, QStringLiteral("Evening light"));
 }
+
+// On a tablet an action sheet with a source hangs below that view as a popover, without
+// its cancel button; a tap beside it cancels. On a phone it stays a sheet at the bottom.
+TEST(AlertPopover, PointsAtItsSourceOnATabletOnly)
+{
+    Animator::shared().setInstant(true);
+    for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phone()}) {
+        const bool tablet = profile.kind == DeviceProfile::Kind::tablet;
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        Window window(profile);
+        auto *root = new ViewController;
+        window.setRootViewController(root);
+        window.show();
+        auto *source = new QWidget(root->view());
+        source->setGeometry(profile.size.width() - 68, 100, 44, 44);
+        source->show();
+
+        QStringList ran;
+        auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
+        sheet->addAction({QStringLiteral("Delete"), AlertController::ActionStyle::destructive,
+                          [&ran] { ran << QStringLiteral("delete"); }});
+        sheet->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
+                          [&ran] { ran << QStringLiteral("cancel"); }});
+        sheet->setPopoverSource(source);
+        root->present(sheet, true);
+
+        EXPECT_EQ(sheet->isPopover(), tablet);
+        EXPECT_EQ(sheet->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Cancel")) != nullptr,
+                  !tablet);
+        auto *card = sheet->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
+        ASSERT_NE(card, nullptr);
+        const QRect cardFrame(card->mapTo(&window, QPoint(0, 0)), card->size());
+        const QRect sourceFrame(source->mapTo(&window, QPoint(0, 0)), source->size());
+        if (tablet) {
+            EXPECT_GT(cardFrame.top(), sourceFrame.bottom());
+            EXPECT_LT(cardFrame.top() - sourceFrame.bottom(), 20);
+            EXPECT_LE(cardFrame.right(), window.width() - 8);
+            EXPECT_TRUE(cardFrame.left() <= sourceFrame.center().x() &&
+                        sourceFrame.center().x() <= cardFrame.right());
+            // A tap beside the popover is its cancel.
+            QTest::mouseClick(sheet->view(), Qt::LeftButton, {}, QPoint(20, window.height() - 20));
+            EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
+            EXPECT_EQ(root->presentedViewController(), nullptr);
+        } else {
+            EXPECT_GT(cardFrame.top(), window.height() / 2);
+            root->dismiss(false);
+        }
+    }
+    Animator::shared().setInstant(false);
+}

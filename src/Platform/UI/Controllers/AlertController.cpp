@@ -1,6 +1,7 @@
 #include "AlertController.h"
 
 #include "Platform/UI/Theme/ViewPalette.h"
+#include "Platform/UI/Window/Window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +14,10 @@ namespace {
 // The phone's alert is 270 points wide; an action sheet keeps 8 points from the sides.
 constexpr int alertWidth = 270;
 constexpr int sheetMargin = 8;
+// A popover's card, and the arrow from it to the view it points at.
+constexpr int popoverWidth = 320;
+constexpr int arrowHeight = 13;
+constexpr int arrowWidth = 26;
 constexpr int actionHeight = 44;
 constexpr int cornerRadius = 14;
 
@@ -34,18 +39,48 @@ QPointer<AlertController> &shownLast()
     return alert;
 }
 
-// The dimmed window behind the card; it swallows every click.
+// The window behind the card: dimmed, or clear behind a popover, whose arrow it draws.
+// It swallows every click; a popover's backdrop hands them on as taps outside.
 class Backdrop : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    Backdrop(bool dimmed, std::function<void()> tappedOutside)
+        : m_dimmed(dimmed)
+        , m_tappedOutside(std::move(tappedOutside))
+    {}
+
+    void setArrow(const QPolygonF &arrow)
+    {
+        m_arrow = arrow;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter(this).fillRect(rect(), AlertController::look().backdrop);
+        QPainter painter(this);
+        if (m_dimmed) {
+            painter.fillRect(rect(), AlertController::look().backdrop);
+        }
+        if (!m_arrow.isEmpty()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(AlertController::look().card);
+            painter.drawPolygon(m_arrow);
+        }
     }
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (m_tappedOutside) {
+            m_tappedOutside();
+        }
+    }
+
+private:
+    bool m_dimmed;
+    std::function<void()> m_tappedOutside;
+    QPolygonF m_arrow;
 };
 
 // A rounded card that paints its own background.
@@ -137,7 +172,24 @@ QList<QLineEdit *> AlertController::textFields() const
 QWidget *AlertController::loadView()
 {
     const Look &look = this->look();
-    auto *backdrop = new Backdrop;
+    const Window *shownIn = window();
+    m_popover = m_style == Style::actionSheet && m_popoverSource && shownIn &&
+                shownIn->profile().kind == DeviceProfile::Kind::tablet;
+    const auto cancelAction = std::find_if(m_actions.cbegin(), m_actions.cend(), [](const Action &action) {
+        return action.style == ActionStyle::cancel;
+    });
+    std::function<void()> tappedOutside;
+    if (m_popover) {
+        // Outside a popover a tap is its cancel button.
+        tappedOutside = [this, cancel = cancelAction != m_actions.cend() ? cancelAction->title : QString()] {
+            if (cancel.isEmpty()) {
+                dismiss(true);
+            } else {
+                tap(cancel);
+            }
+        };
+    }
+    auto *backdrop = new Backdrop(!m_popover, std::move(tappedOutside));
     backdrop->setObjectName(QStringLiteral("alert"));
     auto *card = new Card(backdrop);
     card->setObjectName(QStringLiteral("alertCard"));
@@ -183,6 +235,9 @@ QWidget *AlertController::loadView()
     // On an action sheet the cancel action stands apart, below the card.
     QWidget *cancelCard = nullptr;
     for (const Action &action : m_actions) {
+        if (m_popover && action.style == ActionStyle::cancel) {
+            continue;
+        }
         const bool apart = m_style == Style::actionSheet && action.style == ActionStyle::cancel;
         if (apart) {
             cancelCard = new Card(backdrop);
@@ -202,13 +257,15 @@ QWidget *AlertController::loadView()
     class Placement : public QObject
     {
     public:
-        Placement(QWidget *backdrop, QWidget *card, QWidget *cancelCard, Style style, AlertController *alert)
+        Placement(Backdrop *backdrop, QWidget *card, QWidget *cancelCard, Style style, AlertController *alert,
+                  QWidget *popoverSource)
             : QObject(backdrop)
             , m_backdrop(backdrop)
             , m_card(card)
             , m_cancelCard(cancelCard)
             , m_style(style)
             , m_alert(alert)
+            , m_popoverSource(popoverSource)
         {
             backdrop->installEventFilter(this);
         }
@@ -231,9 +288,32 @@ QWidget *AlertController::loadView()
                                                          : m_card->sizeHint().height();
         }
 
+        // Below the source view, its arrow pointing up at the view's middle, kept inside
+        // the window.
+        void placePopover()
+        {
+            const QRect area = m_backdrop->rect();
+            const QRect source(m_backdrop->mapFromGlobal(m_popoverSource->mapToGlobal(QPoint(0, 0))),
+                               m_popoverSource->size());
+            const int width = std::min(popoverWidth, area.width() - 2 * sheetMargin);
+            const int left =
+                std::clamp(source.center().x() - width / 2, sheetMargin, area.width() - sheetMargin - width);
+            const int top = source.bottom() + 1 + arrowHeight;
+            m_card->setGeometry(left, top, width, cardHeight(width));
+            const qreal tip = std::clamp<qreal>(source.center().x(), left + cornerRadius + arrowWidth / 2.0,
+                                                left + width - cornerRadius - arrowWidth / 2.0);
+            m_backdrop->setArrow(QPolygonF{{tip, qreal(top - arrowHeight)},
+                                           {tip + arrowWidth / 2.0, qreal(top)},
+                                           {tip - arrowWidth / 2.0, qreal(top)}});
+        }
+
         void place()
         {
             const QRect area = m_backdrop->rect();
+            if (m_popoverSource) {
+                placePopover();
+                return;
+            }
             if (m_style == Style::alert) {
                 const int height = cardHeight(alertWidth);
                 m_card->setGeometry((area.width() - alertWidth) / 2, (area.height() - height) / 2, alertWidth,
@@ -251,13 +331,14 @@ QWidget *AlertController::loadView()
             m_card->setGeometry(left, bottom - height, width, height);
         }
 
-        QWidget *m_backdrop;
+        Backdrop *m_backdrop;
         QWidget *m_card;
         QWidget *m_cancelCard;
         Style m_style;
         AlertController *m_alert;
+        QPointer<QWidget> m_popoverSource;
     };
-    new Placement(backdrop, card, cancelCard, m_style, this);
+    new Placement(backdrop, card, cancelCard, m_style, this, m_popover ? m_popoverSource.data() : nullptr);
     return backdrop;
 }
 

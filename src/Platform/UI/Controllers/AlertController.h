@@ -63,6 +63,13 @@ public:
     // Taps the action with this title, as the user would.
     void tap(const QString &actionTitle);
 
+    // On a tablet an action sheet shows as a popover below this view, pointing up at it,
+    // as the phone's popovers do: it leaves out its cancel button, and a tap outside it
+    // cancels. On a phone, and for an alert, this changes nothing. Set before presenting.
+    void setPopoverSource(QWidget *sourceView) { m_popoverSource = sourceView; }
+    // Whether the sheet shows as a popover, once it is presented.
+    bool isPopover() const { return m_popover; }
+
     static Look &look();
     // For tests: the next alert to appear is answered with the action of this title,
     // after its first text field (if any) is given `text`.
@@ -81,5 +88,7 @@ private:
     QList<Action> m_actions;
     QList<std::function<void(QLineEdit *)>> m_textFieldSetups;
     QList<QPointer<QLineEdit>> m_textFields;
+    QPointer<QWidget> m_popoverSource;
+    bool m_popover = false;
     bool m_answered = false;
 };

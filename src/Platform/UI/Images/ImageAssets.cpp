@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
@@ -23,7 +24,10 @@ QString artPath(const QString &name)
 
 void warnOnce(const QString &name)
 {
+    // Pictures are also read on worker threads.
+    static QMutex mutex;
     static QSet<QString> warned;
+    const QMutexLocker lock(&mutex);
     if (!warned.contains(name)) {
         warned.insert(name);
         qCWarning(imagesLog) << "no picture named" << name;

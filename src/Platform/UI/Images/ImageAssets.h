@@ -7,7 +7,7 @@
 // The app's pictures by name, as the phone finds its assets: icons drawn as SVG
 // (":/icons/<name>.svg", rendered at the asked size) and art rendered at build time
 // (":/art/<artFileName(name)>"). A missing name gives a null picture and one logged
-// warning.
+// warning. Pictures may be read on any thread.
 class ImageAssets
 {
 public:
