@@ -1,9 +1,7 @@
 #include "GenerateScenes.h"
 
-#include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
 #include "Persistence/GlobalVarManager.h"
-#include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/StackScrollView.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/GenerateViewController.h"
@@ -32,11 +30,9 @@ QUrl referencePicture()
     return QUrl::fromLocalFile(file);
 }
 
-GenerateViewController *showGenerate(Window &window, const QString &prompt = {})
+GenerateViewController *showGenerate(Window &window, const QString &prompt)
 {
-    HomeTabBarController *home = showHome(window, 0);
-    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
-    auto *screen = qobject_cast<GenerateViewController *>(navigation->topViewController());
+    GenerateViewController *screen = ::showGenerate(window);
     if (!prompt.isEmpty()) {
         screen->promptInputView()->setText(prompt);
     }

@@ -3,19 +3,31 @@
 #include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Images/ImageAssets.h"
+#include "Platform/UI/Layout/StackView.h"
+#include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Lists/StackScrollView.h"
 #include "Platform/UI/Window/Window.h"
 #include "ScenePage.h"
+#include "Scenes/Generate/GenerateViewController.h"
+#include "Scenes/Generate/InputViews/Views/TextInputView.h"
+#include "Scenes/PromptBuilder/InputView/PromptSuggestionListInputView.h"
 #include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
+#include "Scenes/PromptBuilder/Presets/PromptPresetTableViewCell.h"
+#include "Scenes/PromptBuilder/Presets/PromptPresetsViewController.h"
+#include "Scenes/PromptBuilder/PromptBuilderViewController.h"
 #include "Scenes/PromptBuilder/Suggestions/Vocabularies/CameraAngles.h"
 #include "Scenes/PromptBuilder/Suggestions/Vocabularies/PaintedBy.h"
 #include "Scenes/PromptBuilder/Suggestions/Vocabularies/ReadyToUse.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +90,58 @@ void showPictures(Window &window, const PromptSuggestionListProtocol &vocabulary
     page->addStretch();
 }
 
+// Lets queued steps run and pictures come in from their workers.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The builder as the generate screen's button opens it, with these parts chosen.
+PromptBuilderViewController *showBuilder(Window &window, const QStringList &parts = {})
+{
+    GenerateViewController *generate = showGenerate(window);
+    generate->openPromptBuilder();
+    auto *navigation = qobject_cast<NavigationController *>(generate->presentedViewController());
+    auto *builder = qobject_cast<PromptBuilderViewController *>(navigation->topViewController());
+    settle();
+    if (!parts.isEmpty()) {
+        builder->promptInputView()->addPrompts(parts);
+    }
+    settle();
+    return builder;
+}
+
+// The builder with a category chosen, scrolled so its chips and first sections show.
+void showCategory(Window &window, int index)
+{
+    PromptBuilderViewController *builder = showBuilder(window);
+    CollectionView *categories = builder->categoriesCollectionView();
+    categories->selectItem({0, index}, false, ScrollPosition::centeredHorizontally);
+    builder->didSelectItem(*categories, {0, index});
+    settle();
+    StackScrollView *page = builder->contentScrollView();
+    page->setContentOffset(QPointF(0, categories->y() - 16));
+    settle();
+}
+
+const QStringList someParts{u"anime character portrait"_s, u"beautiful"_s, u"detailed eyes"_s,
+                            u"a lighthouse in a storm"_s, u"painted by Canaletto"_s};
+
+PromptPresetsViewController *showPresets(Window &window, const QList<PromptPreset> &presets)
+{
+    GlobalVarManager::promptPresets.setWrappedValue(presets);
+    PromptBuilderViewController *builder = showBuilder(window);
+    builder->showPresets();
+    settle();
+    auto *navigation = qobject_cast<NavigationController *>(builder->presentedViewController());
+    return qobject_cast<PromptPresetsViewController *>(navigation->topViewController());
+}
+
 } // namespace
 
 QList<ScreenshotScene> promptBuilderScenes()
@@ -104,5 +168,49 @@ QList<ScreenshotScene> promptBuilderScenes()
          [](Window &window) { showPictures(window, ReadyToUse(), 12, 2, QSize(160, 88)); }},
         {u"suggestion-pictures-square"_s,
          [](Window &window) { showPictures(window, PaintedBy(), 24, 4, QSize(74, 74)); }},
+        {u"builder-open"_s, [](Window &window) { showBuilder(window); }},
+        {u"builder-chips"_s, [](Window &window) { showBuilder(window, someParts); }},
+        {u"builder-characters"_s, [](Window &window) { showCategory(window, 0); }},
+        {u"builder-photography"_s, [](Window &window) { showCategory(window, 1); }},
+        {u"builder-architecture"_s, [](Window &window) { showCategory(window, 2); }},
+        {u"builder-portraits"_s, [](Window &window) { showCategory(window, 3); }},
+        {u"builder-cityscapes"_s, [](Window &window) { showCategory(window, 4); }},
+        {u"builder-page-end"_s,
+         [](Window &window) {
+             PromptBuilderViewController *builder = showBuilder(window, someParts);
+             StackScrollView *page = builder->contentScrollView();
+             page->setContentOffset(page->maximumContentOffset());
+             settle();
+         }},
+        {u"builder-save-alert"_s,
+         [](Window &window) {
+             showBuilder(window, someParts)->savePresetTapped();
+             settle();
+         }},
+        {u"presets-empty"_s, [](Window &window) { showPresets(window, {}); }},
+        {u"presets"_s,
+         [](Window &window) {
+             showPresets(window,
+                         {{QUuid::createUuid(),
+                           u"Misty mountain mornings with long shadows and a lake that mirrors every peak"_s,
+                           someParts + fragmentsOf(ReadyToUse(), 19)},
+                          {QUuid::createUuid(), u"Golden hour portrait"_s, {u"soft rim light"_s, u"85mm"_s}},
+                          {QUuid::createUuid(), u"   "_s, {u"neon"_s}}});
+         }},
+        {u"presets-more"_s,
+         [](Window &window) {
+             PromptPresetsViewController *presets = showPresets(
+                 window, {{QUuid::createUuid(), u"Golden hour portrait"_s, {u"soft rim light"_s, u"85mm"_s}},
+                          {QUuid::createUuid(), u"Retro poster"_s, {u"bold flat colours"_s}}});
+             auto *row = presets->view()->findChild<PromptPresetTableViewCell *>();
+             presets->moreTapped(*row);
+             settle();
+         }},
+        {u"generate-after-apply"_s,
+         [](Window &window) {
+             PromptBuilderViewController *builder = showBuilder(window, someParts);
+             builder->viewModel().apply();
+             settle();
+         }},
     };
 }

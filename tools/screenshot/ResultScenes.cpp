@@ -1,6 +1,5 @@
 #include "ResultScenes.h"
 
-#include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
@@ -18,13 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-GenerateViewController *showGenerate(Window &window)
-{
-    HomeTabBarController *home = showHome(window, 0);
-    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
-    return dynamic_cast<GenerateViewController *>(navigation->topViewController());
-}
 
 // Paints a picture into the documents folder and returns its file name.
 QString paint(const QString &folder, const QString &prompt, const QString &style, int width, int height)

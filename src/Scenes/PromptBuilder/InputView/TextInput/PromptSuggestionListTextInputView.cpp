@@ -13,7 +13,7 @@
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Lists/CollectionView.h"
-#include "Platform/UI/Lists/LeftAlignedCollectionViewFlowLayout.h"
+#include "Platform/UI/Lists/CollectionViewFlowLayout.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 
 #include <QEvent>
@@ -56,11 +56,9 @@ void PromptSuggestionListTextInputView::setupView()
     // The box holds the chips and the field, which take taps of their own.
     m_inputTextViewContainer->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
-    auto *chipsLayout = new LeftAlignedCollectionViewFlowLayout;
-    chipsLayout->setItemSizeProvider([this](const IndexPath &indexPath) {
-        return ChipCollectionViewCell::sizeFor(m_chips.prompts().at(indexPath.item));
-    });
-    m_chipsCollectionView = new CollectionView(chipsLayout, m_inputTextViewContainer);
+    m_chipsCollectionView = new CollectionView(
+        ChipCollectionViewCell::makeLayout([this](int item) { return m_chips.prompts().at(item); }),
+        m_inputTextViewContainer);
     m_chipsCollectionView->setObjectName(u"chipsCollectionView"_s);
     m_chipsCollectionView->setContentInset({chipsSideInset, 0, chipsSideInset, 0});
     m_chipsCollectionView->registerCell<ChipCollectionViewCell>();
