@@ -2,12 +2,14 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Common/Extension/AppColors.h"
+#include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
 #include "Platform/Services/IconBadge.h"
 #include "Platform/Services/TrackingAuthorization.h"
 #include "Platform/Services/UserNotificationCenter.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Theme/NamedColors.h"
 #include "Platform/UI/Window/AppLifecycle.h"
@@ -16,23 +18,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPointer>
-
-namespace {
-
-QPointer<AppDelegate> &sharedDelegate()
-{
-    static QPointer<AppDelegate> delegate;
-    return delegate;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate()
 {
-    if (!sharedDelegate()) {
-        sharedDelegate() = this;
-    }
     connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this, &AppDelegate::didBecomeActive);
     connect(&AppLifecycle::shared(), &AppLifecycle::didEnterBackground, this,
             &AppDelegate::didEnterBackground);
@@ -40,15 +28,12 @@ AppDelegate::AppDelegate()
 
 AppDelegate::~AppDelegate() = default;
 
-AppDelegate *AppDelegate::shared()
-{
-    return sharedDelegate();
-}
-
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     Fonts::load();
     AppColors::registerNamedColors();
+    // Buttons live below the app's settings; they ask the switch through this hook.
+    Button::setHapticsSwitch([] { return AppSettings::shared().enableHaptics(); });
     CrashReporter &crashes = CrashReporter::shared();
     crashes.setLogLevel(CrashReporter::LogLevel::error);
     crashes.configure();

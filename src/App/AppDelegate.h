@@ -20,9 +20,6 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    // The app's delegate while one exists (the first made).
-    static AppDelegate *shared();
-
     bool didFinishLaunching(const QVariantMap &launchOptions = {});
     void didBecomeActive();
     void didEnterBackground();

@@ -16,7 +16,11 @@ void AppRouter::start()
     if (AppSettings::shared().hasCompletedOnboarding()) {
         m_window->setRootViewController(new HomeTabBarController);
     } else {
-        auto *navigation = new BaseNavigationController(new StartPageViewController);
+        auto *start = new StartPageViewController;
+        // The first launch ends on the tabs.
+        QObject::connect(start, &StartPageViewController::onboardingCompleted, m_window,
+                         [this] { showHomeAfterOnboarding(); });
+        auto *navigation = new BaseNavigationController(start);
         navigation->setNavigationBarHidden(true);
         m_window->setRootViewController(navigation);
     }
@@ -25,12 +29,7 @@ void AppRouter::start()
 
 void AppRouter::showHomeAfterOnboarding()
 {
-    m_window->setRootViewController(makeHome());
-}
-
-ViewController *AppRouter::makeHome()
-{
-    return new BaseNavigationController(new HomeTabBarController);
+    m_window->setRootViewController(new BaseNavigationController(new HomeTabBarController));
 }
 
 void AppRouter::openAppSettings()

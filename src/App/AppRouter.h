@@ -5,7 +5,8 @@
 #include <QPointer>
 
 // Puts the first screen in the window: the tab bar once the first launch is done,
-// else the start page in a navigation stack without a bar.
+// else the start page in a navigation stack without a bar, and the tabs when the
+// first launch ends. It lives as long as its window.
 class AppRouter
 {
 public:
@@ -15,8 +16,6 @@ public:
     void start();
     // The end of the first launch: the tab bar, inside a navigation stack whose bar it hides.
     void showHomeAfterOnboarding();
-    // The app's tabs as the window's root after the first launch.
-    static ViewController *makeHome();
     // The system settings page of the app; nothing happens where it cannot be opened.
     static void openAppSettings();
 

@@ -7,25 +7,9 @@
 #include <QImage>
 #include <QImageReader>
 
-using namespace Qt::StringLiterals;
-
 ImageToImageRequest ImageToImageRequest::fromStoredRequest(const StoredImageRequestModel &storedRequest)
 {
-    ImageToImageRequest request{
-        storedRequest.translatedPrompt,
-        storedRequest.textPrompts,
-        std::nullopt,
-        storedRequest.imageStrength,
-        storedRequest.height,
-        storedRequest.width,
-        storedRequest.cfgScale,
-        storedRequest.clipGuidancePreset,
-        storedRequest.sampler,
-        storedRequest.samples,
-        storedRequest.seed,
-        storedRequest.steps,
-        storedRequest.stylePreset,
-    };
+    ImageToImageRequest request{RequestFields(storedRequest), std::nullopt, storedRequest.imageStrength};
     const QString path = storedRequest.inputImageURL().toLocalFile();
     // The bitmap as stored: an orientation tag is not applied (the photo picker writes
     // pictures upright anyway).
@@ -49,9 +33,9 @@ ImageToImageRequest ImageToImageRequest::fromStoredRequest(const StoredImageRequ
 void ImageToImageRequest::write(JsonWriter &json) const
 {
     json.beginObject();
-    RequestFields::write(*this, json, KeyStyle::snakeCase);
-    json.member(RequestFields::initImage.in(KeyStyle::snakeCase), initImage);
-    json.member(RequestFields::imageStrength.in(KeyStyle::snakeCase), imageStrength);
+    writeFields(json, KeyStyle::snakeCase);
+    json.member(initImageKey.in(KeyStyle::snakeCase), initImage);
+    json.member(imageStrengthKey.in(KeyStyle::snakeCase), imageStrength);
     json.endObject();
 }
 
@@ -59,8 +43,8 @@ std::optional<ImageToImageRequest> ImageToImageRequest::fromJson(const QJsonValu
 {
     JsonReader reader(value);
     ImageToImageRequest request;
-    RequestFields::read(reader, request, KeyStyle::snakeCase);
-    request.initImage = reader.optionalString(RequestFields::initImage.in(KeyStyle::snakeCase));
-    request.imageStrength = reader.optionalNumber(RequestFields::imageStrength.in(KeyStyle::snakeCase));
+    request.readFields(reader, KeyStyle::snakeCase);
+    request.initImage = reader.optionalString(initImageKey.in(KeyStyle::snakeCase));
+    request.imageStrength = reader.optionalNumber(imageStrengthKey.in(KeyStyle::snakeCase));
     return reader.ok() ? std::optional<ImageToImageRequest>(request) : std::nullopt;
 }

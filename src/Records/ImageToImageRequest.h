@@ -1,26 +1,16 @@
 #pragma once
 
 #include "RequestFields.h"
+#include "RequestModelProtocol.h"
 
 struct StoredImageRequestModel;
 
 // The image-to-image request sent to the backend, as snake_case JSON: the text
 // request's fields with the reference picture and its strength.
-struct ImageToImageRequest
+struct ImageToImageRequest : RequestFields
 {
-    std::optional<QString> translatedPrompt;
-    QList<Prompt> textPrompts;
     std::optional<QString> initImage; // the reference picture: base64 of its JPEG bytes
     std::optional<double> imageStrength;
-    qint64 height = 0;
-    qint64 width = 0;
-    std::optional<qint64> cfgScale;
-    std::optional<QString> clipGuidancePreset;
-    std::optional<QString> sampler;
-    qint64 samples = 1;
-    std::optional<qint64> seed;
-    std::optional<qint64> steps;
-    std::optional<QString> stylePreset;
 
     // The request that repeats a stored one: its fields, and its reference picture read
     // from Inputs/, fitted to the canvas and sent as base64 of a JPEG at the highest

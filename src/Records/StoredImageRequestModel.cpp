@@ -41,10 +41,10 @@ void StoredImageRequestModel::deleteInputImage() const
 void StoredImageRequestModel::write(JsonWriter &json) const
 {
     json.beginObject();
-    RequestFields::write(*this, json, KeyStyle::fieldName);
+    writeFields(json, KeyStyle::fieldName);
     json.member("imageName"_L1, imageName);
     json.member("initImageMode"_L1, initImageMode);
-    json.member(RequestFields::imageStrength.in(KeyStyle::fieldName), imageStrength);
+    json.member(imageStrengthKey.in(KeyStyle::fieldName), imageStrength);
     json.endObject();
 }
 
@@ -52,9 +52,9 @@ std::optional<StoredImageRequestModel> StoredImageRequestModel::fromJson(const Q
 {
     JsonReader reader(value);
     StoredImageRequestModel request;
-    RequestFields::read(reader, request, KeyStyle::fieldName);
+    request.readFields(reader, KeyStyle::fieldName);
     request.imageName = reader.string("imageName"_L1);
     request.initImageMode = reader.optionalString("initImageMode"_L1);
-    request.imageStrength = reader.optionalNumber("imageStrength"_L1);
+    request.imageStrength = reader.optionalNumber(imageStrengthKey.in(KeyStyle::fieldName));
     return reader.ok() ? std::optional<StoredImageRequestModel>(request) : std::nullopt;
 }

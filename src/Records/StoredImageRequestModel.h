@@ -7,25 +7,14 @@
 
 // The stored copy of an image-to-image request. It names its reference picture, a
 // file in the Inputs folder of the documents, and owns the operations on that file.
-struct StoredImageRequestModel
+struct StoredImageRequestModel : RequestFields
 {
     // The file that the photo picker writes for the picture being picked.
     static inline const QString temporaryImageName = QStringLiteral("tempReferenceImage.jpg");
 
-    std::optional<QString> translatedPrompt;
-    QList<Prompt> textPrompts;
     QString imageName;                    // the picture's file name inside Inputs/
     std::optional<QString> initImageMode; // set by nothing; kept as found
     std::optional<double> imageStrength;
-    qint64 height = 0;
-    qint64 width = 0;
-    std::optional<qint64> cfgScale;
-    std::optional<QString> clipGuidancePreset;
-    std::optional<QString> sampler;
-    qint64 samples = 1;
-    std::optional<qint64> seed;
-    std::optional<qint64> steps;
-    std::optional<QString> stylePreset;
 
     // The picture's file; empty when imageName is not a plain file name.
     QUrl inputImageURL() const;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Records/RequestFields.h"
+#include "RequestFields.h"
+#include "RequestModelProtocol.h"
 
 #include <type_traits>
 

@@ -1,12 +1,10 @@
 #include "StoredTextRequestModel.h"
 
-using namespace Qt::StringLiterals;
-
 void StoredTextRequestModel::write(JsonWriter &json) const
 {
     json.beginObject();
-    RequestFields::write(*this, json, KeyStyle::fieldName);
-    json.member(RequestFields::imageStrength.in(KeyStyle::fieldName), imageStrength);
+    writeFields(json, KeyStyle::fieldName);
+    json.member(imageStrengthKey.in(KeyStyle::fieldName), imageStrength);
     json.endObject();
 }
 
@@ -14,7 +12,7 @@ std::optional<StoredTextRequestModel> StoredTextRequestModel::fromJson(const QJs
 {
     JsonReader reader(value);
     StoredTextRequestModel request;
-    RequestFields::read(reader, request, KeyStyle::fieldName);
-    request.imageStrength = reader.optionalNumber("imageStrength"_L1);
+    request.readFields(reader, KeyStyle::fieldName);
+    request.imageStrength = reader.optionalNumber(imageStrengthKey.in(KeyStyle::fieldName));
     return reader.ok() ? std::optional<StoredTextRequestModel>(request) : std::nullopt;
 }

@@ -5,7 +5,7 @@
 void TextToImageRequest::write(JsonWriter &json) const
 {
     json.beginObject();
-    RequestFields::write(*this, json, KeyStyle::snakeCase);
+    writeFields(json, KeyStyle::snakeCase);
     json.endObject();
 }
 
@@ -13,21 +13,11 @@ std::optional<TextToImageRequest> TextToImageRequest::fromJson(const QJsonValue 
 {
     JsonReader reader(value);
     TextToImageRequest request;
-    RequestFields::read(reader, request, KeyStyle::snakeCase);
+    request.readFields(reader, KeyStyle::snakeCase);
     return reader.ok() ? std::optional<TextToImageRequest>(request) : std::nullopt;
 }
 
 TextToImageRequest TextToImageRequest::fromStoredRequest(const StoredTextRequestModel &storedRequest)
 {
-    return {storedRequest.translatedPrompt,
-            storedRequest.textPrompts,
-            storedRequest.height,
-            storedRequest.width,
-            storedRequest.cfgScale,
-            storedRequest.clipGuidancePreset,
-            storedRequest.sampler,
-            storedRequest.samples,
-            storedRequest.seed,
-            storedRequest.steps,
-            storedRequest.stylePreset};
+    return {RequestFields(storedRequest)};
 }

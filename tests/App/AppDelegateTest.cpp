@@ -6,6 +6,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "Scenes/Onboarding/StartPage/StartPageViewController.h"
@@ -17,6 +18,7 @@
 #include "fakes/FakeTrackingAuthorization.h"
 #include "fakes/FakeUserNotificationCenter.h"
 #include "fakes/RecordingAnalyticsService.h"
+#include "fakes/RecordingHaptics.h"
 
 #include <QGuiApplication>
 #include <QThreadPool>
@@ -64,6 +66,7 @@ protected:
         UserNotificationCenter::setCurrent(nullptr);
         TrackingAuthorization::setShared(nullptr);
         IconBadge::setShared(nullptr);
+        Button::setHapticsSwitch({});
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
@@ -152,6 +155,25 @@ TEST_F(Launch, FirstLaunchRunsStartTutorialAndLoadingThenShowsTheTabs)
               99);
     Animator::shared().setRecording(false);
     AppSettings::shared().setHasCompletedOnboarding(false);
+}
+
+TEST_F(Launch, ButtonsFollowTheHapticsSettingOnceLaunched)
+{
+    auto recording = std::make_unique<RecordingHaptics>();
+    RecordingHaptics *haptics = recording.get();
+    Haptics::setShared(std::move(recording));
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    Button button;
+    button.setHapticMode(HapticMode::heavy);
+    button.setAction([] {});
+
+    for (const bool hapticsOn : {false, true}) {
+        AppSettings::shared().setEnableHaptics(hapticsOn);
+        haptics->played.clear();
+        button.click();
+        EXPECT_EQ(haptics->played.isEmpty(), !hapticsOn) << "haptics on: " << hapticsOn;
+    }
 }
 
 TEST_F(Launch, MirrorsTheLayoutForArabicOnly)

@@ -7,9 +7,9 @@
 
 TEST(ImageAssets, DrawsEveryIconTheShellNamesAtTheAskedSize)
 {
-    for (const char *name :
-         {"navBarBack", "navBarCancel", "navBarDelete", "navBarFeedback", "settings", "navBarVesk",
-          "generateTabIcon", "inspirationTabIcon", "myArtTabIcon", "copyText", "boldTick", "close"}) {
+    for (const char *name : {"navBarBack", "navBarCancel", "navBarDelete", "navBarFeedback", "settings",
+                             "navBarVesk", "generateTabIcon", "inspirationTabIcon", "myArtTabIcon",
+                             "copyText", "boldTick", "close", "sendButton", "stepperMinus", "stepperPlus"}) {
         const QImage icon = ImageAssets::image(QLatin1String(name), QSize(30, 30), 2.0);
         ASSERT_FALSE(icon.isNull()) << name;
         EXPECT_EQ(icon.size(), QSize(60, 60)) << name;

@@ -1,11 +1,13 @@
 #include "ResultScenes.h"
 
 #include "ArtGenerator.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Services/ShareSheet.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/GenerateViewController.h"
@@ -106,5 +108,10 @@ QList<ScreenshotScene> resultScenes()
                                                          result(prompt, u"origami"_s, 1152, 896)});
          }},
         {u"result-delete"_s, [](Window &window) { showTextResult(window)->deleteResult(); }},
+        {u"result-share"_s,
+         [](Window &window) {
+             ShareSheet::shared().share(*showTextResult(window), QImage(8, 8, QImage::Format_RGB32),
+                                        ShareSheetTexts::localized());
+         }},
     };
 }

@@ -16,6 +16,7 @@
 #include "PopupScenes.h"
 #include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
+#include "SpareComponentScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
     scenes += popupScenes();
     scenes += promptBuilderScenes();
     scenes += toastScenes();
+    scenes += spareComponentScenes();
     if (parser.isSet(sceneOption)) {
         scenes.removeIf(
             [&](const ScreenshotScene &scene) { return scene.name != parser.value(sceneOption); });

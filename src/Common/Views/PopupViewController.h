@@ -28,7 +28,7 @@ class QMouseEvent;
 //     screen->present(popup, true);
 //
 // Every dismissal, whoever asks for it, runs the closing half of the transition; one
-// asked for while a transition runs is ignored.
+// asked for while the pop-up comes in waits for that, one while it closes is ignored.
 class PopupViewController : public ViewController
 {
     Q_OBJECT

@@ -12,3 +12,13 @@ QString UserPerceivedText::prefix(const QString &text, int count)
     }
     return text.left(graphemes.position());
 }
+
+int UserPerceivedText::count(const QString &text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int characters = 0;
+    while (graphemes.toNextBoundary() >= 0) {
+        ++characters;
+    }
+    return characters;
+}

@@ -8,4 +8,7 @@ namespace UserPerceivedText {
 // letter with its accents is one), so a cut never splits one.
 QString prefix(const QString &text, int count);
 
+// How many characters a reader counts in the text.
+int count(const QString &text);
+
 } // namespace UserPerceivedText

@@ -1,6 +1,5 @@
 #include "ActionSheetShareSheet.h"
 
-#include "Analytics/Localization.h"
 #include "FileChooserViewController.h"
 #include "PictureFiles.h"
 #include "Platform/Foundation/Clock.h"
@@ -28,45 +27,47 @@ QString withPictureSuffix(const QString &path)
     return known ? path : path + u'.' + jpegSuffix;
 }
 
-void showFailure(ViewController &presenter)
+using Texts = ShareSheet::Texts;
+
+void showFailure(ViewController &presenter, const Texts &texts)
 {
-    auto *alert = new AlertController(localizedString(u"Warning"_s), localizedString(u"savePicture.failed"_s),
-                                      AlertController::Style::alert);
-    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::cancel, {}});
+    auto *alert =
+        new AlertController(texts.failureTitle, texts.failureMessage, AlertController::Style::alert);
+    alert->addAction({texts.ok, AlertController::ActionStyle::cancel, {}});
     presenter.present(alert, true);
 }
 
-void write(ViewController &presenter, const QImage &image, const QString &path)
+void write(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts)
 {
     runOnWorker(
         &presenter, [image, path] { return PictureFiles::write(image, path); },
-        [origin = &presenter](bool written) {
+        [origin = &presenter, texts](bool written) {
             if (!written) {
-                showFailure(*origin);
+                showFailure(*origin, texts);
             }
         });
 }
 
-void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path)
+void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts)
 {
     const QFileInfo file(path);
     if (!file.exists()) {
-        write(presenter, image, path);
+        write(presenter, image, path, texts);
         return;
     }
-    auto *alert = new AlertController({}, localizedFormat(u"shareSheet.replaceQuestion"_s, {file.fileName()}),
-                                      AlertController::Style::alert);
-    alert->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
-    alert->addAction({localizedString(u"shareSheet.replace"_s), AlertController::ActionStyle::destructive,
-                      [origin = QPointer<ViewController>(&presenter), image, path] {
+    auto *alert =
+        new AlertController({}, texts.replaceQuestion.arg(file.fileName()), AlertController::Style::alert);
+    alert->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
+    alert->addAction({texts.replace, AlertController::ActionStyle::destructive,
+                      [origin = QPointer<ViewController>(&presenter), image, path, texts] {
                           if (origin) {
-                              write(*origin, image, path);
+                              write(*origin, image, path, texts);
                           }
                       }});
     presenter.present(alert, true);
 }
 
-void chooseFile(ViewController &presenter, const QImage &image)
+void chooseFile(ViewController &presenter, const QImage &image, const Texts &texts)
 {
     const QString name = PictureFiles::baseName(Clock::shared().now()) + u'.' + jpegSuffix;
     auto *chooser = new FileChooserViewController(
@@ -83,9 +84,9 @@ void chooseFile(ViewController &presenter, const QImage &image)
             dialog.selectFile(name);
         },
         // The chooser answers only while the presenter lives: it is the presenter's child.
-        [origin = &presenter, image](std::optional<QString> path) {
+        [origin = &presenter, image, texts](std::optional<QString> path) {
             if (path) {
-                confirmReplacing(*origin, image, withPictureSuffix(*path));
+                confirmReplacing(*origin, image, withPictureSuffix(*path), texts);
             }
         });
     presenter.present(chooser, true);
@@ -93,18 +94,17 @@ void chooseFile(ViewController &presenter, const QImage &image)
 
 } // namespace
 
-void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image)
+void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image, const Texts &texts)
 {
     auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
-    sheet->addAction({localizedString(u"shareSheet.copyPicture"_s),
-                      AlertController::ActionStyle::defaultStyle,
+    sheet->addAction({texts.copyPicture, AlertController::ActionStyle::defaultStyle,
                       [image] { QGuiApplication::clipboard()->setImage(image); }});
-    sheet->addAction({localizedString(u"shareSheet.saveAs"_s), AlertController::ActionStyle::defaultStyle,
-                      [origin = QPointer<ViewController>(&presenter), image] {
+    sheet->addAction({texts.saveAs, AlertController::ActionStyle::defaultStyle,
+                      [origin = QPointer<ViewController>(&presenter), image, texts] {
                           if (origin) {
-                              chooseFile(*origin, image);
+                              chooseFile(*origin, image, texts);
                           }
                       }});
-    sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
+    sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
     presenter.present(sheet, true);
 }

@@ -7,5 +7,5 @@
 class ActionSheetShareSheet : public ShareSheet
 {
 public:
-    void share(ViewController &presenter, const QImage &image) override;
+    void share(ViewController &presenter, const QImage &image, const Texts &texts) override;
 };

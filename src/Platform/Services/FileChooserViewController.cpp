@@ -64,14 +64,6 @@ QWidget *FileChooserViewController::loadView()
     return view;
 }
 
-void FileChooserViewController::viewDidAppear(bool animated)
-{
-    ViewController::viewDidAppear(animated);
-    if (m_closing) {
-        dismiss(true);
-    }
-}
-
 bool FileChooserViewController::goBack()
 {
     if (m_dialog) {
@@ -88,10 +80,7 @@ void FileChooserViewController::close(std::optional<QString> path)
     }
     m_chosen = std::move(path);
     m_closing = true;
-    // A sheet still sliding in cannot be dismissed yet: it closes once it is in.
-    if (isAppeared()) {
-        dismiss(true);
-    }
+    dismiss(true);
 }
 
 void FileChooserViewController::viewDidDisappear(bool animated)
@@ -101,8 +90,8 @@ void FileChooserViewController::viewDidDisappear(bool animated)
     if (!m_answer || !presenter) {
         return;
     }
-    // The answer waits until the dismissal is over, so that whatever it presents goes on
-    // the presenter and not on this closing sheet; the presenter's going away drops it.
+    // The answer comes once the dismissal is over and the sheet is gone, and only while
+    // the presenter lives.
     QMetaObject::invokeMethod(
         presenter, [answer = std::exchange(m_answer, {}), path = m_chosen] { answer(path); },
         Qt::QueuedConnection);

@@ -40,7 +40,6 @@ public:
 
 protected:
     QWidget *loadView() override;
-    void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
 private:

@@ -11,8 +11,14 @@
 class PhotoLibrary
 {
 public:
-    // nullopt when the picture is saved, else a text for the user saying why not.
-    using Completion = std::function<void(std::optional<QString> error)>;
+    // Why a picture was not saved; the caller words it for the user.
+    enum class SaveError
+    {
+        noPicture,
+        writeFailed
+    };
+    // nullopt when the picture is saved.
+    using Completion = std::function<void(std::optional<SaveError> error)>;
 
     virtual ~PhotoLibrary() = default;
     // Saves a copy of the picture on a worker thread; completion runs on the GUI

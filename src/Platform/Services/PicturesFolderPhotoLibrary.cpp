@@ -1,6 +1,5 @@
 #include "PicturesFolderPhotoLibrary.h"
 
-#include "Analytics/Localization.h"
 #include "Platform/Foundation/Clock.h"
 #include "RunOnWorker.h"
 
@@ -18,8 +17,7 @@ void PicturesFolderPhotoLibrary::saveImage(const QImage &image, QObject *context
     if (image.isNull()) {
         // Answered later all the same, as a save is.
         QMetaObject::invokeMethod(
-            context, [completion] { completion(localizedString(u"savePicture.noPicture"_s)); },
-            Qt::QueuedConnection);
+            context, [completion] { completion(SaveError::noPicture); }, Qt::QueuedConnection);
         return;
     }
     const QString baseName = PictureFiles::baseName(Clock::shared().now());
@@ -40,6 +38,6 @@ void PicturesFolderPhotoLibrary::saveImage(const QImage &image, QObject *context
             return true;
         },
         [completion](bool saved) {
-            completion(saved ? std::nullopt : std::optional(localizedString(u"savePicture.failed"_s)));
+            completion(saved ? std::nullopt : std::optional(SaveError::writeFailed));
         });
 }

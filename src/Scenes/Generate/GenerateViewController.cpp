@@ -250,12 +250,7 @@ void GenerateViewController::showPresetList()
     present(new PopupViewController(new NavigationController(picker),
                                     QSizeF(view()->width(), presetPickerHeight), FNMPopupStyle::bottomSheet,
                                     FNMPopupAnimationStyle::slideUp, true, true),
-            true, [screen = QPointer<GenerateViewController>(this)] {
-                // A choice made while the sheet slid in closes it now.
-                if (screen && screen->m_closeSheetWhenShown) {
-                    screen->dismiss(true, std::exchange(screen->m_closeSheetWhenShown, {}));
-                }
-            });
+            true);
     AnalyticsManager::shared().logEvent(Event::myPresetsClicked);
 }
 
@@ -521,7 +516,7 @@ void GenerateViewController::didSelect(const SelectionListItemProtocol &item)
     const auto *preset = dynamic_cast<const PromptPresetSelectionItem *>(&item);
     const std::optional<QString> text =
         preset ? std::optional(preset->preset().prompts.join(promptSeparator)) : std::nullopt;
-    closeSheet([] {});
+    dismiss(true);
     if (text) {
         m_promptInputView->appendText(*text, promptSeparator);
     }
@@ -531,20 +526,9 @@ void GenerateViewController::didSelect(const SelectionListItemProtocol &item)
 void GenerateViewController::didTapEmptyStateAction()
 {
     const QPointer<GenerateViewController> screen(this);
-    closeSheet([screen] {
+    dismiss(true, [screen] {
         if (screen) {
             screen->openPromptBuilder();
         }
     });
-}
-
-void GenerateViewController::closeSheet(std::function<void()> then)
-{
-    // A pop-up ignores a dismissal while it still slides in: that one waits for its end.
-    ViewController *sheet = presentedViewController();
-    if (sheet && !sheet->isAppeared()) {
-        m_closeSheetWhenShown = std::move(then);
-        return;
-    }
-    dismiss(true, std::move(then));
 }

@@ -111,8 +111,6 @@ private:
     // An example to try: dismiss what covers the tab bar, show this tab, and take over a
     // text example's prompt and style.
     void takeOverExample(const std::optional<TextToImageUserArtModel> &example);
-    // Closes the preset sheet, at once or as soon as it has come in, then runs `then`.
-    void closeSheet(std::function<void()> then);
 
     void setupNavigationBar();
     void setupInputs();
@@ -123,7 +121,6 @@ private:
     std::unique_ptr<TextToImageServiceProtocol> m_textToImageService;
     std::unique_ptr<ImageToImageServiceProtocol> m_imageToImageService;
     std::unique_ptr<ProgressOverlayView> m_loadingView;
-    std::function<void()> m_closeSheetWhenShown;
     StackScrollView *m_contentScrollView = nullptr;
     TextInputView *m_promptInputView = nullptr;
     QWidget *m_promptBuilderActionsStackView = nullptr;

@@ -6,6 +6,7 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Common/Extension/ScreenToast.h"
+#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -265,7 +266,7 @@ void GenerationResultViewController<Art>::showInfo(const InfoViewModelProtocol &
 template <typename Art>
 void GenerationResultViewController<Art>::presentShareSheet(const std::optional<QImage> &image)
 {
-    ShareSheet::shared().share(*this, image.value_or(QImage()));
+    ShareSheet::shared().share(*this, image.value_or(QImage()), ShareSheetTexts::localized());
 }
 
 template <typename Art>

@@ -102,7 +102,7 @@ void GenerationResultViewModel<Art>::saveToGallery()
         return;
     }
     auto saver = std::make_shared<ImageSaver>();
-    saver->saveCompletedBlock = [this](const std::optional<QString> &error) {
+    saver->saveCompletedBlock = [this](std::optional<PhotoLibrary::SaveError> error) {
         if (error) {
             AnalyticsManager::shared().logEvent(Event::saveToGalleryFailed, fromArtPage());
             output(GenerationResultViewModelOutput::showError(
@@ -114,7 +114,8 @@ void GenerationResultViewModel<Art>::saveToGallery()
     };
     // The completion keeps the saver alive; it is dropped with this view model.
     PhotoLibrary::shared().saveImage(
-        *image, &m_lifetime, [saver](const std::optional<QString> &error) { saver->saveCompleted(error); });
+        *image, &m_lifetime,
+        [saver](std::optional<PhotoLibrary::SaveError> error) { saver->saveCompleted(error); });
 }
 
 template <typename Art>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "Platform/Services/PhotoLibrary.h"
+
 #include <functional>
 #include <optional>
 
@@ -9,9 +10,9 @@
 class ImageSaver
 {
 public:
-    std::function<void(const std::optional<QString> &error)> saveCompletedBlock;
+    std::function<void(std::optional<PhotoLibrary::SaveError> error)> saveCompletedBlock;
 
-    void saveCompleted(const std::optional<QString> &error) const
+    void saveCompleted(std::optional<PhotoLibrary::SaveError> error) const
     {
         if (saveCompletedBlock) {
             saveCompletedBlock(error);

@@ -187,7 +187,7 @@ TEST_F(PopupPresentation, TheContentAppearsWhenTheTransitionEndsAndDisappearsWhe
     }
 }
 
-TEST_F(PopupPresentation, ADismissWhileATransitionRunsIsIgnored)
+TEST_F(PopupPresentation, ADismissDuringTheSlideInClosesItOnceInAndOnesDuringTheCloseAreIgnored)
 {
     Animator::shared().setInstant(false);
     Animator::shared().setRecording(true);
@@ -195,14 +195,19 @@ TEST_F(PopupPresentation, ADismissWhileATransitionRunsIsIgnored)
     auto *content = new LoggingViewController(QStringLiteral("content"), log);
     PopupViewController *popup = presentSheet(content);
     ASSERT_EQ(Animator::shared().records().size(), 2) << "the container and the backdrop";
-    popup->dismiss(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return content->isAppeared(); }));
-    EXPECT_EQ(root->presentedViewController(), popup) << "the dismissal during the presentation is ignored";
+    QStringList completions;
+    popup->dismiss(true, [&] { completions << u"during the slide-in"_s; });
+    EXPECT_EQ(Animator::shared().records().size(), 2) << "the slide-in runs to its end";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.contains(u"content.didAppear"_s); }));
+    EXPECT_EQ(log.last(), u"content.willDisappear"_s) << "the close follows at once";
+    ASSERT_EQ(Animator::shared().records().size(), 4);
 
     QTest::mouseClick(popup->backdropView(), Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_EQ(Animator::shared().records().size(), 4);
-    QTest::mouseClick(popup->backdropView(), Qt::LeftButton, {}, QPoint(20, 20));
-    popup->dismiss(true);
+    popup->dismiss(true, [&] {
+        EXPECT_EQ(root->presentedViewController(), nullptr) << "told once the pop-up is gone";
+        completions << u"during the close"_s;
+    });
     Finger finger(popup->content(), QPointF(100, 100));
     finger.dragBy(QPointF(0, 50), 100);
     finger.release();
@@ -214,6 +219,7 @@ TEST_F(PopupPresentation, ADismissWhileATransitionRunsIsIgnored)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return root->presentedViewController() == nullptr; }));
     EXPECT_EQ(log.count(u"content.didDisappear"_s), 1);
+    EXPECT_EQ(completions, (QStringList{u"during the slide-in"_s, u"during the close"_s}));
     Animator::shared().setRecording(false);
     settle();
 }

@@ -1,6 +1,5 @@
 #include "Platform/Services/ActionSheetShareSheet.h"
 
-#include "Analytics/Localization.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "PresentingWindow.h"
 #include "PrintTo.h"
@@ -18,6 +17,18 @@ namespace {
 class ActionSheetShareSheetTest : public PresentingWindow
 {
 protected:
+    // The sheet says what its caller gives it.
+    const ShareSheet::Texts texts{
+        .copyPicture = u"Copy it"_s,
+        .saveAs = u"Save it as"_s,
+        .cancel = u"Never mind"_s,
+        .replaceQuestion = u"Write over %1?"_s,
+        .replace = u"Write over"_s,
+        .failureTitle = u"Oops"_s,
+        .failureMessage = u"Not written"_s,
+        .ok = u"Fine"_s,
+    };
+
     static QImage picture(QSize size = QSize(30, 20))
     {
         QImage image(size, QImage::Format_RGB32);
@@ -28,8 +39,8 @@ protected:
     // Shares the picture and answers the sheet with "Save As…": a file chooser comes up.
     void shareAndSaveAs(const QImage &image)
     {
-        AlertController::answerNext(localizedString(u"shareSheet.saveAs"_s));
-        sheet.share(*root, image);
+        AlertController::answerNext(texts.saveAs);
+        sheet.share(*root, image, texts);
         settle();
     }
 
@@ -52,7 +63,7 @@ protected:
 
 TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
 {
-    sheet.share(*root, picture());
+    sheet.share(*root, picture(), texts);
     auto *shown = qobject_cast<AlertController *>(topmost());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->style(), AlertController::Style::actionSheet);
@@ -60,8 +71,7 @@ TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
     for (const AlertController::Action &action : shown->actions()) {
         titles << action.title;
     }
-    EXPECT_EQ(titles, (QStringList{localizedString(u"shareSheet.copyPicture"_s),
-                                   localizedString(u"shareSheet.saveAs"_s), localizedString(u"Cancel"_s)}));
+    EXPECT_EQ(titles, (QStringList{texts.copyPicture, texts.saveAs, texts.cancel}));
     EXPECT_EQ(shown->actions().last().style, AlertController::ActionStyle::cancel);
 }
 
@@ -69,8 +79,8 @@ TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
 {
     QGuiApplication::clipboard()->clear();
     const QImage image = picture();
-    AlertController::answerNext(localizedString(u"shareSheet.copyPicture"_s));
-    sheet.share(*root, image);
+    AlertController::answerNext(texts.copyPicture);
+    sheet.share(*root, image, texts);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image.format()), image);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
@@ -120,8 +130,8 @@ TEST_F(ActionSheetShareSheetTest, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)
         settle();
         auto *question = qobject_cast<AlertController *>(topmost());
         ASSERT_NE(question, nullptr);
-        EXPECT_TRUE(question->message().contains(u"existing.png"_s)) << question->message().toStdString();
-        question->tap(localizedString(replace ? u"shareSheet.replace"_s : u"Cancel"_s));
+        EXPECT_EQ(question->message(), u"Write over existing.png?"_s);
+        question->tap(replace ? texts.replace : texts.cancel);
         settle();
         EXPECT_EQ(QImage(path).size(), replace ? picture().size() : QSize(5, 5)) << "replace: " << replace;
     }
@@ -133,8 +143,11 @@ TEST_F(ActionSheetShareSheetTest, AFileThatCannotBeWrittenIsReported)
     ASSERT_NE(chooser(), nullptr);
     // Chosen, then its folder went away: the dialog itself only offers folders that are there.
     emit chooser()->dialog()->fileSelected(folder.filePath(u"gone/picture.jpg"_s));
-    ASSERT_TRUE(QTest::qWaitFor([] {
+    ASSERT_TRUE(QTest::qWaitFor([this] {
         return AlertController::lastShown() &&
-               AlertController::lastShown()->message() == localizedString(u"savePicture.failed"_s);
+               AlertController::lastShown()->message() == texts.failureMessage;
     }));
+    EXPECT_EQ(AlertController::lastShown()->alertTitle(), texts.failureTitle);
+    EXPECT_EQ(AlertController::lastShown()->actions().size(), 1);
+    EXPECT_EQ(AlertController::lastShown()->actions().first().title, texts.ok);
 }

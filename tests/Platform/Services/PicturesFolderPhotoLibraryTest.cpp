@@ -1,6 +1,5 @@
 #include "Platform/Services/PicturesFolderPhotoLibrary.h"
 
-#include "Analytics/Localization.h"
 #include "PrintTo.h"
 #include "fakes/FakeClock.h"
 
@@ -52,7 +51,7 @@ protected:
 
     void save(PhotoLibrary &library, const QImage &image, QObject *receiver)
     {
-        library.saveImage(image, receiver, [this](std::optional<QString> error) {
+        library.saveImage(image, receiver, [this](std::optional<PhotoLibrary::SaveError> error) {
             answers.append(error);
             answeredOnGuiThread = QThread::currentThread() == qApp->thread();
         });
@@ -68,7 +67,7 @@ protected:
     QTemporaryDir root;
     PicturesFolderPhotoLibrary library{root.path()};
     QObject context;
-    QList<std::optional<QString>> answers;
+    QList<std::optional<PhotoLibrary::SaveError>> answers;
     bool answeredOnGuiThread = false;
 };
 
@@ -99,7 +98,7 @@ TEST_F(PicturesFolderPhotoLibraryTest, SavesAtTheSameMomentKeepEveryPicture)
         this->save(library, picture(), &context);
     }
     ASSERT_TRUE(waitForAnswers(3));
-    EXPECT_EQ(answers, (QList<std::optional<QString>>(3, std::nullopt)));
+    EXPECT_EQ(answers, (QList<std::optional<PhotoLibrary::SaveError>>(3, std::nullopt)));
     const QString base = QCoreApplication::applicationName() + u" 2026-03-14 09.30.00"_s;
     EXPECT_EQ(savedFiles(), (QStringList{base + u" 2.jpg"_s, base + u" 3.jpg"_s, base + u".jpg"_s}));
 }
@@ -117,10 +116,10 @@ TEST_F(PicturesFolderPhotoLibraryTest, SaysWhyAPictureWasNotSaved)
         const char *what;
         PicturesFolderPhotoLibrary &library;
         QImage image;
-        QString error;
+        PhotoLibrary::SaveError error;
     } cases[] = {
-        {"no picture", library, QImage(), localizedString(u"savePicture.noPicture"_s)},
-        {"a folder that cannot be made", blocked, picture(), localizedString(u"savePicture.failed"_s)},
+        {"no picture", library, QImage(), PhotoLibrary::SaveError::noPicture},
+        {"a folder that cannot be made", blocked, picture(), PhotoLibrary::SaveError::writeFailed},
     };
     for (const auto &c : cases) {
         answers.clear();

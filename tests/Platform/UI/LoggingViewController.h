@@ -20,7 +20,7 @@ protected:
     void viewWillDisappear(bool) override { m_log << m_name + QStringLiteral(".willDisappear"); }
     void viewDidDisappear(bool) override { m_log << m_name + QStringLiteral(".didDisappear"); }
 
-private:
+protected:
     QString m_name;
     QStringList &m_log;
 };

@@ -281,7 +281,7 @@ TEST_F(ResultPage, CopySaveAndShareTheResult)
 
 TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
 {
-    photoLibrary->error = u"The folder cannot be written."_s;
+    photoLibrary->error = PhotoLibrary::SaveError::writeFailed;
     auto *page = open(textArtwork());
     tap(page, u"downloadButton"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }));

@@ -21,6 +21,6 @@ public:
             Qt::QueuedConnection);
     }
 
-    std::optional<QString> error; // nullopt: every save succeeds
+    std::optional<SaveError> error; // nullopt: every save succeeds
     QList<QImage> saved;
 };

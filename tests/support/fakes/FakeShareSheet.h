@@ -10,7 +10,7 @@
 class FakeShareSheet : public ShareSheet
 {
 public:
-    void share(ViewController &, const QImage &image) override
+    void share(ViewController &, const QImage &image, const Texts &) override
     {
         CallLog::shared().append(
             QStringLiteral("shareSheet.share(%1x%2)").arg(image.width()).arg(image.height()));

@@ -110,14 +110,10 @@ QMargins ViewController::safeAreaInsets() const
     if (!shownIn) {
         return {};
     }
-    const QMargins insets = shownIn->safeAreaInsets();
     if (!m_view || !shownIn->isAncestorOf(m_view)) {
-        return insets;
+        return shownIn->safeAreaInsets();
     }
-    const QRect frame(m_view->mapTo(shownIn, QPoint(0, 0)), m_view->size());
-    const QRect safe = shownIn->rect().marginsRemoved(insets);
-    return {std::max(0, safe.left() - frame.left()), std::max(0, safe.top() - frame.top()),
-            std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
+    return Window::safeAreaInsets(m_view);
 }
 
 void ViewController::animateCustomTransition(bool, bool, std::function<void()> done)
@@ -170,13 +166,26 @@ void ViewController::endAppearanceTransition()
 
 void ViewController::present(ViewController *controller, bool animated, std::function<void()> completion)
 {
-    ViewController *host = this;
-    while (host->m_presented) {
+    // The topmost screen, unless one on the way is busy bringing a screen in or out.
+    ViewController *origin = presentationOrigin();
+    ViewController *host = origin;
+    while (host->m_presented && host->m_transition == Transition::none) {
         host = host->m_presented;
     }
     Window *shownIn = window();
-    if (!shownIn || host->m_transitioning) {
+    if (!shownIn) {
         delete controller;
+        return;
+    }
+    if (host->m_transition != Transition::none) {
+        // The screen waits with the busy one, and goes with it should that one go first.
+        controller->setParent(host);
+        host->m_waiting.append([origin = QPointer<ViewController>(origin),
+                                waiting = QPointer<ViewController>(controller), animated, completion] {
+            if (origin && waiting) {
+                origin->present(waiting, animated, completion);
+            }
+        });
         return;
     }
     controller->setParent(host);
@@ -187,7 +196,7 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
     auto *layer = new PresentationLayer(shownIn, controller, style);
     controller->m_presentationLayer = layer;
 
-    host->m_transitioning = true;
+    host->m_transition = Transition::presenting;
     if (coversHost) {
         host->beginAppearanceTransition(false, animated);
     }
@@ -195,17 +204,17 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
     QPointer<ViewController> guardedHost(host);
     QPointer<ViewController> presented(controller);
     layer->animateIn(animated, [guardedHost, presented, coversHost, completion = std::move(completion)] {
-        if (guardedHost) {
-            guardedHost->m_transitioning = false;
-            if (coversHost) {
-                guardedHost->endAppearanceTransition();
-            }
+        if (guardedHost && coversHost) {
+            guardedHost->endAppearanceTransition();
         }
         if (presented) {
             presented->endAppearanceTransition();
         }
         if (completion) {
             completion();
+        }
+        if (guardedHost) {
+            guardedHost->endTransition();
         }
     });
 }
@@ -218,8 +227,23 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
         }
         return;
     }
-    if (m_transitioning) {
+    switch (m_transition) {
+    case Transition::presenting:
+        // The screen goes once it is in.
+        m_waiting.append([self = QPointer<ViewController>(this), animated, completion] {
+            if (self) {
+                self->dismiss(animated, completion);
+            }
+        });
         return;
+    case Transition::dismissing:
+        // It is going already; the caller still hears when it is gone.
+        if (completion) {
+            m_waiting.append(std::move(completion));
+        }
+        return;
+    case Transition::none:
+        break;
     }
     ViewController *presented = m_presented;
     // Screens presented above the one that goes leave with it, at once.
@@ -235,8 +259,10 @@ void ViewController::finishDismissal(ViewController *presented, bool animated,
     if (presented->m_presented) {
         presented->finishDismissal(presented->m_presented, false, {});
     }
+    // What waited on the leaving screen goes with it.
+    presented->m_waiting.clear();
     const bool coversHost = presented->m_presentationStyle == PresentationStyle::fullScreen;
-    m_transitioning = true;
+    m_transition = Transition::dismissing;
     presented->beginAppearanceTransition(false, animated);
     if (coversHost) {
         beginAppearanceTransition(true, animated);
@@ -254,7 +280,6 @@ void ViewController::finishDismissal(ViewController *presented, bool animated,
             layer->deleteLater();
         }
         if (host) {
-            host->m_transitioning = false;
             host->m_presented = nullptr;
             if (coversHost) {
                 host->endAppearanceTransition();
@@ -263,10 +288,37 @@ void ViewController::finishDismissal(ViewController *presented, bool animated,
         if (completion) {
             completion();
         }
+        if (host) {
+            host->endTransition();
+        }
     };
     if (layer) {
         layer->animateOut(animated, done);
     } else {
         done();
+    }
+}
+
+ViewController *ViewController::presentationOrigin()
+{
+    for (const ViewController *controller = this; controller; controller = controller->m_parentController) {
+        if (ViewController *presenter = controller->m_presenting) {
+            const bool leaving =
+                presenter->m_transition == Transition::dismissing && presenter->m_presented == controller;
+            return leaving ? presenter : this;
+        }
+    }
+    return this;
+}
+
+void ViewController::endTransition()
+{
+    m_transition = Transition::none;
+    // In the order asked; once one starts a transition, the rest wait for that one. A
+    // completion among them may take this screen away.
+    const QPointer<ViewController> self(this);
+    while (self && m_transition == Transition::none && !m_waiting.isEmpty()) {
+        const std::function<void()> request = m_waiting.takeFirst();
+        request();
     }
 }

@@ -44,13 +44,18 @@ public:
 
     // Presentation: a screen presented from one that presents already goes on top of the
     // topmost. The presented screen belongs to its presenter until it is dismissed.
+    //
+    // No request is dropped for coming at a bad moment: one asked for while a screen on
+    // the way comes in or goes out waits for that and then runs, requests in the order
+    // asked. A dismissal of a screen that is already going out is ignored, and its
+    // completion runs once the screen is gone.
     ViewController *presentingViewController() const;
     ViewController *presentedViewController() const { return m_presented; }
     PresentationStyle modalPresentationStyle() const { return m_presentationStyle; }
     virtual void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
     void present(ViewController *controller, bool animated, std::function<void()> completion = {});
     // Dismisses what this screen presents (and everything above it), or, when it presents
-    // nothing, this screen itself. A dismissal asked for while one runs is ignored.
+    // nothing, this screen itself.
     void dismiss(bool animated, std::function<void()> completion = {});
 
     Window *window() const;
@@ -94,9 +99,21 @@ private:
         appeared,
         disappearing
     };
+    // What this screen, as a presenter, is doing with the screen it presents.
+    enum class Transition
+    {
+        none,
+        presenting,
+        dismissing
+    };
     friend class PresentationLayer;
 
     void finishDismissal(ViewController *presented, bool animated, std::function<void()> completion);
+    // Where a screen presented from here starts looking for its place: here, or, from a
+    // screen on its way out (or inside one), the screen that presented that one.
+    ViewController *presentationOrigin();
+    // The transition is over: what waited for it runs, until one request starts another.
+    void endTransition();
 
     QPointer<QWidget> m_view;
     QString m_title;
@@ -110,5 +127,6 @@ private:
     PresentationStyle m_presentationStyle = PresentationStyle::sheet;
     Appearance m_appearance = Appearance::disappeared;
     bool m_appearingAnimated = false;
-    bool m_transitioning = false;
+    Transition m_transition = Transition::none;
+    QList<std::function<void()>> m_waiting; // requests that came during the transition
 };

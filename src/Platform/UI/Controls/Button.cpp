@@ -14,6 +14,12 @@ constexpr double pressDuration = 0.4;
 constexpr qreal pressDamping = 0.3;
 constexpr qreal pressVelocity = 5.0;
 
+std::function<bool()> &hapticsSwitch()
+{
+    static std::function<bool()> hapticsOn;
+    return hapticsOn;
+}
+
 } // namespace
 
 Button::Button(QWidget *parent)
@@ -87,13 +93,22 @@ void Button::setAction(std::function<void()> action)
     m_action = std::move(action);
 }
 
+void Button::setHapticsSwitch(std::function<bool()> hapticsOn)
+{
+    hapticsSwitch() = std::move(hapticsOn);
+}
+
 void Button::runAction()
 {
-    if (m_action) {
-        // A copy: the action may replace itself.
-        const std::function<void()> action = m_action;
-        performWithHaptic(m_hapticMode, action);
+    if (!m_action) {
+        return;
     }
+    // A copy: the action may replace itself.
+    const std::function<void()> action = m_action;
+    if (const std::function<bool()> &hapticsOn = hapticsSwitch(); !hapticsOn || hapticsOn()) {
+        Haptics::shared().play(m_hapticMode);
+    }
+    action();
 }
 
 void Button::setPressAnimated(bool animated)

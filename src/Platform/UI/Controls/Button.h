@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Persistence/HapticGate.h"
+#include "Platform/Foundation/Haptics.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -12,8 +12,8 @@
 //
 // Pressing it (and dragging back onto it) springs it to 90 % of its size and dims it to
 // 60 %; lifting the finger, dragging off or a cancel springs it back. The action runs
-// on a release inside, through the haptic gate with the button's haptic mode. A
-// disabled button is dimmed and does nothing. Plain buttons (navigation-bar items)
+// on a release inside, after the feedback of the button's haptic mode while haptics
+// are on. A disabled button is dimmed and does nothing. Plain buttons (navigation-bar items)
 // skip the press animation.
 class Button : public QAbstractButton
 {
@@ -52,6 +52,9 @@ public:
     void setAction(std::function<void()> action);
     // The feedback played before the action (none unless a screen says otherwise).
     void setHapticMode(HapticMode mode) { m_hapticMode = mode; }
+    // Whether haptics are on, asked at every tap: the app installs its setting at start.
+    // Without a switch (or after an empty one) buttons play their feedback.
+    static void setHapticsSwitch(std::function<bool()> hapticsOn);
 
     // Plain buttons keep their size and alpha while pressed.
     void setPressAnimated(bool animated);

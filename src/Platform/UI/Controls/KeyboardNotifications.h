@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <optional>
 
 // The phone tells a screen when its keyboard is about to rise or fall, so the screen
 // can make room. The desktop has no on-screen keyboard and nothing in the app emits
@@ -11,12 +12,20 @@ class KeyboardNotifications : public QObject
     Q_OBJECT
 
 public:
+    // What a notification carries; the phone does not promise either value.
+    struct Info
+    {
+        // Where the keyboard will stand, in the window's coordinates.
+        std::optional<QRect> endFrame;
+        // How long the keyboard takes to get there, in seconds.
+        std::optional<double> animationDuration;
+    };
+
     static KeyboardNotifications &shared();
 
 signals:
-    // frame: where the keyboard will stand, in the window's coordinates.
-    void willShow(const QRect &frame);
-    void willHide();
+    void willShow(const KeyboardNotifications::Info &info);
+    void willHide(const KeyboardNotifications::Info &info);
 
 private:
     KeyboardNotifications() = default;

@@ -4,10 +4,14 @@
 #include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QtMath>
 
 namespace {
 
@@ -39,12 +43,18 @@ TextView::TextView(QWidget *parent)
         }
     });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (!toPlainText().isEmpty()) {
+        if (m_replacingText) {
+            return;
+        }
+        if (m_allowsChange && !m_allowsChange(toPlainText())) {
+            takeBackEdit();
+            return;
+        }
+        m_allowedText = toPlainText();
+        if (!m_allowedText.isEmpty()) {
             m_placeholderShown = false;
         }
-        if (!m_replacingText) {
-            emit didChange();
-        }
+        emit didChange();
     });
 }
 
@@ -76,6 +86,29 @@ void TextView::showPlaceholder()
 bool TextView::isShowingPlaceholder() const
 {
     return m_placeholderShown && document()->isEmpty();
+}
+
+void TextView::setChangeFilter(std::function<bool(const QString &)> allows)
+{
+    m_allowsChange = std::move(allows);
+}
+
+int TextView::fittingHeight() const
+{
+    const qreal room = document()->documentMargin();
+    qreal textHeight = 0.0;
+    if (isShowingPlaceholder() && !m_placeholder.isEmpty()) {
+        // As paintEvent() lays the placeholder out.
+        const QRectF area(0.0, 0.0, viewport()->width() - 2.0 * room, QWIDGETSIZE_MAX);
+        textHeight = QFontMetricsF(font()).boundingRect(area, Qt::TextWordWrap, m_placeholder).height();
+    } else {
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            textHeight += blockBoundingRect(block).height();
+        }
+    }
+    const QMargins margins = viewportMargins();
+    const int chrome = margins.top() + margins.bottom() + 2 * frameWidth();
+    return chrome + qCeil(textHeight + 2.0 * room);
 }
 
 void TextView::setTextColor(const QColor &color)
@@ -184,16 +217,6 @@ void TextView::focusOutEvent(QFocusEvent *event)
     }
 }
 
-void TextView::keyPressEvent(QKeyEvent *event)
-{
-    if (m_returnKeyEndsEditing && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        endEditing();
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
 void TextView::dropEvent(QDropEvent *event)
 {
     // A drop inserts through the same path as a paste; only a paste is reported.
@@ -202,8 +225,46 @@ void TextView::dropEvent(QDropEvent *event)
     m_dropping = false;
 }
 
+void TextView::keyPressEvent(QKeyEvent *event)
+{
+    // What typing the key would put in place of the selection: its text, unless that is a
+    // control character (a shortcut), or a line break for Return.
+    QString typed = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_returnKeyEndsEditing) {
+            event->accept();
+            endEditing();
+            return;
+        }
+        typed = QStringLiteral("\n");
+    } else if (std::any_of(typed.cbegin(), typed.cend(),
+                           [](QChar c) { return c.category() == QChar::Other_Control; })) {
+        typed.clear();
+    }
+    if (!allowsInserting(typed)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextView::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!allowsInserting(event->commitString())) {
+        // The composition goes away with nothing put in.
+        QInputMethodEvent nothing;
+        QPlainTextEdit::inputMethodEvent(&nothing);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void TextView::insertFromMimeData(const QMimeData *source)
 {
+    if (!allowsInserting(source->text())) {
+        return;
+    }
     QPlainTextEdit::insertFromMimeData(source);
     if (!m_dropping) {
         emit pasted();
@@ -235,6 +296,34 @@ void TextView::replaceText(const QString &text)
     m_replacingText = true;
     setPlainText(text);
     m_replacingText = false;
+    m_allowedText = toPlainText();
+}
+
+bool TextView::allowsInserting(const QString &inserted) const
+{
+    if (!m_allowsChange || inserted.isEmpty()) {
+        return true;
+    }
+    const QTextCursor cursor = textCursor();
+    QString text = toPlainText();
+    text.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), inserted);
+    return m_allowsChange(text);
+}
+
+void TextView::takeBackEdit()
+{
+    const int grown = int(toPlainText().size() - m_allowedText.size());
+    const int position = std::clamp(textCursor().position() - grown, 0, int(m_allowedText.size()));
+    m_replacingText = true;
+    QTextCursor restore(document());
+    restore.select(QTextCursor::Document);
+    restore.insertText(m_allowedText);
+    m_replacingText = false;
+    // The refused text is in the undo history now; undo must never bring it back.
+    document()->clearUndoRedoStacks();
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(position);
+    setTextCursor(cursor);
 }
 
 void TextView::showDoneBar()

@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <functional>
 
 // A multi-line text input in a box of its own look. While it holds no text it can
 // show a placeholder: at first, when editing ends with no text, and after
@@ -48,6 +49,16 @@ public:
     void setDoneBar(DoneBar *bar);
     DoneBar *doneBar() const { return m_doneBar; }
 
+    // Decides whether an edit by the user may stand, from the text it would leave. Typing,
+    // a paste or a drop that is refused puts nothing in: the user sees no change and
+    // didChange() is not emitted. Any other refused edit is taken back whole after the
+    // fact, and the undo history with it. Text set in code is not checked.
+    void setChangeFilter(std::function<bool(const QString &text)> allows);
+
+    // The height that shows all of the text (or, while it shows, the placeholder) at
+    // the view's current width, insets included.
+    int fittingHeight() const;
+
     bool isEditing() const { return m_editing.isEditing(); }
     // Gives up the focus and with it the editing.
     void endEditing();
@@ -72,6 +83,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -80,6 +92,9 @@ private:
     void finishEditing();
     void placeText();
     void replaceText(const QString &text);
+    // Whether the filter allows `inserted` in place of the selection.
+    bool allowsInserting(const QString &inserted) const;
+    void takeBackEdit();
     void showDoneBar();
 
     QString m_placeholder;
@@ -88,6 +103,9 @@ private:
     bool m_replacingText = false;
     bool m_dropping = false;
     bool m_returnKeyEndsEditing = false;
+    std::function<bool(const QString &)> m_allowsChange;
+    // The text as the last allowed edit (or code) left it.
+    QString m_allowedText;
     EditingFocus m_editing;
     BoxLook m_box;
     QPointer<DoneBar> m_doneBar;

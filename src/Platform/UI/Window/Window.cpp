@@ -43,6 +43,22 @@ Window *Window::keyWindow()
     return key();
 }
 
+QMargins Window::safeAreaInsets(const QWidget *view)
+{
+    const auto *shownIn = view ? qobject_cast<const Window *>(view->window()) : nullptr;
+    if (!shownIn) {
+        return {};
+    }
+    const QMargins insets = shownIn->safeAreaInsets();
+    if (view == shownIn) {
+        return insets;
+    }
+    const QRect frame(view->mapTo(shownIn, QPoint(0, 0)), view->size());
+    const QRect safe = shownIn->rect().marginsRemoved(insets);
+    return {std::max(0, safe.left() - frame.left()), std::max(0, safe.top() - frame.top()),
+            std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
+}
+
 void Window::setBackgroundColor(const QColor &color)
 {
     ViewPalette::setColor(this, QPalette::Window, color);

@@ -20,6 +20,9 @@ public:
 
     const DeviceProfile &profile() const { return m_profile; }
     QMargins safeAreaInsets() const { return m_profile.safeArea; }
+    // The part of its window's safe-area insets that `view` overlaps where it stands: a
+    // view low on the screen has no top inset. None for a view outside a Window.
+    static QMargins safeAreaInsets(const QWidget *view);
 
     // Installs the root screen; the window owns it. The one it replaces goes away.
     void setRootViewController(ViewController *root);

@@ -2,8 +2,6 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
-#include "App/AppDelegate.h"
-#include "App/AppRouter.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Extension/LayoutConstants.h"
@@ -15,7 +13,6 @@
 #include "Platform/UI/Effects/LottieView.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Theme/ViewPalette.h"
-#include "Platform/UI/Window/Window.h"
 #include "Scenes/Onboarding/OnboardingPageLayout.h"
 
 #include <QPointer>
@@ -127,14 +124,5 @@ void OnboardingLoadingViewController::finish()
 void OnboardingLoadingViewController::completeOnboarding()
 {
     AppSettings::shared().setHasCompletedOnboarding(true);
-    AppDelegate *app = AppDelegate::shared();
-    if (app && app->router()) {
-        app->router()->showHomeAfterOnboarding();
-        return;
-    }
-    // Without a router the screen's own window takes the tabs, so the user never stays
-    // on a faded-out page.
-    if (Window *shownIn = window()) {
-        shownIn->setRootViewController(AppRouter::makeHome());
-    }
+    emit onboardingCompleted();
 }

@@ -6,8 +6,8 @@ class InsettedLabel;
 class LottieView;
 
 // The last page of the first launch: an animation while a title counts from 1 to 100,
-// then an all-set message, and the app's tabs take over the window. Nothing is loaded:
-// the count is a show at a fixed pace.
+// then an all-set message, and it says that the first launch is over; what comes next
+// is its owner's to decide. Nothing is loaded: the count is a show at a fixed pace.
 class OnboardingLoadingViewController : public ViewController
 {
     Q_OBJECT
@@ -40,8 +40,11 @@ public:
     // One step of the count; at 100 the finish begins. Steps after 100 change nothing.
     void increaseValue();
     void updateTitle();
-    // Marks the first launch done and puts the app's tabs in the window.
+    // Marks the first launch done and says so.
     void completeOnboarding();
+
+signals:
+    void onboardingCompleted();
 
 protected:
     QWidget *loadView() override;

@@ -145,6 +145,8 @@ void StartPageViewController::continueTapped()
         }
         auto *tutorial = new TutorialViewController;
         tutorial->viewModel = std::make_shared<TutorialViewControllerViewModel>();
+        connect(tutorial, &TutorialViewController::onboardingCompleted, screen,
+                &StartPageViewController::onboardingCompleted);
         screen->navigationController()->pushViewController(tutorial, false);
     });
 }

@@ -9,6 +9,7 @@ class QLabel;
 
 // The first page of the first launch: a large picture, the logo, a line about the app,
 // the legal notice with its two links, and the start button, which leads to the tutorial.
+// It passes on the tutorial's word that the first launch is over.
 class StartPageViewController : public ViewController
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
     // The notice as rich text: the sentence with the first occurrence of each phrase
     // underlined and linked. A phrase the sentence lacks gets no link.
     static QString legalNotice(const QString &sentence, const QList<QPair<QString, QUrl>> &links);
+
+signals:
+    void onboardingCompleted();
 
 protected:
     QWidget *loadView() override;

@@ -86,8 +86,10 @@ void TutorialViewController::continueTapped()
         const QPointer<TutorialViewController> screen(this);
         StaggeredAnimation::animateSubviewsOut(*this, exitDuration, [screen] {
             if (screen && screen->navigationController()) {
-                screen->navigationController()->pushViewController(new OnboardingLoadingViewController,
-                                                                   false);
+                auto *loading = new OnboardingLoadingViewController;
+                connect(loading, &OnboardingLoadingViewController::onboardingCompleted, screen,
+                        &TutorialViewController::onboardingCompleted);
+                screen->navigationController()->pushViewController(loading, false);
             }
         });
         return;

@@ -12,7 +12,8 @@ class CollectionView;
 class PageControl;
 
 // The tutorial of the first launch: its pages one at a time, moved on only by the
-// Continue button; from the last page it leads to the onboarding loading screen.
+// Continue button; from the last page it leads to the onboarding loading screen, and
+// passes on that screen's word that the first launch is over.
 class TutorialViewController : public BaseViewController,
                                public CollectionViewDataSource,
                                public CollectionViewDelegate
@@ -46,6 +47,9 @@ public:
     void didSelectItem(CollectionView &, const IndexPath &) override {}
     void willDisplayCell(CollectionView &collectionView, CollectionViewCell &cell,
                          const IndexPath &indexPath) override;
+
+signals:
+    void onboardingCompleted();
 
 protected:
     void viewDidLoad() override;

@@ -1,7 +1,6 @@
 #include "Platform/UI/Controls/Button.h"
 
 #include "InstantAnimations.h"
-#include "Persistence/AppSettings.h"
 #include "PrintTo.h"
 #include "fakes/RecordingHaptics.h"
 
@@ -193,32 +192,43 @@ TEST_F(ButtonTest, ABorderRunsInsideTheRoundedEdge)
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the corner stays round";
 }
 
-TEST_F(ButtonTest, RunsItsActionThroughTheHapticGate)
+TEST_F(ButtonTest, PlaysItsFeedbackBeforeTheActionOnlyWhileTheSwitchIsOn)
 {
     auto recording = std::make_unique<RecordingHaptics>();
     RecordingHaptics *haptics = recording.get();
     Haptics::setShared(std::move(recording));
-    AppSettings::shared().setEnableHaptics(true);
+    auto hapticsOn = std::make_shared<bool>(true);
+    Button::setHapticsSwitch([hapticsOn] { return *hapticsOn; });
 
     const struct
     {
+        bool on;
         HapticMode mode;
         QStringList played;
     } cases[] = {
-        {HapticMode::none, {}},
-        {HapticMode::light, {QStringLiteral("impact:light")}},
-        {HapticMode::heavy, {QStringLiteral("notification:success")}},
+        {true, HapticMode::none, {}},
+        {true, HapticMode::light, {QStringLiteral("impact:light")}},
+        {true, HapticMode::heavy, {QStringLiteral("notification:success")}},
+        {false, HapticMode::light, {}},
+        {false, HapticMode::heavy, {}},
     };
     for (const auto &c : cases) {
+        *hapticsOn = c.on;
         haptics->played.clear();
         QStringList playedBeforeAction;
+        actionRuns = 0;
         button->setHapticMode(c.mode);
-        button->setAction([&] { playedBeforeAction = haptics->played; });
+        button->setAction([&] {
+            ++actionRuns;
+            playedBeforeAction = haptics->played;
+        });
 
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 
-        EXPECT_EQ(playedBeforeAction, c.played) << "mode " << int(c.mode);
+        EXPECT_EQ(actionRuns, 1) << "mode " << int(c.mode) << (c.on ? " on" : " off");
+        EXPECT_EQ(playedBeforeAction, c.played) << "mode " << int(c.mode) << (c.on ? " on" : " off");
     }
+    Button::setHapticsSwitch({});
 }
 
 TEST_F(ButtonTest, AButtonThatTakesNoFocusLeavesTextEditingAlone)

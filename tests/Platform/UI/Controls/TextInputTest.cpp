@@ -302,4 +302,57 @@ TEST_F(TextInput, TextFieldBeginsAndEndsEditingWithTheFocus)
     EXPECT_EQ(ended.count(), 2);
 }
 
+TEST_F(TextInput, ARefusedEditPutsNothingInAndLeavesTheUndoHistoryAlone)
+{
+    textView->setChangeFilter([](const QString &text) { return text.size() <= 5; });
+    QSignalSpy changed(textView, &TextView::didChange);
+    edit(textView);
+    QTest::keyClicks(textView, QStringLiteral("abc"));
+    QTest::keyClick(textView, Qt::Key_Home);
+    QTest::keyClicks(textView, QStringLiteral("xy"));
+    ASSERT_EQ(textView->text(), QStringLiteral("xyabc"));
+    ASSERT_EQ(changed.count(), 5);
+
+    QTest::keyClicks(textView, QStringLiteral("z"));
+    QTest::keyClick(textView, Qt::Key_Return);
+    QApplication::clipboard()->setText(QStringLiteral("123"));
+    textView->paste();
+    EXPECT_EQ(textView->text(), QStringLiteral("xyabc"));
+    EXPECT_EQ(textView->textCursor().position(), 2);
+    EXPECT_EQ(changed.count(), 5) << "a refused edit is no change";
+
+    // A selection that the insertion replaces leaves room for it.
+    QTest::keyClick(textView, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClicks(textView, QStringLiteral("Y"));
+    EXPECT_EQ(textView->text(), QStringLiteral("xYabc"));
+
+    while (textView->document()->isUndoAvailable()) {
+        textView->undo();
+    }
+    EXPECT_EQ(textView->text(), QString());
+    while (textView->document()->isRedoAvailable()) {
+        textView->redo();
+        EXPECT_LE(textView->text().size(), 5) << textView->text().toStdString();
+    }
+    EXPECT_EQ(textView->text(), QStringLiteral("xYabc"));
+}
+
+TEST_F(TextInput, AnEditRefusedOnlyAfterTheFactIsTakenBackWithTheUndoHistory)
+{
+    textView->setChangeFilter([](const QString &text) { return !text.contains(QLatin1Char('\t')); });
+    QSignalSpy changed(textView, &TextView::didChange);
+    edit(textView);
+    QTest::keyClicks(textView, QStringLiteral("abc"));
+    QTest::keyClick(textView, Qt::Key_Left);
+
+    // A tab is no typed text the view can check beforehand.
+    QTest::keyClick(textView, Qt::Key_Tab);
+
+    EXPECT_EQ(textView->text(), QStringLiteral("abc"));
+    EXPECT_EQ(textView->textCursor().position(), 2);
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_FALSE(textView->document()->isUndoAvailable());
+    EXPECT_FALSE(textView->document()->isRedoAvailable());
+}
+
 } // namespace

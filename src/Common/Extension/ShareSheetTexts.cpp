@@ -1,0 +1,20 @@
+#include "ShareSheetTexts.h"
+
+#include "AlertHelpers.h"
+#include "Analytics/Localization.h"
+
+using namespace Qt::StringLiterals;
+
+ShareSheet::Texts ShareSheetTexts::localized()
+{
+    return {
+        .copyPicture = localizedString(u"shareSheet.copyPicture"_s),
+        .saveAs = localizedString(u"shareSheet.saveAs"_s),
+        .cancel = localizedString(u"Cancel"_s),
+        .replaceQuestion = localizedString(u"shareSheet.replaceQuestion"_s),
+        .replace = localizedString(u"shareSheet.replace"_s),
+        .failureTitle = AlertHelpers::warningTitle(),
+        .failureMessage = localizedString(u"savePicture.failed"_s),
+        .ok = AlertHelpers::okTitle(),
+    };
+}

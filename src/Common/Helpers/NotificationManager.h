@@ -1,0 +1,5 @@
+#pragma once
+
+// Kept empty: the app posts its one notification through NotificationCenter.
+class NotificationManager
+{};
