@@ -34,8 +34,5 @@ void AppRouter::showHomeAfterOnboarding()
 
 void AppRouter::openAppSettings()
 {
-    UrlOpener &opener = UrlOpener::shared();
-    if (opener.canOpen(UrlOpener::appSettingsUrl)) {
-        opener.open(UrlOpener::appSettingsUrl);
-    }
+    UrlOpener::shared().openAppSettings();
 }

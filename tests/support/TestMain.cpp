@@ -62,9 +62,17 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
 // LeakSanitizer, in the sanitizer build: glibc keeps a per-thread buffer for dlerror()
 // and loses it when the thread ends. The keychain's worker thread looks for the secret
 // service's library and fails where none is installed, so that buffer is not ours.
+// Qt Multimedia's GStreamer backend, looking for cameras and sound devices, leaves
+// GLib's, GStreamer's and PulseAudio's process-wide allocations (some made through
+// vasprintf) until the process ends.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:_dlerror_run\n";
+    return "leak:_dlerror_run\n"
+           "leak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\n"
+           "leak:libgstreamer-1.0.so\n"
+           "leak:libpulse.so\n"
+           "leak:__vasprintf_internal\n";
 }
 
 int main(int argc, char *argv[])

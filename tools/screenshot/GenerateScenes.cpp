@@ -1,7 +1,9 @@
 #include "GenerateScenes.h"
 
+#include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/StackScrollView.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/GenerateViewController.h"
@@ -30,15 +32,6 @@ QUrl referencePicture()
     return QUrl::fromLocalFile(file);
 }
 
-GenerateViewController *showGenerate(Window &window, const QString &prompt)
-{
-    GenerateViewController *screen = ::showGenerate(window);
-    if (!prompt.isEmpty()) {
-        screen->promptInputView()->setText(prompt);
-    }
-    return screen;
-}
-
 // Opened pickers grow at the page's end: show it, as the user would scroll there.
 void scrollToEnd(GenerateViewController *screen)
 {
@@ -55,6 +48,17 @@ void showPresets(Window &window, const QList<PromptPreset> &presets)
 }
 
 } // namespace
+
+GenerateViewController *showGenerate(Window &window, const QString &prompt)
+{
+    HomeTabBarController *home = showHome(window, 0);
+    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
+    auto *screen = qobject_cast<GenerateViewController *>(navigation->topViewController());
+    if (!prompt.isEmpty()) {
+        screen->promptInputView()->setText(prompt);
+    }
+    return screen;
+}
 
 QList<ScreenshotScene> generateScenes()
 {

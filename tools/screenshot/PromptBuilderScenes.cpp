@@ -3,6 +3,7 @@
 #include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
+#include "GenerateScenes.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/ImageView.h"

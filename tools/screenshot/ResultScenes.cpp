@@ -2,6 +2,7 @@
 
 #include "ArtGenerator.h"
 #include "Common/Extension/ShareSheetTexts.h"
+#include "GenerateScenes.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"

@@ -2,9 +2,7 @@
 
 #include "App/HomeTabBarController.h"
 #include "Common/Base/BaseNavigationController.h"
-#include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Window/Window.h"
-#include "Scenes/Generate/GenerateViewController.h"
 
 #include <QVBoxLayout>
 
@@ -25,11 +23,4 @@ HomeTabBarController *showHome(Window &window, int tab)
     window.setRootViewController(new BaseNavigationController(home));
     home->setSelectedIndex(tab);
     return home;
-}
-
-GenerateViewController *showGenerate(Window &window)
-{
-    HomeTabBarController *home = showHome(window, 0);
-    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
-    return qobject_cast<GenerateViewController *>(navigation->topViewController());
 }

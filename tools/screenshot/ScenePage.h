@@ -1,6 +1,5 @@
 #pragma once
 
-class GenerateViewController;
 class HomeTabBarController;
 class QVBoxLayout;
 class Window;
@@ -10,6 +9,3 @@ QVBoxLayout *scenePage(Window &window);
 
 // The app's tab bar as it is after the first launch, on the given tab.
 HomeTabBarController *showHome(Window &window, int tab);
-
-// The generate screen at the root of the first tab.
-GenerateViewController *showGenerate(Window &window);

@@ -17,6 +17,7 @@
 #include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
 #include "SpareComponentScenes.h"
+#include "TextScanScenes.h"
 #include "ToastScenes.h"
 
 #include <QApplication>
@@ -95,6 +96,7 @@ int main(int argc, char *argv[])
     scenes += controlDemoScenes();
     scenes += effectDemoScenes();
     scenes += generateScenes();
+    scenes += textScanScenes();
     scenes += resultScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();

@@ -33,3 +33,11 @@ QImage ImageFitting::croppedAndResized(const QImage &image, const QSizeF &target
     }
     return image.copy(cut).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+QImage ImageFitting::scaledDownToLongSide(const QImage &image, int longSide)
+{
+    if (std::max(image.width(), image.height()) <= longSide || longSide <= 0) {
+        return image;
+    }
+    return image.scaled(QSize(longSide, longSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}

@@ -4,7 +4,8 @@
 
 FileChooserViewController::FileChooserViewController(std::function<void(QFileDialog &)> configure,
                                                      Answer answer)
-    : m_configure(std::move(configure))
+    : AnsweringViewController([answer] { answer(std::nullopt); })
+    , m_configure(std::move(configure))
     , m_answer(std::move(answer))
 {
     setModalPresentationStyle(PresentationStyle::sheet);
@@ -74,25 +75,5 @@ bool FileChooserViewController::goBack()
 
 void FileChooserViewController::close(std::optional<QString> path)
 {
-    // The first answer counts: a dialog that closed already still signals a later Escape.
-    if (m_closing) {
-        return;
-    }
-    m_chosen = std::move(path);
-    m_closing = true;
-    dismiss(true);
-}
-
-void FileChooserViewController::viewDidDisappear(bool animated)
-{
-    ViewController::viewDidDisappear(animated);
-    ViewController *presenter = presentingViewController();
-    if (!m_answer || !presenter) {
-        return;
-    }
-    // The answer comes once the dismissal is over and the sheet is gone, and only while
-    // the presenter lives.
-    QMetaObject::invokeMethod(
-        presenter, [answer = std::exchange(m_answer, {}), path = m_chosen] { answer(path); },
-        Qt::QueuedConnection);
+    closeWithAnswer([answer = m_answer, path = std::move(path)] { answer(path); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Controllers/ViewController.h"
+#include "Platform/UI/Controllers/AnsweringViewController.h"
 
 #include <QColor>
 #include <QFileDialog>
@@ -11,7 +11,7 @@
 // answers once, after it is gone: with the chosen path, or with nothing when the user
 // cancels, presses Escape or drags the sheet away. No answer comes when the screen
 // that presented it goes away first.
-class FileChooserViewController : public ViewController
+class FileChooserViewController : public AnsweringViewController
 {
     Q_OBJECT
 
@@ -40,14 +40,11 @@ public:
 
 protected:
     QWidget *loadView() override;
-    void viewDidDisappear(bool animated) override;
 
 private:
     void close(std::optional<QString> path);
 
     std::function<void(QFileDialog &)> m_configure;
     Answer m_answer;
-    std::optional<QString> m_chosen;
-    bool m_closing = false;
     QPointer<QFileDialog> m_dialog;
 };

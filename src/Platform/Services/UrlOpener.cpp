@@ -11,3 +11,10 @@ void UrlOpener::setShared(std::unique_ptr<UrlOpener> opener)
 {
     sharedInstanceOf<UrlOpener, DesktopUrlOpener>().replace(std::move(opener));
 }
+
+void UrlOpener::openAppSettings()
+{
+    if (canOpen(appSettingsUrl)) {
+        open(appSettingsUrl);
+    }
+}

@@ -14,6 +14,8 @@ public:
     virtual ~UrlOpener() = default;
     virtual bool canOpen(const QUrl &url) const = 0;
     virtual void open(const QUrl &url) = 0;
+    // The app's page in the system settings; nothing happens where it cannot be opened.
+    void openAppSettings();
 
     static UrlOpener &shared();
     static void setShared(std::unique_ptr<UrlOpener> opener);

@@ -437,6 +437,11 @@ void GenerateViewController::didTapScanText()
     showScanSourceSheet();
 }
 
+void GenerateViewController::didScanText(const QString &text)
+{
+    m_promptInputView->appendText(text, promptSeparator);
+}
+
 void GenerateViewController::didChangeExpansion(bool isExpanded)
 {
     if (isExpanded) {

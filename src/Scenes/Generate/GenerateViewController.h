@@ -90,6 +90,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+    // A scanned text joins the prompt after ", ".
+    void didScanText(const QString &text) override;
 
 private:
     void showLoading();

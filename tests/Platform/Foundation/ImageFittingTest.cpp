@@ -71,3 +71,28 @@ TEST(ImageFitting, LeavesAPictureItCannotFitUnchanged)
     picture.fill(Qt::blue);
     EXPECT_EQ(ImageFitting::croppedAndResized(picture, QSizeF(0, 100)), picture);
 }
+
+TEST(ImageFitting, ScalesDownOnlyPicturesWhoseLongSideIsOverTheBound)
+{
+    const struct
+    {
+        QSize picture;
+        QSize expected;
+    } cases[] = {
+        {{4032, 3024}, {4000, 3000}}, // a 12-megapixel photo, landscape
+        {{3024, 4032}, {3000, 4000}}, // and portrait
+        {{8064, 6048}, {4000, 3000}}, // 48 megapixels
+        {{4000, 1000}, {4000, 1000}}, // exactly at the bound: unchanged
+        {{1200, 900}, {1200, 900}},
+    };
+    for (const auto &[size, expected] : cases) {
+        QImage picture(size, QImage::Format_Grayscale8);
+        picture.fill(0);
+        const QImage scaled = ImageFitting::scaledDownToLongSide(picture, 4000);
+        EXPECT_EQ(scaled.size(), expected) << size.width() << "×" << size.height();
+        if (size == expected) {
+            EXPECT_EQ(scaled.constBits(), picture.constBits()) << "a picture within the bound is not copied";
+        }
+    }
+    EXPECT_TRUE(ImageFitting::scaledDownToLongSide(QImage(), 4000).isNull());
+}

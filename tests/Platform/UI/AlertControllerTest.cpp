@@ -76,52 +76,47 @@ TEST_F(Alerts, ATextFieldCarriesTheAnswersText)
     EXPECT_EQ(typed, QStringLiteral("Evening light"));
 }
 
-// On a tablet an action sheet with a source hangs below that view as a popover, without
-// its cancel button; a tap beside it cancels. On a phone it stays a sheet at the bottom.
-TEST(AlertPopover, PointsAtItsSourceOnATabletOnly)
+// On a tablet an action sheet stands below the spot it is anchored at, its arrow on the
+// spot; the cancel action is a tap outside the card.
+TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
 {
-    Animator::shared().setInstant(true);
-    for (const DeviceProfile &profile : {DeviceProfile::tablet(), DeviceProfile::phone()}) {
-        const bool tablet = profile.kind == DeviceProfile::Kind::tablet;
-        SCOPED_TRACE(tablet ? "tablet" : "phone");
-        Window window(profile);
-        auto *root = new ViewController;
-        window.setRootViewController(root);
-        window.show();
-        auto *source = new QWidget(root->view());
-        source->setGeometry(profile.size.width() - 68, 100, 44, 44);
-        source->show();
-
-        QStringList ran;
-        auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
-        sheet->addAction({QStringLiteral("Delete"), AlertController::ActionStyle::destructive,
-                          [&ran] { ran << QStringLiteral("delete"); }});
-        sheet->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
+    Window tablet(DeviceProfile::tablet());
+    auto *screen = new ViewController;
+    tablet.setRootViewController(screen);
+    tablet.show();
+    QStringList ran;
+    const auto sheet = [&ran](QPointF spot, QWidget *anchorView) {
+        auto *alert = new AlertController({}, {}, AlertController::Style::actionSheet);
+        alert->addAction({QStringLiteral("Camera"), AlertController::ActionStyle::defaultStyle,
+                          [&ran] { ran << QStringLiteral("camera"); }});
+        alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
                           [&ran] { ran << QStringLiteral("cancel"); }});
-        sheet->setPopoverSource(source);
-        root->present(sheet, true);
+        alert->setPopoverAnchor({anchorView, QRectF(spot, QSizeF())});
+        return alert;
+    };
 
-        EXPECT_EQ(sheet->isPopover(), tablet);
-        EXPECT_EQ(sheet->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Cancel")) != nullptr,
-                  !tablet);
-        auto *card = sheet->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
+    const struct
+    {
+        QPointF spot;
+        int expectedLeft; // the card keeps 16 points from the window's sides
+    } spots[] = {{{410, 880}, 410 - 304 / 2}, {{30, 500}, 16}, {{810, 500}, 820 - 16 - 304}};
+    for (const auto &[spot, expectedLeft] : spots) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(spot.x()).arg(spot.y()).toStdString());
+        AlertController *alert = sheet(spot, screen->view());
+        screen->present(alert, true);
+        const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
         ASSERT_NE(card, nullptr);
-        const QRect cardFrame(card->mapTo(&window, QPoint(0, 0)), card->size());
-        const QRect sourceFrame(source->mapTo(&window, QPoint(0, 0)), source->size());
-        if (tablet) {
-            EXPECT_GT(cardFrame.top(), sourceFrame.bottom());
-            EXPECT_LT(cardFrame.top() - sourceFrame.bottom(), 20);
-            EXPECT_LE(cardFrame.right(), window.width() - 8);
-            EXPECT_TRUE(cardFrame.left() <= sourceFrame.center().x() &&
-                        sourceFrame.center().x() <= cardFrame.right());
-            // A tap beside the popover is its cancel.
-            QTest::mouseClick(sheet->view(), Qt::LeftButton, {}, QPoint(20, window.height() - 20));
-            EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
-            EXPECT_EQ(root->presentedViewController(), nullptr);
-        } else {
-            EXPECT_GT(cardFrame.top(), window.height() / 2);
-            root->dismiss(false);
-        }
+        const QRect frame(card->mapTo(&tablet, QPoint(0, 0)), card->size());
+        EXPECT_EQ(frame.top(), int(spot.y()));
+        EXPECT_EQ(frame.left(), expectedLeft);
+        EXPECT_EQ(frame.width(), 304);
+        EXPECT_EQ(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Cancel")), nullptr);
+        EXPECT_NE(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Camera")), nullptr);
+        screen->dismiss(false);
     }
-    Animator::shared().setInstant(false);
+
+    screen->present(sheet({410, 880}, screen->view()), true);
+    QTest::mouseClick(AlertController::lastShown()->view(), Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
 }

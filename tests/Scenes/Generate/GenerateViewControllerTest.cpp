@@ -7,6 +7,10 @@
 #include "Common/Views/PopupViewController.h"
 #include "InstantAnimations.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Services/CameraAccess.h"
+#include "Platform/Services/CameraPicker.h"
+#include "Platform/Services/ImageCropViewController.h"
+#include "Platform/Services/TextRecognizer.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -28,6 +32,9 @@
 #include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PromptBuilderViewController.h"
+#include "fakes/FakeCameraAccess.h"
+#include "fakes/FakeCameraPicker.h"
+#include "fakes/FakeTextRecognizer.h"
 #include "fakes/RecordingAnalyticsService.h"
 
 #include <QLayout>
@@ -235,26 +242,44 @@ TEST_F(GenerateViewControllerTest, OpeningAPickerOrTappingThePageEndsEditing)
     EXPECT_TRUE(page.area()->isEditing());
 }
 
-TEST_F(GenerateViewControllerTest, ScanButtonOffersTheSourcesAndReportsScanningUnavailable)
+// The scan button's sheet leads, through a picture and its crop, to the text read from
+// it: it joins the prompt after ", ", or becomes the prompt when there is none.
+TEST_F(GenerateViewControllerTest, AScannedTextJoinsThePrompt)
 {
-    GenerateScreen page;
-    page.screen->didTapScanText();
-    auto *sheet = page.presented<AlertController>();
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->style(), AlertController::Style::actionSheet);
-    QStringList titles;
-    for (const AlertController::Action &action : sheet->actions()) {
-        titles << action.title;
-    }
-    EXPECT_EQ(titles,
-              (QStringList{localizedString(u"scanText.camera"_s), localizedString(u"scanText.photoLibrary"_s),
-                           localizedString(u"Cancel"_s)}));
-    EXPECT_EQ(analytics->events(), QList<Event>{Event::textScanButtonClicked});
+    auto camera = std::make_unique<FakeCameraPicker>();
+    QImage page(320, 240, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    camera->picture = page;
+    CameraPicker::setShared(std::move(camera));
+    CameraAccess::setShared(std::make_unique<FakeCameraAccess>());
+    TextRecognizer::setShared(
+        std::make_shared<FakeTextRecognizer>(QStringList{u"misty harbour"_s, u"at dawn"_s}));
 
-    sheet->tap(localizedString(u"scanText.photoLibrary"_s));
-    auto *alert = page.presented<AlertController>();
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->message(), localizedString(u"request.error.somethingWentWrong"_s));
+    for (const auto &[before, after] : {std::pair(u"a cat"_s, u"a cat, misty harbour\nat dawn"_s),
+                                        std::pair(QString(), u"misty harbour\nat dawn"_s)}) {
+        SCOPED_TRACE(before.toStdString());
+        GenerateScreen page;
+        if (!before.isEmpty()) {
+            page.prompt()->setText(before);
+        }
+        page.screen->didTapScanText();
+        auto *sheet = page.presented<AlertController>();
+        ASSERT_NE(sheet, nullptr);
+        sheet->tap(localizedString(u"scanText.camera"_s));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&page] { return page.presented<ImageCropViewController>() != nullptr; }, 5000));
+        page.presented<ImageCropViewController>()->done();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&page] {
+                return !page.prompt()->inputData().userInput.isEmpty() &&
+                       page.prompt()->inputData().userInput != u"a cat"_s;
+            },
+            5000));
+        EXPECT_EQ(page.prompt()->inputData().userInput, after);
+    }
+    CameraPicker::setShared(nullptr);
+    CameraAccess::setShared(nullptr);
+    TextRecognizer::setShared(nullptr);
 }
 
 TEST_F(GenerateViewControllerTest, BarItemsAndPromptBuilder)

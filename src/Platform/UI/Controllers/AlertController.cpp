@@ -1,7 +1,6 @@
 #include "AlertController.h"
 
 #include "Platform/UI/Theme/ViewPalette.h"
-#include "Platform/UI/Window/Window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,12 +13,13 @@ namespace {
 // The phone's alert is 270 points wide; an action sheet keeps 8 points from the sides.
 constexpr int alertWidth = 270;
 constexpr int sheetMargin = 8;
-// A popover's card, and the arrow from it to the view it points at.
-constexpr int popoverWidth = 320;
-constexpr int arrowHeight = 13;
-constexpr int arrowWidth = 26;
 constexpr int actionHeight = 44;
 constexpr int cornerRadius = 14;
+// A popover is as wide as the phone's, keeps this far from the window's sides, and its
+// arrow is this tall and twice as wide.
+constexpr int popoverWidth = 304;
+constexpr int popoverMargin = 16;
+constexpr int arrowHeight = 13;
 
 struct PendingAnswer
 {
@@ -39,55 +39,43 @@ QPointer<AlertController> &shownLast()
     return alert;
 }
 
-// The window behind the card: dimmed, or clear behind a popover, whose arrow it draws.
-// It swallows every click; a popover's backdrop hands them on as taps outside.
+// The window behind the card, dimmed (clear behind a popover); it swallows every
+// click, and a click on it runs `tapped` when there is one.
 class Backdrop : public QWidget
 {
 public:
-    Backdrop(bool dimmed, std::function<void()> tappedOutside)
-        : m_dimmed(dimmed)
-        , m_tappedOutside(std::move(tappedOutside))
+    Backdrop(QColor color, std::function<void()> tapped)
+        : m_color(color)
+        , m_tapped(std::move(tapped))
     {}
 
-    void setArrow(const QPolygonF &arrow)
-    {
-        m_arrow = arrow;
-        update();
-    }
-
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        if (m_dimmed) {
-            painter.fillRect(rect(), AlertController::look().backdrop);
-        }
-        if (!m_arrow.isEmpty()) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(AlertController::look().card);
-            painter.drawPolygon(m_arrow);
-        }
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_color); }
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
-        if (m_tappedOutside) {
-            m_tappedOutside();
+        if (m_tapped) {
+            m_tapped();
         }
     }
 
 private:
-    bool m_dimmed;
-    std::function<void()> m_tappedOutside;
-    QPolygonF m_arrow;
+    QColor m_color;
+    std::function<void()> m_tapped;
 };
 
-// A rounded card that paints its own background.
+// A rounded card that paints its own background; a popover's card has an arrow on
+// top, its tip at `arrowTipX`, in the arrowHeight above the rounded part.
 class Card : public QWidget
 {
 public:
     using QWidget::QWidget;
+
+    void setArrowTipX(int x)
+    {
+        m_arrowTipX = x;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -96,8 +84,18 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(AlertController::look().card);
-        painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+        if (!m_arrowTipX) {
+            painter.drawRoundedRect(rect(), cornerRadius, cornerRadius);
+            return;
+        }
+        painter.drawRoundedRect(rect().adjusted(0, arrowHeight, 0, 0), cornerRadius, cornerRadius);
+        const qreal tip = *m_arrowTipX;
+        painter.drawPolygon(QPolygonF{QPointF(tip, 0), QPointF(tip + 2 * arrowHeight, arrowHeight + 1),
+                                      QPointF(tip - 2 * arrowHeight, arrowHeight + 1)});
     }
+
+private:
+    std::optional<int> m_arrowTipX;
 };
 
 // An action's button; a separator line runs above it unless it is first in its card.
@@ -172,30 +170,28 @@ QList<QLineEdit *> AlertController::textFields() const
 QWidget *AlertController::loadView()
 {
     const Look &look = this->look();
-    const Window *shownIn = window();
-    m_popover = m_style == Style::actionSheet && m_popoverSource && shownIn &&
-                shownIn->profile().kind == DeviceProfile::Kind::tablet;
-    const auto cancelAction = std::find_if(m_actions.cbegin(), m_actions.cend(), [](const Action &action) {
-        return action.style == ActionStyle::cancel;
-    });
+    const bool popover = isPopover();
     std::function<void()> tappedOutside;
-    if (m_popover) {
-        // Outside a popover a tap is its cancel button.
-        tappedOutside = [this, cancel = cancelAction != m_actions.cend() ? cancelAction->title : QString()] {
-            if (cancel.isEmpty()) {
+    if (popover) {
+        const auto cancel = std::find_if(m_actions.cbegin(), m_actions.cend(), [](const Action &action) {
+            return action.style == ActionStyle::cancel;
+        });
+        tappedOutside = [this, title = cancel != m_actions.cend() ? cancel->title : QString()] {
+            if (!title.isEmpty()) {
+                tap(title);
+            } else if (!m_answered) {
+                m_answered = true;
                 dismiss(true);
-            } else {
-                tap(cancel);
             }
         };
     }
-    auto *backdrop = new Backdrop(!m_popover, std::move(tappedOutside));
+    auto *backdrop = new Backdrop(popover ? QColor(Qt::transparent) : look.backdrop, tappedOutside);
     backdrop->setObjectName(QStringLiteral("alert"));
     auto *card = new Card(backdrop);
     card->setObjectName(QStringLiteral("alertCard"));
     auto *column = new QVBoxLayout(card);
     const bool hasText = !m_alertTitle.isEmpty() || !m_message.isEmpty() || !m_textFieldSetups.isEmpty();
-    column->setContentsMargins(0, hasText ? 16 : 0, 0, 0);
+    column->setContentsMargins(0, (hasText ? 16 : 0) + (popover ? arrowHeight : 0), 0, 0);
     column->setSpacing(4);
 
     const auto addLabel = [&](const QString &text, const QFont &font, const QColor &color, const char *name) {
@@ -235,10 +231,10 @@ QWidget *AlertController::loadView()
     // On an action sheet the cancel action stands apart, below the card.
     QWidget *cancelCard = nullptr;
     for (const Action &action : m_actions) {
-        if (m_popover && action.style == ActionStyle::cancel) {
+        const bool apart = m_style == Style::actionSheet && action.style == ActionStyle::cancel;
+        if (apart && popover) {
             continue;
         }
-        const bool apart = m_style == Style::actionSheet && action.style == ActionStyle::cancel;
         if (apart) {
             cancelCard = new Card(backdrop);
             auto *cancelColumn = new QVBoxLayout(cancelCard);
@@ -257,15 +253,13 @@ QWidget *AlertController::loadView()
     class Placement : public QObject
     {
     public:
-        Placement(Backdrop *backdrop, QWidget *card, QWidget *cancelCard, Style style, AlertController *alert,
-                  QWidget *popoverSource)
+        Placement(QWidget *backdrop, Card *card, QWidget *cancelCard, Style style, AlertController *alert)
             : QObject(backdrop)
             , m_backdrop(backdrop)
             , m_card(card)
             , m_cancelCard(cancelCard)
             , m_style(style)
             , m_alert(alert)
-            , m_popoverSource(popoverSource)
         {
             backdrop->installEventFilter(this);
         }
@@ -288,30 +282,11 @@ QWidget *AlertController::loadView()
                                                          : m_card->sizeHint().height();
         }
 
-        // Below the source view, its arrow pointing up at the view's middle, kept inside
-        // the window.
-        void placePopover()
-        {
-            const QRect area = m_backdrop->rect();
-            const QRect source(m_backdrop->mapFromGlobal(m_popoverSource->mapToGlobal(QPoint(0, 0))),
-                               m_popoverSource->size());
-            const int width = std::min(popoverWidth, area.width() - 2 * sheetMargin);
-            const int left =
-                std::clamp(source.center().x() - width / 2, sheetMargin, area.width() - sheetMargin - width);
-            const int top = source.bottom() + 1 + arrowHeight;
-            m_card->setGeometry(left, top, width, cardHeight(width));
-            const qreal tip = std::clamp<qreal>(source.center().x(), left + cornerRadius + arrowWidth / 2.0,
-                                                left + width - cornerRadius - arrowWidth / 2.0);
-            m_backdrop->setArrow(QPolygonF{{tip, qreal(top - arrowHeight)},
-                                           {tip + arrowWidth / 2.0, qreal(top)},
-                                           {tip - arrowWidth / 2.0, qreal(top)}});
-        }
-
         void place()
         {
             const QRect area = m_backdrop->rect();
-            if (m_popoverSource) {
-                placePopover();
+            if (m_alert->isPopover()) {
+                placePopover(*m_alert->popoverAnchor());
                 return;
             }
             if (m_style == Style::alert) {
@@ -331,14 +306,30 @@ QWidget *AlertController::loadView()
             m_card->setGeometry(left, bottom - height, width, height);
         }
 
-        Backdrop *m_backdrop;
-        QWidget *m_card;
+        // Below the anchor, the arrow's tip on it, the card as near centred on it as the
+        // window's sides allow.
+        void placePopover(const PopoverAnchor &anchor)
+        {
+            const QRect area = m_backdrop->rect();
+            const QPointF spot = anchor.sourceView
+                                     ? QPointF(anchor.sourceView->mapTo(m_backdrop->window(), QPoint(0, 0))) +
+                                           anchor.sourceRect.center()
+                                     : QPointF(area.center());
+            const QPoint tip = m_backdrop->mapFrom(m_backdrop->window(), spot.toPoint());
+            const int width = std::min(popoverWidth, area.width() - 2 * popoverMargin);
+            const int left =
+                std::clamp(tip.x() - width / 2, popoverMargin, area.width() - popoverMargin - width);
+            m_card->setGeometry(left, tip.y(), width, cardHeight(width));
+            m_card->setArrowTipX(tip.x() - left);
+        }
+
+        QWidget *m_backdrop;
+        Card *m_card;
         QWidget *m_cancelCard;
         Style m_style;
         AlertController *m_alert;
-        QPointer<QWidget> m_popoverSource;
     };
-    new Placement(backdrop, card, cancelCard, m_style, this, m_popover ? m_popoverSource.data() : nullptr);
+    new Placement(backdrop, card, cancelCard, m_style, this);
     return backdrop;
 }
 

@@ -10,6 +10,10 @@
 // An alert (a card in the middle) or an action sheet (a list of actions at the
 // bottom) over a dimmed window. Each action closes it and then runs its handler;
 // nothing waits for the answer. Tests can answer the next alert in advance.
+//
+// An action sheet given a popover anchor (as a tablet shows it) stands instead as a
+// card below a spot of a view, its arrow pointing up at the spot, over a clear
+// backdrop. Its cancel action is not shown: a tap outside the card runs it.
 class AlertController : public ViewController
 {
     Q_OBJECT
@@ -25,6 +29,14 @@ public:
         defaultStyle,
         cancel,
         destructive
+    };
+
+    // The spot a popover points at: the centre of `sourceRect`, in `sourceView`'s
+    // coordinates (an empty rectangle is a point).
+    struct PopoverAnchor
+    {
+        QPointer<QWidget> sourceView;
+        QRectF sourceRect;
     };
 
     struct Action
@@ -59,16 +71,13 @@ public:
     // Adds a text field (alerts only); configure sets its placeholder, text and so on.
     void addTextField(const std::function<void(QLineEdit *)> &configure = {});
     QList<QLineEdit *> textFields() const;
+    // Only action sheets stand as popovers; set it before the sheet is shown.
+    void setPopoverAnchor(const PopoverAnchor &anchor) { m_popoverAnchor = anchor; }
+    const std::optional<PopoverAnchor> &popoverAnchor() const { return m_popoverAnchor; }
+    bool isPopover() const { return m_style == Style::actionSheet && m_popoverAnchor.has_value(); }
 
     // Taps the action with this title, as the user would.
     void tap(const QString &actionTitle);
-
-    // On a tablet an action sheet shows as a popover below this view, pointing up at it,
-    // as the phone's popovers do: it leaves out its cancel button, and a tap outside it
-    // cancels. On a phone, and for an alert, this changes nothing. Set before presenting.
-    void setPopoverSource(QWidget *sourceView) { m_popoverSource = sourceView; }
-    // Whether the sheet shows as a popover, once it is presented.
-    bool isPopover() const { return m_popover; }
 
     static Look &look();
     // For tests: the next alert to appear is answered with the action of this title,
@@ -86,9 +95,8 @@ private:
     QString m_message;
     Style m_style;
     QList<Action> m_actions;
+    std::optional<PopoverAnchor> m_popoverAnchor;
     QList<std::function<void(QLineEdit *)>> m_textFieldSetups;
     QList<QPointer<QLineEdit>> m_textFields;
-    QPointer<QWidget> m_popoverSource;
-    bool m_popover = false;
     bool m_answered = false;
 };

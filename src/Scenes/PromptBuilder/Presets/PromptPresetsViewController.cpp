@@ -11,6 +11,7 @@
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Theme/ViewPalette.h"
+#include "Platform/UI/Window/Window.h"
 #include "PromptPresetTableViewCell.h"
 
 using namespace Qt::StringLiterals;
@@ -99,7 +100,12 @@ void PromptPresetsViewController::moreTapped(PromptPresetTableViewCell &cell)
                           }
                       }});
     sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
-    sheet->setPopoverSource(cell.moreButton());
+    // On a tablet the sheet hangs below the more button, pointing up at it.
+    if (const Window *shownIn = window(); shownIn && shownIn->profile().kind == DeviceProfile::Kind::tablet) {
+        const QWidget *more = cell.moreButton();
+        sheet->setPopoverAnchor(
+            {cell.moreButton(), QRectF(QPointF(more->width() / 2.0, more->height()), QSizeF())});
+    }
     present(sheet, true);
     AnalyticsManager::shared().logEvent(Event::moreClicked);
 }

@@ -1,0 +1,102 @@
+#include "Platform/Services/CameraCaptureViewController.h"
+
+#include "Platform/Services/MultimediaCameraAccess.h"
+#include "Platform/UI/Controls/Button.h"
+#include "PresentingWindow.h"
+#include "PrintTo.h"
+
+#include <QCameraDevice>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class CameraTest : public PresentingWindow
+{
+protected:
+    void SetUp() override
+    {
+        if (!QMediaDevices::videoInputs().isEmpty()) {
+            GTEST_SKIP() << "a camera is attached: these tests picture a machine without one";
+        }
+    }
+
+    CameraCaptureViewController *present()
+    {
+        auto *camera = new CameraCaptureViewController(
+            {u"Cancel"_s, u"No camera is available."_s}, [this](std::optional<QImage> picture) {
+                answers << picture;
+                answersWhilePresented << (root->presentedViewController() != nullptr);
+            });
+        root->present(camera, true);
+        return camera;
+    }
+
+    QList<std::optional<QImage>> answers;
+    QList<bool> answersWhilePresented;
+};
+
+} // namespace
+
+TEST_F(CameraTest, WithoutACameraSaysSoAndTakesNoPicture)
+{
+    CameraCaptureViewController *camera = present();
+    EXPECT_EQ(camera->modalPresentationStyle(), PresentationStyle::fullScreen);
+    const auto *message = camera->view()->findChild<QLabel *>(u"cameraUnavailable"_s);
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->text(), u"No camera is available."_s);
+    auto *shutter = camera->view()->findChild<Button *>(u"cameraShutterButton"_s);
+    ASSERT_NE(shutter, nullptr);
+    EXPECT_FALSE(shutter->isEnabled());
+    EXPECT_FALSE(camera->canCapture());
+    camera->capture();
+    settle();
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(root->presentedViewController(), camera);
+}
+
+// Cancel, Escape and a presenter that takes the camera away all answer "no picture",
+// once, after the camera is gone.
+TEST_F(CameraTest, EveryWayOutAnswersNothingOnceTheCameraIsGone)
+{
+    const std::vector<std::pair<const char *, std::function<void(CameraCaptureViewController *)>>> ways{
+        {"Cancel",
+         [](CameraCaptureViewController *camera) {
+             QTest::mouseClick(camera->view()->findChild<Button *>(u"cameraCancelButton"_s), Qt::LeftButton);
+         }},
+        {"Escape", [this](CameraCaptureViewController *) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"dismissed", [this](CameraCaptureViewController *) { root->dismiss(true); }},
+    };
+    for (const auto &[name, way] : ways) {
+        SCOPED_TRACE(name);
+        answers.clear();
+        answersWhilePresented.clear();
+        way(present());
+        settle();
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_FALSE(answers.first().has_value());
+        EXPECT_EQ(answersWhilePresented, QList<bool>{false});
+    }
+}
+
+TEST(MultimediaCameraAccess, GrantsExactlyWhenAVideoInputIsListedAndAnswersLater)
+{
+    MultimediaCameraAccess access;
+    QList<bool> answers;
+    auto context = std::make_unique<QObject>();
+    access.requestAccess(context.get(), [&answers](bool granted) { answers << granted; });
+    EXPECT_TRUE(answers.isEmpty()) << "answered inside the request";
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, 5000));
+    EXPECT_EQ(answers, QList<bool>{!QMediaDevices::videoInputs().isEmpty()});
+
+    // An answer for a context that is gone is dropped.
+    access.requestAccess(context.get(), [&answers](bool granted) { answers << granted; });
+    context.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(answers.size(), 1);
+}
