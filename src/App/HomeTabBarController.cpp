@@ -9,6 +9,7 @@
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Scenes/Generate/GenerateViewController.h"
+#include "Scenes/MyCollection/MyCollectionViewController.h"
 #include "Scenes/Placeholder/PlaceholderViewController.h"
 
 #include <QLabel>
@@ -114,7 +115,10 @@ ViewController *HomeTabBarController::makeTab(HomeTab tab)
     if (tab == HomeTab::generate) {
         return new BaseNavigationController(new GenerateViewController);
     }
-    // The other tabs' real screens replace these placeholders as they are built.
+    if (tab == HomeTab::myArt) {
+        return new BaseNavigationController(new MyCollectionViewController);
+    }
+    // The discover tab's real screen replaces this placeholder when it is built.
     return new BaseNavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
 }
 

@@ -1,6 +1,5 @@
 #include "ResultScenes.h"
 
-#include "ArtGenerator.h"
 #include "Common/Extension/ShareSheetTexts.h"
 #include "GenerateScenes.h"
 #include "Network/ImageToImageService.h"
@@ -15,26 +14,9 @@
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 
-#include <QDir>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Paints a picture into the documents folder and returns its file name.
-QString paint(const QString &folder, const QString &prompt, const QString &style, int width, int height)
-{
-    artgen::ArtRecipe recipe;
-    recipe.prompt = prompt;
-    recipe.seed = 5;
-    recipe.style = style;
-    recipe.width = width;
-    recipe.height = height;
-    QDir().mkpath(folder);
-    const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + u".jpg"_s;
-    artgen::ArtGenerator::render(recipe).save(QDir(folder).filePath(name), "JPEG", 90);
-    return name;
-}
 
 template <typename Request>
 Request request(const QString &prompt, const QString &style, int width, int height)
@@ -49,7 +31,7 @@ Request request(const QString &prompt, const QString &style, int width, int heig
 
 StoredResponseModel result(const QString &prompt, const QString &style, int width, int height)
 {
-    const QString name = paint(FileManager::resultsDirectory(), prompt, style, width, height);
+    const QString name = paintPicture(FileManager::resultsDirectory(), prompt, style, width, height);
     return {QDateTime::currentDateTimeUtc(),
             {{QUuid::createUuid(), name, 5, ImageResponseModel::FinishReason::success}},
             {}};
@@ -102,8 +84,8 @@ QList<ScreenshotScene> resultScenes()
          [](Window &window) {
              const QString prompt = u"The same fox as a paper cut-out"_s;
              auto stored = request<StoredImageRequestModel>(prompt, u"origami"_s, 1152, 896);
-             stored.imageName = paint(FileManager::inputsDirectory(), u"a fox in fresh snow"_s,
-                                      u"photographic"_s, 1024, 768);
+             stored.imageName = paintPicture(FileManager::inputsDirectory(), u"a fox in fresh snow"_s,
+                                             u"photographic"_s, 1024, 768);
              stored.imageStrength = 0.35;
              showResult(window, ImageToImageUserArtModel{QUuid::createUuid(), stored,
                                                          result(prompt, u"origami"_s, 1152, 896)});

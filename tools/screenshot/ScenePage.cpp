@@ -1,9 +1,12 @@
 #include "ScenePage.h"
 
 #include "App/HomeTabBarController.h"
+#include "ArtGenerator.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Platform/UI/Window/Window.h"
 
+#include <QDir>
+#include <QUuid>
 #include <QVBoxLayout>
 
 QVBoxLayout *scenePage(Window &window)
@@ -23,4 +26,20 @@ HomeTabBarController *showHome(Window &window, int tab)
     window.setRootViewController(new BaseNavigationController(home));
     home->setSelectedIndex(tab);
     return home;
+}
+
+QString paintPicture(const QString &folder, const QString &prompt, const QString &style, int width,
+                     int height)
+{
+    artgen::ArtRecipe recipe;
+    recipe.prompt = prompt;
+    recipe.seed = 5;
+    recipe.style = style;
+    recipe.width = width;
+    recipe.height = height;
+    QDir().mkpath(folder);
+    const QString name =
+        QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".jpg");
+    artgen::ArtGenerator::render(recipe).save(QDir(folder).filePath(name), "JPEG", 90);
+    return name;
 }

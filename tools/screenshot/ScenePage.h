@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class HomeTabBarController;
 class QVBoxLayout;
 class Window;
@@ -9,3 +11,8 @@ QVBoxLayout *scenePage(Window &window);
 
 // The app's tab bar as it is after the first launch, on the given tab.
 HomeTabBarController *showHome(Window &window, int tab);
+
+// Paints a picture of the prompt in the style into `folder` as a JPEG file and returns
+// the file's name.
+QString paintPicture(const QString &folder, const QString &prompt, const QString &style, int width,
+                     int height);

@@ -2,6 +2,7 @@
 //   vesk-screenshot --out DIR [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
 // Without a scene, device or language it renders every one of them.
 
+#include "CollectionScenes.h"
 #include "Common/Extension/AppColors.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
@@ -98,6 +99,7 @@ int main(int argc, char *argv[])
     scenes += generateScenes();
     scenes += textScanScenes();
     scenes += resultScenes();
+    scenes += collectionScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();

@@ -406,12 +406,7 @@ void GenerateViewController::handleResult(const Result<Response> &result, const 
 template <typename Art>
 void GenerateViewController::presentResult(const Art &artwork)
 {
-    auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
-        artwork, true, std::make_unique<TextToImageService>(), std::make_unique<ImageToImageService>());
-    auto *navigation =
-        new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
-    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
-    present(navigation, true);
+    GenerationResultViewController<Art>::open(*this, artwork, true);
 }
 
 bool GenerateViewController::hasPromptText()

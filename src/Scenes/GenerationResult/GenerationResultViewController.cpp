@@ -16,6 +16,8 @@
 #include "InfoRows/DefaultInfoView.h"
 #include "InfoRows/InitImageInfoView.h"
 #include "InfoRows/InlineInfoView.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/RatingPrompt.h"
 #include "Platform/Services/ShareSheet.h"
@@ -64,6 +66,19 @@ GenerationResultViewController<Art>::GenerationResultViewController(
 
 template <typename Art>
 GenerationResultViewController<Art>::~GenerationResultViewController() = default;
+
+template <typename Art>
+void GenerationResultViewController<Art>::open(ViewController &opener, const Art &artModel,
+                                               bool isNewGeneration)
+{
+    auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
+        artModel, isNewGeneration, std::make_unique<TextToImageService>(),
+        std::make_unique<ImageToImageService>());
+    auto *navigation =
+        new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
+    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
+    opener.present(navigation, true);
+}
 
 template <typename Art>
 void GenerationResultViewController<Art>::viewDidLoad()

@@ -31,6 +31,9 @@ public:
 
     // The page becomes the view model's delegate.
     explicit GenerationResultViewController(std::unique_ptr<GenerationResultViewModel<Art>> viewModel);
+    // Presents the page of the artwork over `opener`, full screen in a navigation controller
+    // of its own, with a view model over new services.
+    static void open(ViewController &opener, const Art &artModel, bool isNewGeneration);
     ~GenerationResultViewController() override;
 
     GenerationResultViewModel<Art> &viewModel() const { return *m_viewModel; }

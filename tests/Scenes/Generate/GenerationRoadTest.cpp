@@ -3,6 +3,7 @@
 #include "BackendProcess.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
+#include "Common/Views/EmptyStateView.h"
 #include "InstantAnimations.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
@@ -13,6 +14,8 @@
 #include "Platform/Services/PhotoPicker.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Lists/CollectionView.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "Scenes/Generate/GenerateViewController.h"
@@ -20,6 +23,8 @@
 #include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
+#include "Scenes/MyCollection/MyCollectionViewCell.h"
+#include "Scenes/MyCollection/MyCollectionViewController.h"
 #include "ScriptedServer.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakePhotoPicker.h"
@@ -370,4 +375,63 @@ TEST_F(GenerationRoad, ArtworkKeepsThePictureThatWasSent)
     const QImage kept(stored.first().request.inputImageURL().toLocalFile());
     EXPECT_GT(qRed(kept.pixel(32, 24)), 200);
     EXPECT_LT(qBlue(kept.pixel(32, 24)), 60);
+}
+
+// The road's last step: what was made waits in the collection, newest first, and a delete
+// on an artwork's page shows there at once.
+TEST_F(GenerationRoad, MadePicturesWaitInTheCollectionNewestFirst)
+{
+    BackendProcess backend;
+    ASSERT_TRUE(backend.isRunning()) << backend.log().toStdString();
+    useBackend(backend.url());
+    // The collection has been shown once, with nothing in it.
+    home->setSelectedIndex(2);
+    auto *collection = qobject_cast<MyCollectionViewController *>(
+        qobject_cast<NavigationController *>(home->viewControllers().value(2))->topViewController());
+    ASSERT_NE(collection, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !collection->emptyView()->isHidden(); }));
+    home->setSelectedIndex(0);
+
+    for (const QString &prompt : {u"a lighthouse at dusk"_s, u"a paper boat in the rain"_s}) {
+        generate(prompt);
+        ASSERT_NE(qobject_cast<NavigationController *>(screen().presentedViewController()), nullptr)
+            << shownAlert().toStdString();
+        screen().dismiss(false);
+    }
+    home->setSelectedIndex(2);
+    const auto shownPrompts = [&] {
+        QStringList prompts;
+        for (qsizetype index = 0; index < collection->storedArtModels().size(); ++index) {
+            prompts << collection->storedArtModels().titleAt(index);
+        }
+        return prompts;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return shownPrompts() == QStringList{u"a paper boat in the rain"_s, u"a lighthouse at dusk"_s};
+    })) << shownPrompts().join(u", "_s).toStdString();
+    const auto cell = [&](int item) {
+        return qobject_cast<MyCollectionViewCell *>(collection->myCollectionView()->cellForItem({0, item}));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !cell(0)->videoCoverImageView()->image().isNull() &&
+               !cell(1)->videoCoverImageView()->image().isNull();
+    }));
+
+    // The newest one's page, and its delete.
+    collection->didSelectItem(*collection->myCollectionView(), {0, 0});
+    auto *stack = qobject_cast<NavigationController *>(collection->presentedViewController());
+    ASSERT_NE(stack, nullptr);
+    auto *page =
+        dynamic_cast<GenerationResultViewController<TextToImageUserArtModel> *>(stack->topViewController());
+    ASSERT_NE(page, nullptr);
+    const QString deletedPicture =
+        page->viewModel().artModel().result.artifacts.first().fileURL().toLocalFile();
+    AlertController::answerNext(text("myCollection.delete"));
+    page->deleteResult();
+
+    EXPECT_EQ(collection->presentedViewController(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPrompts() == QStringList{u"a lighthouse at dusk"_s}; }));
+    EXPECT_EQ(collection->myCollectionView()->numberOfItems(0), 1);
+    EXPECT_EQ(storedTextArtworks().size(), 1);
+    EXPECT_FALSE(QFile::exists(deletedPicture));
 }

@@ -110,12 +110,8 @@ protected:
     {
         AppColors::registerNamedColors();
         analytics = RecordingAnalyticsService::install();
-        auto library = std::make_unique<FakePhotoLibrary>();
-        photoLibrary = library.get();
-        PhotoLibrary::setShared(std::move(library));
-        auto sheet = std::make_unique<FakeShareSheet>();
-        shareSheet = sheet.get();
-        ShareSheet::setShared(std::move(sheet));
+        photoLibrary = FakePhotoLibrary::install();
+        shareSheet = FakeShareSheet::install();
         auto rating = std::make_unique<FakeRatingPrompt>();
         ratingPrompt = rating.get();
         RatingPrompt::setShared(std::move(rating));

@@ -11,6 +11,16 @@
 class FakePhotoLibrary : public PhotoLibrary
 {
 public:
+    // Puts a new fake in the app's place and returns it; PhotoLibrary::setShared(nullptr)
+    // brings the real library back.
+    static FakePhotoLibrary *install()
+    {
+        auto library = std::make_unique<FakePhotoLibrary>();
+        FakePhotoLibrary *installed = library.get();
+        PhotoLibrary::setShared(std::move(library));
+        return installed;
+    }
+
     void saveImage(const QImage &image, QObject *context, Completion completion) override
     {
         CallLog::shared().append(

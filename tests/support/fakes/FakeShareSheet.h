@@ -10,6 +10,16 @@
 class FakeShareSheet : public ShareSheet
 {
 public:
+    // Puts a new fake in the app's place and returns it; ShareSheet::setShared(nullptr)
+    // brings the real sheet back.
+    static FakeShareSheet *install()
+    {
+        auto sheet = std::make_unique<FakeShareSheet>();
+        FakeShareSheet *installed = sheet.get();
+        ShareSheet::setShared(std::move(sheet));
+        return installed;
+    }
+
     void share(ViewController &, const QImage &image, const Texts &) override
     {
         CallLog::shared().append(

@@ -226,6 +226,16 @@ std::optional<IndexPath> CellScrollView::indexPathForItemAt(const QPointF &conte
     return std::nullopt;
 }
 
+std::optional<IndexPath> CellScrollView::indexPathForCell(const ReusableCell *cell) const
+{
+    for (const auto &[indexPath, shown] : m_visible) {
+        if (shown == cell) {
+            return indexPath;
+        }
+    }
+    return std::nullopt;
+}
+
 void CellScrollView::touchBegan(const QPointF &contentPoint)
 {
     const std::optional<IndexPath> indexPath = indexPathForItemAt(contentPoint);

@@ -73,6 +73,8 @@ public:
     ReusableCell *cellForItem(const IndexPath &indexPath) const;
     QList<IndexPath> indexPathsForVisibleItems() const;
     std::optional<IndexPath> indexPathForItemAt(const QPointF &contentPoint) const;
+    // The item a cell shows; none for a cell that is not in view.
+    std::optional<IndexPath> indexPathForCell(const ReusableCell *cell) const;
 
 protected:
     // The data source, as the subclass knows it.

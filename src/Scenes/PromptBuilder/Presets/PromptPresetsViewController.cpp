@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Common/Extension/MoreSheet.h"
 #include "Common/Views/EmptyStateView.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Persistence/GlobalVarManager.h"
@@ -11,7 +12,6 @@
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Theme/ViewPalette.h"
-#include "Platform/UI/Window/Window.h"
 #include "PromptPresetTableViewCell.h"
 
 using namespace Qt::StringLiterals;
@@ -100,14 +100,7 @@ void PromptPresetsViewController::moreTapped(PromptPresetTableViewCell &cell)
                           }
                       }});
     sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
-    // On a tablet the sheet hangs below the more button, pointing up at it.
-    if (const Window *shownIn = window(); shownIn && shownIn->profile().kind == DeviceProfile::Kind::tablet) {
-        const QWidget *more = cell.moreButton();
-        sheet->setPopoverAnchor(
-            {cell.moreButton(), QRectF(QPointF(more->width() / 2.0, more->height()), QSizeF())});
-    }
-    present(sheet, true);
-    AnalyticsManager::shared().logEvent(Event::moreClicked);
+    MoreSheet::present(*this, sheet, cell.moreButton());
 }
 
 void PromptPresetsViewController::deletePreset(const PromptPreset &preset)

@@ -142,8 +142,10 @@ TEST_F(CollectionViewFixture, ReusesCellsOfTheSameClassAndNeverHandsOutAnother)
                 indexPath.item % 2 == 0 ? &PictureCell::staticMetaObject : &CaptionCell::staticMetaObject;
             EXPECT_EQ(cell->metaObject(), expected) << "item " << indexPath.item;
             EXPECT_EQ(cell->reuseIdentifier(), QString::fromLatin1(expected->className()));
+            EXPECT_EQ(view->indexPathForCell(cell), indexPath);
         }
     }
+    EXPECT_EQ(view->indexPathForCell(nullptr), std::nullopt);
     // Columns of three mix the classes row by row, so each class may need a few more than
     // it had at first, but never one per item.
     EXPECT_LE(PictureCell::made + CaptionCell::made, madeAtFirst + 6);

@@ -1,0 +1,353 @@
+// The collection tab over 1,000 and 10,000 stored artworks, each with a real JPEG file of
+// its canvas's size (the seven canvases in turn, every fourth artwork an image-to-image one).
+//
+// - MyCollection/FirstFrame: from making the tab, with both sets already read, to its
+//   first frame on the phone (the grid's cells, before any picture). Target: under 200 ms.
+//   MyCollection/ReadAndFirstFrame adds reading the sets from the defaults.
+// - MyCollection/ScrollStep: one scroll step (a finger moving 1,440 points a second at 60
+//   frames a second), the window painted offscreen and the pictures that came in shown, on
+//   the phone and the tablet. Target: under 8 ms a step.
+// - MyCollection/Memory: scrolls a phone screen at a time through the whole grid, waiting
+//   at each stop until its pictures have been read, then reports the resident memory:
+//   before the tab (the app with the stored sets in the defaults), with the first screen
+//   shown (the list of artworks read and its first pictures) and after the whole grid (the
+//   pictures' share: the thumbnail cache, bounded in bytes). Target: the same (±10 %) for
+//   1,000 and 10,000 artworks. Run each count in a process of its own
+//   (--benchmark_filter=Memory/items:1000/, then items:10000/): a process keeps the memory
+//   it once had.
+// Every case counts the pictures decoded on the GUI thread (gui_decodes): it must be 0.
+
+#include "ArtGenerator.h"
+#include "Common/Base/BaseNavigationController.h"
+#include "Common/Extension/AppColors.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Theme/Fonts.h"
+#include "Platform/UI/Window/Window.h"
+#include "Records/Size.h"
+#include "Scenes/MyCollection/MyCollectionViewCell.h"
+#include "Scenes/MyCollection/MyCollectionViewController.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int largestCollection = 10000;
+// 1,440 points a second at 60 frames a second.
+constexpr qreal scrollStep = 24.0;
+
+std::atomic<int> decodes = 0;
+std::atomic<int> guiDecodes = 0;
+
+QImage countedThumbnail(const QString &path, const QSize &pixelSize)
+{
+    ++decodes;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        ++guiDecodes;
+    }
+    return PictureReader::readCovering(path, pixelSize);
+}
+
+QString pictureName(int index)
+{
+    return u"ART-%1.jpg"_s.arg(index, 5, 10, QLatin1Char('0'));
+}
+
+template <typename Request>
+Request requestFor(int index, const Size &size)
+{
+    Request request;
+    request.textPrompts = {Prompt{
+        u"a quiet harbour at dawn, fishing boats, gulls over the water, soft golden light, number %1"_s.arg(
+            index),
+        1.0}};
+    request.width = size.width();
+    request.height = size.height();
+    request.samples = 1;
+    request.stylePreset = u"cinematic"_s;
+    return request;
+}
+
+// A data folder with the picture files of the largest collection, written once, and the
+// stored sets of as many artworks as a case asks for.
+class StoredCollection
+{
+public:
+    StoredCollection()
+    {
+        qputenv("VESK_DATA_DIR", m_folder.path().toUtf8());
+        Defaults::setStandard(nullptr);
+        const QDir results(FileManager::resultsDirectory());
+        QDir().mkpath(results.path());
+        // One painted picture per canvas, stored as the backend's JPEG would be.
+        QList<QByteArray> jpegs;
+        for (const Size &size : Size::allCases()) {
+            artgen::ArtRecipe recipe;
+            recipe.prompt = u"a quiet harbour at dawn"_s;
+            recipe.style = u"cinematic"_s;
+            recipe.width = int(size.width());
+            recipe.height = int(size.height());
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            artgen::ArtGenerator::render(recipe).save(&buffer, "JPEG", 90);
+            jpegs << jpeg;
+        }
+        for (int index = 0; index < largestCollection; ++index) {
+            QFile file(results.filePath(pictureName(index)));
+            file.open(QIODevice::WriteOnly);
+            file.write(jpegs.at(index % jpegs.size()));
+        }
+    }
+
+    void store(int count)
+    {
+        if (count == m_stored) {
+            return;
+        }
+        ArtModelSet<TextToImageUserArtModel> texts;
+        ArtModelSet<ImageToImageUserArtModel> images;
+        const QDateTime newest = QDateTime::currentDateTimeUtc();
+        for (int index = 0; index < count; ++index) {
+            const Size size = Size::allCases().at(index % Size::allCases().size());
+            const StoredResponseModel result{
+                newest.addSecs(-60 * index),
+                {{QUuid::createUuid(), pictureName(index), index, ImageResponseModel::FinishReason::success}},
+                std::nullopt};
+            if (index % 4 == 3) {
+                auto request = requestFor<StoredImageRequestModel>(index, size);
+                request.imageName = u"input.jpg"_s;
+                request.imageStrength = 0.35;
+                images.insert({QUuid::createUuid(), request, result});
+            } else {
+                texts.insert({QUuid::createUuid(), requestFor<StoredTextRequestModel>(index, size), result});
+            }
+        }
+        GlobalVarManager::textToImageArtModels.setWrappedValue(texts);
+        GlobalVarManager::imageToImageArtModels.setWrappedValue(images);
+        m_stored = count;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    int m_stored = -1;
+};
+
+StoredCollection &storedCollection(int count)
+{
+    static StoredCollection collection;
+    collection.store(count);
+    return collection;
+}
+
+// Until every read started so far has ended and handed its result over, each of which
+// may start another.
+void settle()
+{
+    for (int round = 0; round < 2 * ArtworkThumbnails::loadsAtOnce; ++round) {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Resident memory in MB, after the allocator has handed back what it holds unused.
+double residentMegabytes()
+{
+    malloc_trim(0);
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0.0;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// The tab in a window of the device, shown, once its list is there.
+struct ShownCollection
+{
+    ShownCollection(const DeviceProfile &device, MyCollectionViewController::Loader loader, qsizetype items)
+        : window(std::make_unique<Window>(device))
+        , screen(new MyCollectionViewController(std::move(loader)))
+    {
+        window->setRootViewController(new BaseNavigationController(screen));
+        window->show();
+        while (screen->storedArtModels().size() != items) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    ~ShownCollection()
+    {
+        window.reset();
+        settle();
+    }
+
+    std::unique_ptr<Window> window;
+    MyCollectionViewController *screen;
+};
+
+MyCollectionViewController::Loader preReadLoader(int items)
+{
+    storedCollection(items);
+    MyCollectionViewController::Loader loader;
+    loader.fetchStoredArtModels = [texts = GlobalVarManager::textToImageArtModels.wrappedValue().values(),
+                                   images = GlobalVarManager::imageToImageArtModels.wrappedValue().values()] {
+        return StoredArtModelList(texts, images);
+    };
+    loader.readThumbnail = countedThumbnail;
+    return loader;
+}
+
+void reportDecodes(benchmark::State &state)
+{
+    state.counters["decodes"] = double(decodes.exchange(0));
+    state.counters["gui_decodes"] = double(guiDecodes.exchange(0));
+}
+
+void firstFrame(benchmark::State &state, const MyCollectionViewController::Loader &loader, int items)
+{
+    const DeviceProfile phone = DeviceProfile::phone();
+    QImage frame(phone.size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        auto shown = std::make_unique<ShownCollection>(phone, loader, items);
+        shown->window->render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        shown.reset();
+        state.ResumeTiming();
+    }
+    reportDecodes(state);
+}
+
+void FirstFrame(benchmark::State &state)
+{
+    const int items = int(state.range(0));
+    firstFrame(state, preReadLoader(items), items);
+}
+
+void ReadAndFirstFrame(benchmark::State &state)
+{
+    const int items = int(state.range(0));
+    storedCollection(items);
+    MyCollectionViewController::Loader loader;
+    loader.readThumbnail = countedThumbnail;
+    firstFrame(state, loader, items);
+}
+
+void ScrollStep(benchmark::State &state)
+{
+    const int items = int(state.range(0));
+    const DeviceProfile device = state.range(1) == 0 ? DeviceProfile::phone() : DeviceProfile::tablet();
+    ShownCollection shown(device, preReadLoader(items), items);
+    settle();
+    CollectionView *grid = shown.screen->myCollectionView();
+    QImage frame(device.size, QImage::Format_ARGB32_Premultiplied);
+    qreal y = 0.0;
+    for (auto _ : state) {
+        y += scrollStep;
+        if (y > grid->maximumContentOffset().y()) {
+            y = 0.0;
+        }
+        grid->setContentOffset({0.0, y});
+        shown.window->render(&frame);
+        // The pictures read meanwhile come in, as between two frames.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["thumbnails_MB"] = double(shown.screen->thumbnails().totalCost()) / (1024.0 * 1024.0);
+    reportDecodes(state);
+}
+
+void Memory(benchmark::State &state)
+{
+    const int items = int(state.range(0));
+    storedCollection(items);
+    const double beforeTab = residentMegabytes();
+    MyCollectionViewController::Loader loader;
+    loader.readThumbnail = countedThumbnail;
+    for (auto _ : state) {
+        ShownCollection shown(DeviceProfile::phone(), loader, items);
+        settle();
+        // The list of artworks and the first screen's pictures.
+        state.counters["rss_first_screen_MB"] = residentMegabytes();
+        CollectionView *grid = shown.screen->myCollectionView();
+        const qreal page = grid->visibleContentRect().height();
+        int stops = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (qreal y = 0.0; y <= grid->maximumContentOffset().y() + page; y += page) {
+            grid->setContentOffset({0.0, y});
+            settle();
+            ++stops;
+        }
+        state.counters["seconds_through_grid"] = timer.elapsed() / 1000.0;
+        state.counters["stops"] = stops;
+        state.counters["rss_before_tab_MB"] = beforeTab;
+        state.counters["rss_after_MB"] = residentMegabytes();
+        state.counters["thumbnails_MB"] = double(shown.screen->thumbnails().totalCost()) / (1024.0 * 1024.0);
+        state.counters["live_cells"] = double(grid->contentView()->findChildren<ReusableCell *>().size());
+        // Every cell in view at the end shows its picture.
+        int missing = 0;
+        for (const IndexPath &indexPath : grid->indexPathsForVisibleItems()) {
+            auto *cell = qobject_cast<MyCollectionViewCell *>(grid->cellForItem(indexPath));
+            missing += cell && cell->videoCoverImageView()->image().isNull();
+        }
+        state.counters["cells_without_picture"] = missing;
+    }
+    reportDecodes(state);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Animator::shared().setInstant(true);
+    Fonts::load();
+    AppColors::registerNamedColors();
+
+    benchmark::RegisterBenchmark("MyCollection/FirstFrame", FirstFrame)
+        ->ArgName("items")
+        ->Args({1000})
+        ->Args({10000})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MyCollection/ReadAndFirstFrame", ReadAndFirstFrame)
+        ->ArgName("items")
+        ->Args({1000})
+        ->Args({10000})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MyCollection/ScrollStep", ScrollStep)
+        ->ArgNames({"items", "tablet"})
+        ->ArgsProduct({{1000, 10000}, {0, 1}})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MyCollection/Memory", Memory)
+        ->ArgName("items")
+        ->Args({1000})
+        ->Args({10000})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

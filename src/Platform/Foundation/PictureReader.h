@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Reads stored picture files. The kind of picture comes from the file's bytes, never from
+// its name: the app keeps what the backend sent under a ".jpg" name, whatever it is.
+// Reading decodes: call these on a worker thread.
+class PictureReader
+{
+public:
+    // The whole picture; a null image when the file is missing or is no picture.
+    static QImage read(const QString &path);
+    // The picture as a thumbnail of exactly `pixelSize`: scaled to cover it and cut to it
+    // around the centre, so it is never stretched. Decoders that can (JPEG) decode at the
+    // smaller size straight away, so a large file costs little memory and time. A null
+    // image when the file is missing or is no picture, or the size is empty.
+    static QImage readCovering(const QString &path, const QSize &pixelSize);
+};

@@ -1,0 +1,469 @@
+#include "App/HomeTabBarController.h"
+#include "CollectionFixture.h"
+#include "Common/Extension/ScreenToast.h"
+#include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controls/BoxView.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Lists/CollectionViewGridLayout.h"
+#include "Scenes/GenerationResult/GenerationResultViewController.h"
+#include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
+
+#include <QGuiApplication>
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Collection = CollectionFixture;
+
+AnalyticsParameters fromMoreSheet()
+{
+    return {{u"Source"_s, u"My Collection More"_s}};
+}
+
+} // namespace
+
+// Both sets in one list, newest first whichever set an artwork is in; artworks of the same
+// moment by identifier, so every reading gives the same order. A new artwork stored while
+// the tab is shown comes in at the top.
+TEST_F(Collection, ShowsBothSetsNewestFirstAndFollowsTheStoredSets)
+{
+    using Text = TextToImageUserArtModel;
+    using Image = ImageToImageUserArtModel;
+    const QString picture = writePicture(Qt::darkCyan);
+    GlobalVarManager::insert(artwork<Text>(u"oldest text"_s, minutes(0), picture));
+    GlobalVarManager::insert(artwork<Image>(u"newest image"_s, minutes(30), picture));
+    GlobalVarManager::insert(artwork<Text>(QString(), minutes(20), picture)); // no prompt: no title
+    const Text tiedText = artwork<Text>(u"tied text"_s, minutes(10), picture);
+    const Image tiedImage = artwork<Image>(u"tied image"_s, minutes(10), picture);
+    GlobalVarManager::insert(tiedText);
+    GlobalVarManager::insert(tiedImage);
+    const QStringList tied = tiedText.id < tiedImage.id ? QStringList{u"tied text"_s, u"tied image"_s}
+                                                        : QStringList{u"tied image"_s, u"tied text"_s};
+
+    open();
+    ASSERT_TRUE(
+        waitForTitles(QStringList{u"newest image"_s, QString()} + tied + QStringList{u"oldest text"_s}))
+        << titles().join(u" | "_s).toStdString();
+    EXPECT_EQ(cell(0)->profileTitleLabel()->text(), u"newest image"_s);
+    EXPECT_EQ(cell(1)->profileTitleLabel()->text(), QString());
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+
+    GlobalVarManager::insert(artwork<Text>(u"just made"_s, minutes(40), picture));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles().value(0) == u"just made"_s; }));
+    EXPECT_EQ(grid()->numberOfItems(0), 6);
+    EXPECT_EQ(cell(0)->profileTitleLabel()->text(), u"just made"_s);
+}
+
+TEST_F(Collection, WithNothingStoredTheEmptyStateLeadsToGenerateWithoutATabEvent)
+{
+    Window home;
+    auto *tabs = new HomeTabBarController;
+    home.setRootViewController(new BaseNavigationController(tabs));
+    home.show();
+    tabs->setSelectedIndex(2);
+    screen = qobject_cast<MyCollectionViewController *>(
+        qobject_cast<NavigationController *>(tabs->viewControllers().value(2))->topViewController());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(waitForTitles({}));
+    const EmptyStateViewModel &model = screen->emptyView()->viewModel();
+    EXPECT_EQ(model.iconName, u"myCollectionEmpty"_s);
+    EXPECT_EQ(model.title, text("myCollection.emptyState"));
+    EXPECT_EQ(model.buttonTitle, text("myCollection.emptyState.action"));
+    // A square the width of the screen, from the top of the safe area.
+    EXPECT_EQ(screen->emptyView()->geometry(), QRect(0, 0, home.width(), home.width()));
+
+    auto *button = screen->emptyView()->findChild<Button *>(u"emptyStateButton"_s);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    EXPECT_TRUE(analytics->logged.isEmpty());
+
+    // Something made meanwhile takes the empty state's place.
+    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"first"_s, minutes(0), std::nullopt));
+    ASSERT_TRUE(waitForTitles({u"first"_s}));
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+    EXPECT_FALSE(grid()->isHidden());
+}
+
+// Until the first reading ends the screen shows neither items nor the empty state. A
+// reading overtaken by a change of the stored sets is never shown: the sets are read again.
+TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
+{
+    ReaderGate gate;
+    gate.close();
+    std::atomic<int> readings = 0;
+    const auto stale = artwork<TextToImageUserArtModel>(u"stale"_s, minutes(0), std::nullopt);
+    MyCollectionViewController::Loader loader;
+    loader.fetchStoredArtModels = [&] {
+        if (++readings == 1) {
+            gate.pass(u"first reading"_s);
+            return StoredArtModelList({stale}, {});
+        }
+        return MyCollectionViewController::fetchStoredArtModels();
+    };
+    open(loader);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate.asked().isEmpty(); }));
+    EXPECT_EQ(grid()->numberOfItems(0), 0);
+    EXPECT_FALSE(grid()->isHidden());
+    EXPECT_TRUE(screen->emptyView()->isHidden());
+
+    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"fresh"_s, minutes(5), std::nullopt));
+    EXPECT_EQ(readings, 1) << "one reading at a time";
+    gate.open();
+    bool staleShown = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        staleShown = staleShown || titles().contains(u"stale"_s);
+        return titles() == QStringList{u"fresh"_s};
+    }));
+    EXPECT_FALSE(staleShown);
+    EXPECT_EQ(readings, 2);
+    EXPECT_EQ(grid()->numberOfItems(0), 1);
+}
+
+// Pictures read while the list changed under them never land in another artwork's cell.
+TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirReading)
+{
+    using Text = TextToImageUserArtModel;
+    GlobalVarManager::insert(artwork<Text>(u"red"_s, minutes(0), writePicture(Qt::red)));
+    GlobalVarManager::insert(artwork<Text>(u"blue"_s, minutes(1), writePicture(Qt::blue)));
+    ReaderGate gate;
+    gate.close();
+    MyCollectionViewController::Loader loader;
+    loader.readThumbnail = [&](const QString &path, const QSize &size) {
+        gate.pass(path);
+        return PictureReader::readCovering(path, size);
+    };
+    open(loader);
+    ASSERT_TRUE(waitForTitles({u"blue"_s, u"red"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.asked().size() == 2; }));
+
+    // A newer artwork moves both down while their pictures are being read.
+    GlobalVarManager::insert(artwork<Text>(u"green"_s, minutes(2), writePicture(Qt::green)));
+    ASSERT_TRUE(waitForTitles({u"green"_s, u"blue"_s, u"red"_s}));
+    gate.open();
+    ASSERT_TRUE(waitForPictures());
+    const QList<std::pair<int, QRgb>> expected{
+        {0, qRgb(0, 255, 0)}, {1, qRgb(0, 0, 255)}, {2, qRgb(255, 0, 0)}};
+    for (const auto &[item, colour] : expected) {
+        const QColor shown = middleColour(cell(item));
+        SCOPED_TRACE(titles().at(item).toStdString());
+        EXPECT_NEAR(shown.red(), qRed(colour), 40);
+        EXPECT_NEAR(shown.green(), qGreen(colour), 40);
+        EXPECT_NEAR(shown.blue(), qBlue(colour), 40);
+    }
+}
+
+// On a 390-point screen: cells 159 wide and 185 high, 26 from the leading edge and from
+// each other; inside, the square picture, the title 12 below it, and the more button in
+// the top trailing corner over its disc. A right-to-left interface mirrors all of it.
+TEST_F(Collection, CellsKeepTheirGeometryAtThePhonesWidth)
+{
+    for (int item = 0; item < 3; ++item) {
+        GlobalVarManager::insert(
+            artwork<TextToImageUserArtModel>(QString::number(item), minutes(-item), std::nullopt));
+    }
+    const DeviceProfile phone390{DeviceProfile::Kind::phone, QSize(390, 844), QMargins(0, 47, 0, 34), 1.0};
+    const struct
+    {
+        Qt::LayoutDirection direction;
+        QList<QRect> cells;
+        int moreButtonX;
+    } cases[] = {
+        {Qt::LeftToRight, {QRect(26, 26, 159, 185), QRect(211, 26, 159, 185), QRect(26, 237, 159, 185)}, 115},
+        {Qt::RightToLeft, {QRect(205, 26, 159, 185), QRect(20, 26, 159, 185), QRect(205, 237, 159, 185)}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QGuiApplication::setLayoutDirection(c.direction);
+        open({}, phone390);
+        ASSERT_TRUE(waitForTitles({u"0"_s, u"1"_s, u"2"_s}));
+        EXPECT_EQ(grid()->width(), 390);
+        for (int item = 0; item < 3; ++item) {
+            EXPECT_EQ(cell(item)->geometry(), c.cells.at(item)) << "item " << item;
+        }
+        const MyCollectionViewCell *first = cell(0);
+        EXPECT_EQ(first->videoCoverImageView()->geometry(), QRect(0, 0, 159, 159));
+        EXPECT_EQ(first->profileTitleLabel()->geometry(), QRect(0, 171, 159, 14));
+        EXPECT_EQ(first->moreButton()->geometry(), QRect(c.moreButtonX, 0, 44, 44));
+        EXPECT_EQ(first->darkLayer()->geometry().center(), first->moreButton()->geometry().center());
+        EXPECT_EQ(first->darkLayer()->size(), QSize(20, 20));
+        EXPECT_EQ(screen->thumbnailPixelSize(), QSize(159, 159) * first->devicePixelRatioF());
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+TEST_F(Collection, ATapOpensTheArtworkOnTheResultPageOfItsKind)
+{
+    const QString picture = writePicture(Qt::darkGreen);
+    const auto text = artwork<TextToImageUserArtModel>(u"text"_s, minutes(1), picture);
+    const auto image = artwork<ImageToImageUserArtModel>(u"image"_s, minutes(0), picture);
+    GlobalVarManager::insert(text);
+    GlobalVarManager::insert(image);
+    open();
+    ASSERT_TRUE(waitForTitles({u"text"_s, u"image"_s}));
+
+    const auto tapAndCheck = [&]<typename Art>(int item, const Art &expected) {
+        analytics->logged.clear();
+        MyCollectionViewCell *tapped = cell(item);
+        QTest::mouseClick(tapped, Qt::LeftButton, {}, QPoint(tapped->width() / 2, tapped->width() / 2));
+        auto *stack = qobject_cast<NavigationController *>(screen->presentedViewController());
+        ASSERT_NE(stack, nullptr);
+        EXPECT_EQ(stack->modalPresentationStyle(), PresentationStyle::fullScreen);
+        auto *page = dynamic_cast<GenerationResultViewController<Art> *>(stack->topViewController());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->viewModel().artModel().id, expected.id);
+        EXPECT_FALSE(page->viewModel().isNewGeneration());
+        EXPECT_EQ(analytics->events(), (QList<Event>{Event::artPageOpened, Event::myCollectionArtClicked}));
+        EXPECT_EQ(analytics->logged.last().parameters, std::nullopt);
+        screen->dismiss(false);
+    };
+    tapAndCheck(0, text);
+    tapAndCheck(1, image);
+    EXPECT_EQ(GlobalVarManager::successfulAnswerCount.wrappedValue(), 0) << "no new result was counted";
+}
+
+// Save, share and delete, in this order and styles, then Cancel. On a tablet the sheet
+// points at the more button it came from.
+TEST_F(Collection, TheMoreButtonOpensTheSheetOfItsArtwork)
+{
+    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"only"_s, minutes(0), std::nullopt));
+    for (const DeviceProfile &device : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
+        const bool tablet = device.kind == DeviceProfile::Kind::tablet;
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        open({}, device);
+        ASSERT_TRUE(waitForTitles({u"only"_s}));
+        analytics->logged.clear();
+        Button *more = cell(0)->moreButton();
+        QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+
+        auto *sheet = qobject_cast<AlertController *>(screen->presentedViewController());
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->style(), AlertController::Style::actionSheet);
+        EXPECT_TRUE(sheet->alertTitle().isEmpty() && sheet->message().isEmpty());
+        QList<std::pair<QString, AlertController::ActionStyle>> actions;
+        for (const AlertController::Action &action : sheet->actions()) {
+            actions.append({action.title, action.style});
+        }
+        using Style = AlertController::ActionStyle;
+        EXPECT_EQ(actions,
+                  (QList<std::pair<QString, Style>>{{text("myCollection.saveArt"), Style::defaultStyle},
+                                                    {text("myCollection.shareArt"), Style::defaultStyle},
+                                                    {text("myCollection.delete"), Style::destructive},
+                                                    {text("Cancel"), Style::cancel}}));
+        EXPECT_EQ(sheet->isPopover(), tablet);
+        if (tablet) {
+            EXPECT_EQ(sheet->popoverAnchor()->sourceView, more);
+            EXPECT_EQ(sheet->popoverAnchor()->sourceRect.center(), QPointF(22, 44))
+                << "the button's bottom middle";
+        }
+        EXPECT_EQ(analytics->events(), QList<Event>{Event::moreClicked});
+        EXPECT_EQ(analytics->logged.last().parameters, std::nullopt);
+        screen->dismiss(false);
+    }
+
+    // A cell that is not in the grid (any more) opens nothing.
+    analytics->logged.clear();
+    MyCollectionViewCell stray;
+    screen->moreTapped(&stray);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_TRUE(analytics->logged.isEmpty());
+}
+
+// From the sheet: the confirmation, then the removal. The grid (or the empty state after the
+// last artwork) is up to date as soon as the confirmation has closed; a cancel changes nothing.
+TEST_F(Collection, DeletingFromTheSheetRemovesTheArtworkAndItsFiles)
+{
+    const auto older = artwork<ImageToImageUserArtModel>(u"older"_s, minutes(0), writePicture(Qt::red));
+    const auto newer = artwork<TextToImageUserArtModel>(u"newer"_s, minutes(1), writePicture(Qt::blue));
+    GlobalVarManager::insert(older);
+    GlobalVarManager::insert(newer);
+    const QString olderInput = older.request.inputImageURL().toLocalFile();
+    QDir().mkpath(FileManager::inputsDirectory());
+    ASSERT_TRUE(QFile::copy(older.result.artifacts[0].fileURL().toLocalFile(), olderInput));
+    open();
+    ASSERT_TRUE(waitForTitles({u"newer"_s, u"older"_s}));
+
+    const auto deleteFirst = [&](const QString &answer) {
+        analytics->logged.clear();
+        screen->moreTapped(cell(0));
+        auto *sheet = qobject_cast<AlertController *>(screen->presentedViewController());
+        ASSERT_NE(sheet, nullptr);
+        sheet->tap(text("myCollection.delete"));
+        auto *confirmation = qobject_cast<AlertController *>(screen->presentedViewController());
+        ASSERT_NE(confirmation, nullptr);
+        EXPECT_EQ(confirmation->style(), AlertController::Style::alert);
+        EXPECT_EQ(confirmation->alertTitle(), text("Warning"));
+        EXPECT_EQ(confirmation->message(), text("myCollection.delete.message"));
+        confirmation->tap(answer);
+    };
+
+    deleteFirst(text("Cancel"));
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::moreClicked, Event::deleteClicked}));
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1);
+    EXPECT_EQ(grid()->numberOfItems(0), 2);
+
+    deleteFirst(text("myCollection.delete"));
+    EXPECT_EQ(analytics->events(),
+              (QList<Event>{Event::moreClicked, Event::deleteClicked, Event::artDeleted}));
+    EXPECT_EQ(analytics->logged.at(1).parameters, fromMoreSheet());
+    EXPECT_EQ(analytics->logged.at(2).parameters, fromMoreSheet());
+    EXPECT_EQ(titles(), QStringList{u"older"_s});
+    EXPECT_EQ(grid()->numberOfItems(0), 1);
+    EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());
+    EXPECT_FALSE(QFile::exists(newer.result.artifacts[0].fileURL().toLocalFile()));
+
+    deleteFirst(text("myCollection.delete"));
+    EXPECT_TRUE(emptyShown());
+    EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty());
+    EXPECT_FALSE(QFile::exists(older.result.artifacts[0].fileURL().toLocalFile()));
+    EXPECT_FALSE(QFile::exists(olderInput));
+    // The reading the removal started finds the same.
+    ASSERT_TRUE(waitForTitles({}));
+}
+
+// The whole stored picture goes to the photo library; a save the library refuses is said
+// as the failure it is.
+TEST_F(Collection, SavingPutsTheWholePictureInThePhotoLibraryOrSaysItFailed)
+{
+    // Stored as PNG under its ".jpg" name, as a backend may send it.
+    GlobalVarManager::insert(
+        artwork<TextToImageUserArtModel>(u"png"_s, minutes(0), writePicture(Qt::magenta, "PNG", {300, 500})));
+    open();
+    ASSERT_TRUE(waitForTitles({u"png"_s}));
+    const struct
+    {
+        const char *what;
+        std::optional<PhotoLibrary::SaveError> refusal;
+        QList<Event> events;
+    } cases[] = {
+        {"saved", std::nullopt, {Event::savedToGallery}},
+        {"refused", PhotoLibrary::SaveError::writeFailed, {Event::saveToGalleryFailed}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        analytics->logged.clear();
+        photoLibrary->saved.clear();
+        photoLibrary->error = c.refusal;
+        Animator::shared().setRecording(true);
+        screen->saveToPhotos(screen->storedArtModels().at(0));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analytics->logged.isEmpty(); }));
+        ASSERT_EQ(photoLibrary->saved.size(), 1);
+        EXPECT_EQ(photoLibrary->saved.first().size(), QSize(300, 500));
+        EXPECT_EQ(analytics->events(), c.events);
+        EXPECT_EQ(analytics->logged.first().parameters, fromMoreSheet());
+        // The saved toast is the one thing that rises for the toast's time.
+        const QList<Animator::Record> &records = Animator::shared().records();
+        const bool toastRose =
+            std::any_of(records.begin(), records.end(), [](const Animator::Record &record) {
+                return record.duration == ScreenHelpers::toastDuration;
+            });
+        Animator::shared().setRecording(false);
+        EXPECT_EQ(toastRose, !c.refusal);
+        auto *alert = qobject_cast<AlertController *>(screen->presentedViewController());
+        if (c.refusal) {
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->alertTitle(), text("Warning"));
+            EXPECT_EQ(alert->message(), text("request.error.somethingWentWrong"));
+            EXPECT_EQ(alert->actions().size(), 1);
+            EXPECT_EQ(alert->actions().first().title, text("OK"));
+            screen->dismiss(false);
+        } else {
+            EXPECT_EQ(alert, nullptr);
+        }
+    }
+}
+
+// Sharing always logs its tap; without a picture to share the user hears so instead of
+// getting an empty sheet.
+TEST_F(Collection, SharingHandsTheWholePictureToTheShareSheet)
+{
+    GlobalVarManager::insert(
+        artwork<TextToImageUserArtModel>(u"with"_s, minutes(1), writePicture(Qt::yellow, "JPEG", {120, 80})));
+    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"without"_s, minutes(0), u"gone.jpg"_s));
+    open();
+    ASSERT_TRUE(waitForTitles({u"with"_s, u"without"_s}));
+
+    screen->shareArt(screen->storedArtModels().at(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shareSheet->images.isEmpty(); }));
+    EXPECT_EQ(shareSheet->images.first().size(), QSize(120, 80));
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::shareClicked});
+    EXPECT_EQ(analytics->logged.first().parameters, fromMoreSheet());
+
+    analytics->logged.clear();
+    screen->shareArt(screen->storedArtModels().at(1));
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::shareClicked}) << "logged before the picture is read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->presentedViewController() != nullptr; }));
+    auto *alert = qobject_cast<AlertController *>(screen->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), text("request.error.somethingWentWrong"));
+    EXPECT_EQ(shareSheet->images.size(), 1);
+}
+
+// An artwork without a picture, with a missing or damaged file, or with a stored name that
+// would reach outside the pictures' folder: its cell shows no picture (the name is never
+// read), and it still opens, saves with the error path and deletes.
+TEST_F(Collection, DamagedArtworksStillOpenSaveAndDelete)
+{
+    QDir().mkpath(FileManager::resultsDirectory());
+    QFile damaged(QDir(FileManager::resultsDirectory()).filePath(u"damaged.jpg"_s));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\xFF\xD8\xFF not really a picture");
+    damaged.close();
+    QImage outside(16, 16, QImage::Format_RGB32);
+    outside.fill(Qt::white);
+    ASSERT_TRUE(outside.save(QDir(FileManager::documentsDirectory()).filePath(u"outside.jpg"_s)));
+    using Text = TextToImageUserArtModel;
+    GlobalVarManager::insert(artwork<Text>(u"good"_s, minutes(5), writePicture(Qt::darkRed)));
+    GlobalVarManager::insert(artwork<Text>(u"no picture"_s, minutes(4), std::nullopt));
+    GlobalVarManager::insert(artwork<Text>(u"missing file"_s, minutes(3), u"missing.jpg"_s));
+    GlobalVarManager::insert(artwork<Text>(u"damaged file"_s, minutes(2), u"damaged.jpg"_s));
+    GlobalVarManager::insert(artwork<Text>(u"outside"_s, minutes(1), u"../outside.jpg"_s));
+
+    ReaderGate reads;
+    MyCollectionViewController::Loader loader;
+    loader.readThumbnail = [&](const QString &path, const QSize &size) {
+        reads.pass(path);
+        return PictureReader::readCovering(path, size);
+    };
+    open(loader);
+    const QStringList damagedOnes{u"no picture"_s, u"missing file"_s, u"damaged file"_s, u"outside"_s};
+    ASSERT_TRUE(waitForTitles(QStringList{u"good"_s} + damagedOnes));
+    ASSERT_TRUE(waitForPictures({1, 2, 3, 4}));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    for (int item = 1; item <= 4; ++item) {
+        EXPECT_TRUE(cell(item)->videoCoverImageView()->image().isNull()) << titles().at(item).toStdString();
+    }
+    for (const QString &read : reads.asked()) {
+        EXPECT_FALSE(read.contains(u"outside"_s)) << read.toStdString();
+    }
+
+    for (const QString &title : damagedOnes) {
+        SCOPED_TRACE(title.toStdString());
+        ASSERT_EQ(titles().value(1), title);
+        analytics->logged.clear();
+        screen->didSelectItem(*grid(), {0, 1});
+        EXPECT_NE(qobject_cast<NavigationController *>(screen->presentedViewController()), nullptr);
+        screen->dismiss(false);
+
+        analytics->logged.clear();
+        screen->saveToPhotos(screen->storedArtModels().at(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->presentedViewController() != nullptr; }));
+        EXPECT_EQ(qobject_cast<AlertController *>(screen->presentedViewController())->message(),
+                  text("request.error.somethingWentWrong"));
+        EXPECT_EQ(analytics->events(), QList<Event>{Event::saveToGalleryFailed});
+        screen->dismiss(false);
+
+        screen->deleteArt(screen->storedArtModels().at(1));
+        EXPECT_FALSE(titles().contains(title));
+    }
+    EXPECT_TRUE(photoLibrary->saved.isEmpty());
+    EXPECT_EQ(titles(), QStringList{u"good"_s});
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1);
+    EXPECT_TRUE(QFile::exists(QDir(FileManager::documentsDirectory()).filePath(u"outside.jpg"_s)))
+        << "a name outside the folder is never deleted either";
+}

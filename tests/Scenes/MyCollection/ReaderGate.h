@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+// Holds back work on worker threads until the test lets it go, and records what the work
+// was asked for. Opened, it lets everything through; it opens itself when the test ends,
+// so no worker is left waiting.
+class ReaderGate
+{
+public:
+    ~ReaderGate() { open(); }
+
+    // Called by the work: records `what`, then waits while the gate is closed.
+    void pass(const QString &what)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_asked << what;
+        m_changed.wakeAll();
+        while (m_closed) {
+            m_changed.wait(&m_mutex);
+        }
+    }
+    void close()
+    {
+        QMutexLocker locker(&m_mutex);
+        m_closed = true;
+    }
+    void open()
+    {
+        QMutexLocker locker(&m_mutex);
+        m_closed = false;
+        m_changed.wakeAll();
+    }
+    QStringList asked() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_asked;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
+    QStringList m_asked;
+    bool m_closed = false;
+};
+
+// Enough worker threads for work held at a gate and the work that must pass meanwhile,
+// however few cores the machine has; the pool is put back afterwards.
+class RoomyThreadPool
+{
+public:
+    RoomyThreadPool()
+        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(std::max(m_threads, 8));
+    }
+    ~RoomyThreadPool() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    RoomyThreadPool(const RoomyThreadPool &) = delete;
+    RoomyThreadPool &operator=(const RoomyThreadPool &) = delete;
+
+private:
+    int m_threads;
+};

@@ -1,0 +1,133 @@
+#include "CollectionScenes.h"
+
+#include "App/HomeTabBarController.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/FileManager.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Lists/CollectionView.h"
+#include "ScenePage.h"
+#include "Scenes/MyCollection/MyCollectionViewCell.h"
+#include "Scenes/MyCollection/MyCollectionViewController.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Artwork
+{
+    QString prompt;
+    QString style;
+    int width;
+    int height;
+};
+
+const QList<Artwork> &artworks()
+{
+    static const QList<Artwork> list{
+        {u"A lighthouse on a basalt cliff at dusk, storm clouds rolling in"_s, u"cinematic"_s, 768, 1344},
+        {u"A fox curled up in fresh snow"_s, u"photographic"_s, 1024, 1024},
+        {u"Paper cranes over a quiet harbour"_s, u"origami"_s, 1344, 768},
+        {u"Neon noodle bar on a rainy night"_s, u"neon-punk"_s, 896, 1152},
+        {u"An old map of islands that never were"_s, u"analog-film"_s, 1216, 832},
+        {u"A robot tending a rooftop garden"_s, u"digital-art"_s, 832, 1216},
+        {u"Sunflowers in a glass jar, morning light"_s, u"enhance"_s, 1152, 896},
+        {u"The same fox as a comic hero"_s, u"comic-book"_s, 768, 1344},
+    };
+    return list;
+}
+
+// Stores `count` artworks in place of any stored before (one run pictures every device
+// in the same data folder), newest first, each with its picture painted at half its
+// canvas's size; every fourth one is an image-to-image artwork. The artwork at
+// `withoutPicture` has lost its picture file.
+void storeArtworks(int count, int withoutPicture = -1)
+{
+    GlobalVarManager::textToImageArtModels.setWrappedValue({});
+    GlobalVarManager::imageToImageArtModels.setWrappedValue({});
+    const QDateTime newest(QDate(2026, 3, 14), QTime(18, 0), Qt::UTC);
+    for (int index = 0; index < count; ++index) {
+        const Artwork &art = artworks().at(index % artworks().size());
+        const QString picture =
+            index == withoutPicture
+                ? u"lost.jpg"_s
+                : paintPicture(FileManager::resultsDirectory(), art.prompt + QString::number(index),
+                               art.style, art.width / 2, art.height / 2);
+        const StoredResponseModel result{
+            newest.addSecs(-600 * index),
+            {{QUuid::createUuid(), picture, 5, ImageResponseModel::FinishReason::success}},
+            std::nullopt};
+        const auto fill = [&](auto request) {
+            request.textPrompts = {Prompt{art.prompt, 1.0}};
+            request.stylePreset = art.style;
+            request.width = art.width;
+            request.height = art.height;
+            return request;
+        };
+        if (index % 4 == 3) {
+            StoredImageRequestModel request = fill(StoredImageRequestModel());
+            request.imageName = u"input.jpg"_s;
+            request.imageStrength = 0.35;
+            GlobalVarManager::insert(ImageToImageUserArtModel{QUuid::createUuid(), request, result});
+        } else {
+            GlobalVarManager::insert(
+                TextToImageUserArtModel{QUuid::createUuid(), fill(StoredTextRequestModel()), result});
+        }
+    }
+}
+
+// The tab shown, once its list and its pictures have been read.
+MyCollectionViewController *showCollection(Window &window)
+{
+    HomeTabBarController *home = showHome(window, 2);
+    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(2));
+    auto *screen = qobject_cast<MyCollectionViewController *>(navigation->topViewController());
+    // Each read that ends may start the next: wait until none is left.
+    for (int round = 0; round < 20; ++round) {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+    return screen;
+}
+
+MyCollectionViewCell *firstCell(MyCollectionViewController *screen)
+{
+    return qobject_cast<MyCollectionViewCell *>(screen->myCollectionView()->cellForItem({0, 0}));
+}
+
+} // namespace
+
+QList<ScreenshotScene> collectionScenes()
+{
+    return {
+        {u"collection-empty"_s,
+         [](Window &window) {
+             storeArtworks(0);
+             showCollection(window);
+         }},
+        {u"collection-few"_s,
+         [](Window &window) {
+             storeArtworks(5);
+             showCollection(window);
+         }},
+        {u"collection-full"_s,
+         [](Window &window) {
+             storeArtworks(40, 3);
+             showCollection(window);
+         }},
+        {u"collection-more"_s,
+         [](Window &window) {
+             storeArtworks(5);
+             MyCollectionViewController *screen = showCollection(window);
+             screen->moreTapped(firstCell(screen));
+         }},
+        {u"collection-delete"_s,
+         [](Window &window) {
+             storeArtworks(5);
+             MyCollectionViewController *screen = showCollection(window);
+             screen->confirmDelete(screen->storedArtModels().at(0));
+         }},
+    };
+}
