@@ -6,6 +6,7 @@
 #include "Common/Extension/AppColors.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
+#include "DiscoverScenes.h"
 #include "EffectDemoScenes.h"
 #include "GenerateScenes.h"
 #include "ListDemoScenes.h"
@@ -17,6 +18,7 @@
 #include "PopupScenes.h"
 #include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
+#include "SettingsScenes.h"
 #include "SpareComponentScenes.h"
 #include "TextScanScenes.h"
 #include "ToastScenes.h"
@@ -99,6 +101,8 @@ int main(int argc, char *argv[])
     scenes += generateScenes();
     scenes += textScanScenes();
     scenes += resultScenes();
+    scenes += settingsScenes();
+    scenes += discoverScenes();
     scenes += collectionScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();

@@ -108,3 +108,16 @@ void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image
     sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
     presenter.present(sheet, true);
 }
+
+void ActionSheetShareSheet::shareTexts(ViewController &presenter, const QStringList &items,
+                                       const Texts &texts)
+{
+    // An empty item shares nothing, so it leaves no empty line behind.
+    QStringList lines = items;
+    lines.removeAll(QString());
+    auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
+    sheet->addAction({texts.copy, AlertController::ActionStyle::defaultStyle,
+                      [text = lines.join(u'\n')] { QGuiApplication::clipboard()->setText(text); }});
+    sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
+    presenter.present(sheet, true);
+}

@@ -3,7 +3,6 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/GenerationEvents.h"
 #include "Analytics/Localization.h"
-#include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
@@ -36,12 +35,12 @@
 #include "RandomPromptSamples.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/GenerationResultViewModel.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/PromptPresetSelectionItem.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewModel.h"
 #include "Scenes/PromptBuilder/PromptBuilderViewController.h"
 #include "Scenes/PromptBuilder/PromptBuilderViewModel.h"
+#include "Scenes/Settings/ProfileViewController.h"
 
 #include <QHBoxLayout>
 #include <cmath>
@@ -212,16 +211,7 @@ void GenerateViewController::setupGenerateButton()
 
 void GenerateViewController::settingsDidTap()
 {
-    // The settings screen stands in as a placeholder until it is built.
-    const QPointer<GenerateViewController> screen(this);
-    auto *navigation = new BaseNavigationController(
-        new PlaceholderViewController(u"profile.screenTitle"_s, u"Cancel"_s, [screen] {
-            if (screen) {
-                screen->dismiss(true);
-            }
-        }));
-    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
-    present(navigation, true);
+    ProfileViewController::openSettings(*this);
 }
 
 void GenerateViewController::openPromptBuilder()

@@ -20,6 +20,7 @@ protected:
     // The sheet says what its caller gives it.
     const ShareSheet::Texts texts{
         .copyPicture = u"Copy it"_s,
+        .copy = u"Copy the words"_s,
         .saveAs = u"Save it as"_s,
         .cancel = u"Never mind"_s,
         .replaceQuestion = u"Write over %1?"_s,
@@ -82,6 +83,22 @@ TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
     AlertController::answerNext(texts.copyPicture);
     sheet.share(*root, image, texts);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image.format()), image);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(ActionSheetShareSheetTest, TextItemsAreCopiedOneALineWithoutEmptyOnes)
+{
+    QGuiApplication::clipboard()->clear();
+    sheet.shareTexts(*root, {u"Try it:"_s, u"\U0001F447"_s, QString(), u"https://www.vesk.example"_s}, texts);
+    auto *shown = qobject_cast<AlertController *>(topmost());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions().size(), 2);
+    EXPECT_EQ(shown->actions().first().title, texts.copy);
+    EXPECT_EQ(shown->actions().last().title, texts.cancel);
+    EXPECT_EQ(shown->actions().last().style, AlertController::ActionStyle::cancel);
+
+    shown->tap(texts.copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Try it:\n\U0001F447\nhttps://www.vesk.example"_s);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 

@@ -32,6 +32,7 @@
 #include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PromptBuilderViewController.h"
+#include "Scenes/Settings/ProfileViewController.h"
 #include "fakes/FakeCameraAccess.h"
 #include "fakes/FakeCameraPicker.h"
 #include "fakes/FakeTextRecognizer.h"
@@ -292,6 +293,7 @@ TEST_F(GenerateViewControllerTest, BarItemsAndPromptBuilder)
     auto *settings = page.presented<NavigationController>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->modalPresentationStyle(), PresentationStyle::fullScreen);
+    EXPECT_NE(qobject_cast<ProfileViewController *>(settings->topViewController()), nullptr);
     page.screen->dismiss(false);
 
     GenerateScreen::tap(page.screen->newPresetButton());
@@ -301,7 +303,7 @@ TEST_F(GenerateViewControllerTest, BarItemsAndPromptBuilder)
     auto *screen = qobject_cast<PromptBuilderViewController *>(builder->topViewController());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->viewModel().promptBuilderDelegate.get(), page.screen);
-    EXPECT_EQ(analytics->events(), QList<Event>{Event::newPresetClicked});
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::settingsPageOpened, Event::newPresetClicked}));
 }
 
 TEST_F(GenerateViewControllerTest, PickingAPresetAppendsItsPartsToThePrompt)

@@ -1,4 +1,5 @@
 #include "Analytics/Localization.h"
+#include "ArtInfoRowTexts.h"
 #include "Common/Base/BaseViewController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppLinks.h"
@@ -157,21 +158,6 @@ protected:
     FakeShareSheet *shareSheet = nullptr;
     FakeRatingPrompt *ratingPrompt = nullptr;
 };
-
-QStringList rowTexts(StackView *column)
-{
-    QStringList texts;
-    for (QWidget *view : column->arrangedSubviews()) {
-        if (view->objectName() == u"infoSeparator"_s) {
-            texts << u"—"_s;
-        } else if (auto *inline_ = qobject_cast<InlineInfoView *>(view)) {
-            texts << inline_->viewModel().title + u" = "_s + inline_->viewModel().selectionText;
-        } else if (auto *row = qobject_cast<InfoRowView *>(view)) {
-            texts << row->titleLabel()->text();
-        }
-    }
-    return texts;
-}
 
 } // namespace
 
@@ -337,7 +323,7 @@ TEST_F(ResultPage, BarItemsCloseAndOpenTheFeedbackForm)
     CallLog::shared().clear();
     auto *page = open(textArtwork(), false);
     page->feedbackAction();
-    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm.toString())});
+    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm())});
 
     page->cancelBarButtonTapped();
     EXPECT_EQ(opener->presentedViewController(), nullptr);

@@ -132,8 +132,8 @@ TEST_F(OnboardingPages, NoticeLinksOpenOutsideTheApp)
     CallLog::shared().clear();
     auto *start = new StartPageViewController;
     FirstLaunchPage page(start);
-    emit start->conditionAndPolicyLabel()->linkActivated(AppLinks::privacyPolicy.toString());
-    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::privacyPolicy.toString())});
+    emit start->conditionAndPolicyLabel()->linkActivated(AppLinks::privacyPolicy());
+    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::privacyPolicy())});
     UrlOpener::setShared(nullptr);
 }
 

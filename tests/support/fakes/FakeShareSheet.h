@@ -5,8 +5,8 @@
 
 #include <QList>
 
-// A ShareSheet that shows nothing and keeps the pictures it is given. Its calls go into
-// CallLog.
+// A ShareSheet that shows nothing and keeps the pictures and text items it is given. Its
+// calls go into CallLog.
 class FakeShareSheet : public ShareSheet
 {
 public:
@@ -27,5 +27,12 @@ public:
         images.append(image);
     }
 
+    void shareTexts(ViewController &, const QStringList &items, const Texts &) override
+    {
+        CallLog::shared().append(QStringLiteral("shareSheet.shareTexts(%1)").arg(items.size()));
+        texts.append(items);
+    }
+
     QList<QImage> images;
+    QList<QStringList> texts;
 };

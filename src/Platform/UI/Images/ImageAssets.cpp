@@ -17,17 +17,21 @@ QString iconPath(const QString &name)
     return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
 }
 
+// Painted art is a PNG, or a JPEG where a photo-like picture would make a large PNG.
 QString artPath(const QString &name)
 {
-    return QStringLiteral(":/art/") + ImageAssets::artFileName(name);
+    const QString stem = QStringLiteral(":/art/") + ImageAssets::artFileStem(name);
+    const QString png = stem + QStringLiteral(".png");
+    const QString jpeg = stem + QStringLiteral(".jpg");
+    return QFile::exists(png) || !QFile::exists(jpeg) ? png : jpeg;
 }
 
+// Pictures are also loaded on workers.
 void warnOnce(const QString &name)
 {
-    // Pictures are also read on worker threads.
     static QMutex mutex;
     static QSet<QString> warned;
-    const QMutexLocker lock(&mutex);
+    const QMutexLocker locker(&mutex);
     if (!warned.contains(name)) {
         warned.insert(name);
         qCWarning(imagesLog) << "no picture named" << name;
@@ -36,9 +40,9 @@ void warnOnce(const QString &name)
 
 } // namespace
 
-QString ImageAssets::artFileName(const QString &name)
+QString ImageAssets::artFileStem(const QString &name)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral(".png");
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
 bool ImageAssets::contains(const QString &name)
