@@ -1,8 +1,8 @@
 #include "ResultScenes.h"
 
-#include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
 #include "Common/Extension/ShareSheetTexts.h"
+#include "GenerateScenes.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
@@ -24,13 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-GenerateViewController *showGenerate(Window &window)
-{
-    HomeTabBarController *home = showHome(window, 0);
-    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
-    return dynamic_cast<GenerateViewController *>(navigation->topViewController());
-}
 
 template <typename Request>
 Request request(const QString &prompt, const QString &style, int width, int height)

@@ -17,6 +17,7 @@
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
+#include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
 #include "SettingsScenes.h"
 #include "SpareComponentScenes.h"
@@ -114,6 +115,7 @@ int main(int argc, char *argv[])
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();
+    scenes += promptBuilderScenes();
     scenes += toastScenes();
     scenes += spareComponentScenes();
     if (parser.isSet(sceneOption)) {

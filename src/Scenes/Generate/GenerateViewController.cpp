@@ -36,10 +36,11 @@
 #include "RandomPromptSamples.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/GenerationResultViewModel.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/PromptPresetSelectionItem.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewModel.h"
+#include "Scenes/PromptBuilder/PromptBuilderViewController.h"
+#include "Scenes/PromptBuilder/PromptBuilderViewModel.h"
 #include "Scenes/Settings/ProfileViewController.h"
 
 #include <QHBoxLayout>
@@ -228,9 +229,16 @@ void GenerateViewController::settingsDidTap()
 
 void GenerateViewController::openPromptBuilder()
 {
-    // The prompt builder stands in as a placeholder sheet until it is built.
-    present(new NavigationController(new PlaceholderViewController(u"promptBuilder.navbar.title"_s)), true);
+    auto viewModel = std::make_unique<PromptBuilderViewModel>();
+    viewModel->promptBuilderDelegate = this;
+    present(new NavigationController(new PromptBuilderViewController(std::move(viewModel))), true);
     AnalyticsManager::shared().logEvent(Event::newPresetClicked);
+}
+
+void GenerateViewController::didApplyPrompt(const QString &prompt)
+{
+    dismiss(true);
+    m_promptInputView->appendText(prompt, promptSeparator);
 }
 
 void GenerateViewController::showPresetList()

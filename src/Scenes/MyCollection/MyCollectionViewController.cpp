@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
+#include "Common/Extension/MoreSheet.h"
 #include "Common/Extension/ScreenShareSheet.h"
 #include "Common/Extension/ScreenToast.h"
 #include "Common/Views/EmptyStateView.h"
@@ -20,7 +21,6 @@
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Lists/CollectionView.h"
 #include "Platform/UI/Lists/CollectionViewGridLayout.h"
-#include "Platform/UI/Window/Window.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/ImageSaver.h"
 
@@ -286,14 +286,7 @@ void MyCollectionViewController::moreTapped(MyCollectionViewCell *cell)
     sheet->addAction({localizedString(u"myCollection.delete"_s), AlertController::ActionStyle::destructive,
                       run(&MyCollectionViewController::confirmDelete)});
     sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
-    // A tablet shows the sheet as a popover pointing up at the more button.
-    if (const Window *shownIn = window(); shownIn && shownIn->profile().kind == DeviceProfile::Kind::tablet) {
-        const Button *more = cell->moreButton();
-        sheet->setPopoverAnchor(
-            {cell->moreButton(), QRectF(QPointF(more->width() / 2.0, more->height()), QSizeF(0, 0))});
-    }
-    present(sheet, true);
-    AnalyticsManager::shared().logEvent(Event::moreClicked);
+    MoreSheet::present(*this, sheet, cell->moreButton());
 }
 
 void MyCollectionViewController::readPicture(const StoredArtModel &artModel,

@@ -28,8 +28,10 @@
 #include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/Generate/RandomPromptSamples.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
+#include "Scenes/PromptBuilder/InputView/PromptSuggestionListInputView.h"
+#include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
+#include "Scenes/PromptBuilder/PromptBuilderViewController.h"
 #include "Scenes/Settings/ProfileViewController.h"
 #include "fakes/FakeCameraAccess.h"
 #include "fakes/FakeCameraPicker.h"
@@ -341,6 +343,9 @@ TEST_F(GenerateViewControllerTest, BarItemsAndPromptBuilder)
     auto *builder = page.presented<NavigationController>();
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(builder->modalPresentationStyle(), PresentationStyle::sheet);
+    auto *screen = qobject_cast<PromptBuilderViewController *>(builder->topViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->viewModel().promptBuilderDelegate.get(), page.screen);
     EXPECT_EQ(analytics->events(), (QList<Event>{Event::settingsPageOpened, Event::newPresetClicked}));
 }
 
@@ -382,7 +387,7 @@ TEST_F(GenerateViewControllerTest, EmptyPresetListLeadsToThePromptBuilder)
     picker->emptyView()->viewModel().buttonAction();
     auto *builder = page.presented<NavigationController>();
     ASSERT_NE(builder, nullptr);
-    EXPECT_NE(qobject_cast<PlaceholderViewController *>(builder->topViewController()), nullptr);
+    EXPECT_NE(qobject_cast<PromptBuilderViewController *>(builder->topViewController()), nullptr);
     EXPECT_EQ(analytics->events(), (QList<Event>{Event::myPresetsClicked, Event::newPresetClicked}));
 }
 
@@ -403,7 +408,45 @@ TEST_F(GenerateViewControllerTest, ChoiceDuringTheSheetsSlideStillClosesIt)
     page.screen->showPresetList();
     page.screen->didTapEmptyStateAction();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.presented<NavigationController>() != nullptr; }, 5000));
-    EXPECT_NE(qobject_cast<PlaceholderViewController *>(
+    EXPECT_NE(qobject_cast<PromptBuilderViewController *>(
                   page.presented<NavigationController>()->topViewController()),
               nullptr);
+}
+
+// The whole way through the builder: two suggestions and a typed part, applied, end up
+// behind what the prompt held; the builder closes.
+TEST_F(GenerateViewControllerTest, PromptBuiltInTheBuilderLandsInThePrompt)
+{
+    GenerateScreen page;
+    page.prompt()->setText(u"a cat"_s);
+    GenerateScreen::tap(page.screen->newPresetButton());
+    auto *navigation = page.presented<NavigationController>();
+    ASSERT_NE(navigation, nullptr);
+    auto *builder = qobject_cast<PromptBuilderViewController *>(navigation->topViewController());
+    ASSERT_NE(builder, nullptr);
+    QCoreApplication::processEvents(); // the first category is chosen
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    PromptSuggestionListInputView *terms = builder->inputViews().at(2);
+    ASSERT_EQ(terms->suggestionListModel().staticName(), u"descriptiveTerms"_s);
+    for (int card : {1, 0}) {
+        QWidget *cell = terms->promptGroupsCollectionView()->cellForItem({0, card});
+        ASSERT_NE(cell, nullptr);
+        GenerateScreen::tap(cell);
+    }
+    TextView *field = builder->promptInputView()->inputTextView();
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(field, u"soft light"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(builder->promptInputView()->selectedPrompts(),
+              (QStringList{u"soft light"_s, u"anime"_s, u"animation"_s}));
+
+    GenerateScreen::tap(builder->generateButton());
+    EXPECT_EQ(page.prompt()->inputData().userInput, u"a cat, soft light, anime, animation"_s);
+    EXPECT_EQ(page.area()->text(), u"a cat, soft light, anime, animation"_s);
+    EXPECT_EQ(page.screen->presentedViewController(), nullptr);
+    EXPECT_EQ(analytics->events(),
+              (QList<Event>{Event::newPresetClicked, Event::categoryClicked, Event::promptSuggestionSelected,
+                            Event::promptSuggestionSelected, Event::promptSuggestionCustomTextEntered,
+                            Event::presetApplied}));
 }

@@ -74,6 +74,13 @@ void Button::setCornerRadius(qreal radius)
     update();
 }
 
+void Button::setBorder(qreal width, const QColor &color)
+{
+    m_borderWidth = width;
+    m_borderColor = color;
+    update();
+}
+
 void Button::setContentInsets(const QMargins &insets)
 {
     m_contentInsets = insets;
@@ -125,6 +132,12 @@ void Button::setPressAnimated(bool animated)
 void Button::setTakesFocus(bool takesFocus)
 {
     setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Button::setDisabledAlpha(qreal alpha)
+{
+    m_disabledAlpha = alpha;
+    update();
 }
 
 QSizeF Button::imageSize() const
@@ -184,7 +197,7 @@ void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setOpacity(m_pressAlpha * (isEnabled() ? 1.0 : disabledAlpha));
+    painter.setOpacity(shownAlpha());
     const QPointF centre = QRectF(rect()).center();
     painter.translate(centre);
     painter.scale(m_pressScale, m_pressScale);
@@ -194,6 +207,13 @@ void Button::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_backgroundColor);
         painter.drawRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+    }
+    if (m_borderWidth > 0.0 && m_borderColor.alpha() > 0) {
+        const qreal half = m_borderWidth / 2.0;
+        painter.setPen(QPen(m_borderColor, m_borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), m_cornerRadius - half,
+                                m_cornerRadius - half);
     }
 
     // Image and title side by side, the image on the leading side, centred together.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(imagesLog, "vesk.images")
 
@@ -19,8 +20,9 @@ QString iconPath(const QString &name)
 // Painted art is a PNG, or a JPEG where a photo-like picture would make a large PNG.
 QString artPath(const QString &name)
 {
-    const QString png = QStringLiteral(":/art/") + name + QStringLiteral(".png");
-    const QString jpeg = QStringLiteral(":/art/") + name + QStringLiteral(".jpg");
+    const QString stem = QStringLiteral(":/art/") + ImageAssets::artFileStem(name);
+    const QString png = stem + QStringLiteral(".png");
+    const QString jpeg = stem + QStringLiteral(".jpg");
     return QFile::exists(png) || !QFile::exists(jpeg) ? png : jpeg;
 }
 
@@ -37,6 +39,11 @@ void warnOnce(const QString &name)
 }
 
 } // namespace
+
+QString ImageAssets::artFileStem(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
 
 bool ImageAssets::contains(const QString &name)
 {

@@ -162,7 +162,34 @@ TEST_F(ButtonTest, ADisabledButtonIsDimmedAndDoesNothing)
     button->click();
 
     EXPECT_EQ(actionRuns, 0);
-    EXPECT_NEAR(painted(*button).pixelColor(button->rect().center()).alphaF(), Button::disabledAlpha, 0.01);
+    EXPECT_NEAR(painted(*button).pixelColor(button->rect().center()).alphaF(), Button::defaultDisabledAlpha,
+                0.01);
+}
+
+// A screen may dim a disabled button by its own amount; a press that ends while it is
+// disabled still leaves it at that amount.
+TEST_F(ButtonTest, ADisabledButtonShowsItsOwnDimmingAfterAPress)
+{
+    button->setBackgroundColor(Qt::red);
+    button->setDisabledAlpha(0.6);
+    button->setAction([this] { button->setEnabled(false); });
+    perform(*button, Touch::press);
+    perform(*button, Touch::liftInside);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_DOUBLE_EQ(button->shownAlpha(), 0.6);
+    EXPECT_NEAR(painted(*button).pixelColor(button->rect().center()).alphaF(), 0.6, 0.01);
+}
+
+TEST_F(ButtonTest, ABorderRunsInsideTheRoundedEdge)
+{
+    button->resize(100, 32);
+    button->setCornerRadius(16);
+    button->setBorder(2, Qt::green);
+    const QImage image = painted(*button);
+    EXPECT_EQ(image.pixelColor(50, 0), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(50, 31), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(50, 16).alpha(), 0) << "no fill inside";
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the corner stays round";
 }
 
 TEST_F(ButtonTest, PlaysItsFeedbackBeforeTheActionOnlyWhileTheSwitchIsOn)
