@@ -8,6 +8,7 @@
 class ActionSheetShareSheet : public ShareSheet
 {
 public:
-    void share(ViewController &presenter, const QImage &image, const Texts &texts) override;
+    void share(ViewController &presenter, const QImage &image, const Texts &texts,
+               Completion completion) override;
     void shareTexts(ViewController &presenter, const QStringList &items, const Texts &texts) override;
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ViewController;
 
@@ -30,9 +31,20 @@ public:
         QString ok;
     };
 
+    // What the user did with the picture.
+    enum class Activity
+    {
+        copyToClipboard,
+        saveToFile
+    };
+    // Told once the picture is copied or its file is written, while the presenter lives;
+    // a cancel or a failed write tells nothing.
+    using Completion = std::function<void(Activity activity)>;
+
     virtual ~ShareSheet() = default;
     // Shows the sheet over `presenter`; what the user does with it is the sheet's business.
-    virtual void share(ViewController &presenter, const QImage &image, const Texts &texts) = 0;
+    virtual void share(ViewController &presenter, const QImage &image, const Texts &texts,
+                       Completion completion) = 0;
     virtual void shareTexts(ViewController &presenter, const QStringList &items, const Texts &texts) = 0;
 
     static ShareSheet &shared();

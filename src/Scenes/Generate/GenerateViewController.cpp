@@ -7,6 +7,7 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Extension/ScreenButton.h"
+#include "Common/Views/FadingBackdropView.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/PopupViewController.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -60,6 +61,9 @@ constexpr qreal separatorSideInset = 32;
 constexpr qreal sectionSpacing = 32; // around the separator
 constexpr qreal actionButtonSide = 48;
 constexpr qreal generateButtonBottom = 16;
+// Above the generate button the page fades out over this height; below it nothing of
+// the page shows.
+constexpr qreal generateBackdropFade = 24;
 constexpr qreal presetPickerHeight = 400;
 const QString promptSeparator = u", "_s;
 
@@ -122,6 +126,8 @@ void GenerateViewController::setupInputs()
     const qreal scale = LayoutConstants::layoutScale();
     m_contentScrollView = new StackScrollView(stackTop, view());
     m_contentScrollView->setContentInset(QMarginsF(0, pageTopInset, 0, pageBottomInset * scale));
+    // Where the page runs under the home indicator, it comes to rest above it.
+    m_contentScrollView->setInsetsContentForSafeArea(true);
     connect(m_contentScrollView, &StackScrollView::backgroundTapped, this,
             &GenerateViewController::dismissKeyboard);
     StackView *stack = m_contentScrollView->stackView();
@@ -206,6 +212,13 @@ void GenerateViewController::setupGenerateButton()
         .trailing(Anchor::parent().trailing - inputSideInset)
         .height(ScreenHelpers::pillButtonHeight * scale)
         .bottom(Anchor::safeArea().bottom - generateButtonBottom * scale);
+    auto *backdrop = new FadingBackdropView(AppColors::primaryBackground(), generateBackdropFade, view());
+    backdrop->setObjectName(u"generateButtonBackdrop"_s);
+    m_layout->pin(backdrop)
+        .top(Anchor::of(m_generateButton).top - generateBackdropFade)
+        .leading(Anchor::parent().leading)
+        .trailing(Anchor::parent().trailing)
+        .bottom(Anchor::parent().bottom);
     m_generateButton->raise();
 }
 

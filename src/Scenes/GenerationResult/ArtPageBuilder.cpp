@@ -42,6 +42,8 @@ ArtPageBuilder::Page ArtPageBuilder::build(QWidget *view, const Request &request
     Page page;
     page.contentScrollView = new StackScrollView(pictureTop, view);
     page.contentScrollView->setContentInset(QMarginsF(0, 0, 0, pageBottomInset));
+    // The page runs under the home indicator; its last row comes to rest above it.
+    page.contentScrollView->setInsetsContentForSafeArea(true);
     StackView *column = page.contentScrollView->stackView();
 
     page.resultImageView = new ResultImageView(request.width, request.height);

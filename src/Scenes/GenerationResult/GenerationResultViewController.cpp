@@ -4,8 +4,8 @@
 #include "Analytics/Localization.h"
 #include "ArtPageBuilder.h"
 #include "Common/Extension/AlertHelpers.h"
+#include "Common/Extension/ScreenShareSheet.h"
 #include "Common/Extension/ScreenToast.h"
-#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -15,7 +15,6 @@
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/RatingPrompt.h"
-#include "Platform/Services/ShareSheet.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -181,7 +180,7 @@ void GenerationResultViewController<Art>::showInfo(const InfoViewModelProtocol &
 template <typename Art>
 void GenerationResultViewController<Art>::presentShareSheet(const std::optional<QImage> &image)
 {
-    ShareSheet::shared().share(*this, image.value_or(QImage()), ShareSheetTexts::localized());
+    ScreenHelpers::presentShareSheet(*this, image.value_or(QImage()));
 }
 
 template <typename Art>

@@ -4,8 +4,8 @@
 #include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/MoreSheet.h"
+#include "Common/Extension/ScreenShareSheet.h"
 #include "Common/Extension/ScreenToast.h"
-#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/EmptyStateView.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
@@ -15,7 +15,6 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/RunOnWorker.h"
-#include "Platform/Services/ShareSheet.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -344,7 +343,7 @@ void MyCollectionViewController::shareArt(const StoredArtModel &artModel)
 
 void MyCollectionViewController::presentShareSheet(const QImage &image)
 {
-    ShareSheet::shared().share(*this, image, ShareSheetTexts::localized());
+    ScreenHelpers::presentShareSheet(*this, image);
 }
 
 void MyCollectionViewController::confirmDelete(const StoredArtModel &artModel)

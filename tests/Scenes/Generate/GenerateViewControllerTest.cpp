@@ -162,6 +162,15 @@ TEST_F(GenerateViewControllerTest, LaysOutThePageForPhoneAndTablet)
         EXPECT_EQ(generate.height(), qRound(55 * scale));
         EXPECT_EQ(generate.bottom() + 1,
                   profile.size.height() - profile.safeArea.bottom() - qRound(16 * scale));
+        // Nothing of the page shows below the button: a backdrop covers it from 24 points
+        // above the button (where the page fades out) to the bottom, under the button.
+        const QWidget *backdrop = screen.view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(page.frameOf(backdrop),
+                  QRect(0, generate.top() - 24, width, profile.size.height() - generate.top() + 24));
+        const QList<QWidget *> layers = screen.view()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        EXPECT_LT(layers.indexOf(backdrop), layers.indexOf(screen.generateButton()));
+        EXPECT_GT(layers.indexOf(backdrop), layers.indexOf(screen.contentScrollView()));
 
         StackScrollView *scroll = screen.contentScrollView();
         EXPECT_EQ(scroll->contentInset(), QMarginsF(0, 24, 0, 96 * scale));
@@ -241,6 +250,40 @@ TEST_F(GenerateViewControllerTest, OpeningAPickerOrTappingThePageEndsEditing)
     page.area()->setFocus(Qt::MouseFocusReason);
     page.screen->didChangeExpansion(false);
     EXPECT_TRUE(page.area()->isEditing());
+}
+
+TEST_F(GenerateViewControllerTest, APickerOpenedAtThePagesEndScrollsIntoViewAboveTheGenerateButton)
+{
+    const std::vector<std::pair<const char *, ExpandableBoxView *(*)(GenerateViewController &)>> pickers{
+        {"size picker",
+         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.sizeInputView(); }},
+        {"picture picker",
+         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.imageInputView(); }},
+    };
+    for (const auto &[name, pickerOf] : pickers) {
+        SCOPED_TRACE(name);
+        GenerateScreen page;
+        StackScrollView *scroll = page.screen->contentScrollView();
+        ExpandableBoxView *picker = pickerOf(*page.screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        const qreal before = scroll->contentOffset().y();
+
+        picker->didTapSelectionRow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        const QRect shown = page.frameOf(picker);
+        const QWidget *backdrop = page.screen->view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
+        EXPECT_GT(scroll->contentOffset().y(), before);
+        EXPECT_LE(shown.bottom(), page.frameOf(backdrop).top()) << "open under the generate button";
+        EXPECT_GE(shown.top(), page.frameOf(scroll).top());
+
+        // Closing it again leaves the page where it is.
+        const QPointF open = scroll->contentOffset();
+        picker->didTapSelectionRow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_LE(scroll->contentOffset().y(), open.y());
+    }
 }
 
 // The scan button's sheet leads, through a picture and its crop, to the text read from

@@ -88,6 +88,18 @@ void Button::setContentInsets(const QMargins &insets)
     update();
 }
 
+void Button::setImageTitleSpacing(qreal spacing)
+{
+    m_imageTitleSpacing = spacing;
+    updateGeometry();
+    update();
+}
+
+qreal Button::spacingBetween(const QSizeF &image, const QString &title) const
+{
+    return image.isEmpty() || title.isEmpty() ? 0.0 : m_imageTitleSpacing;
+}
+
 void Button::setAction(std::function<void()> action)
 {
     m_action = std::move(action);
@@ -140,7 +152,8 @@ QSize Button::sizeHint() const
     const QFontMetricsF metrics(font());
     const int titleWidth = m_title.isEmpty() ? 0 : qCeil(metrics.horizontalAdvance(m_title));
     const int titleHeight = m_title.isEmpty() ? 0 : qCeil(metrics.height());
-    const QSize content(qCeil(image.width()) + titleWidth, std::max(qCeil(image.height()), titleHeight));
+    const QSize content(qCeil(image.width() + spacingBetween(image, m_title)) + titleWidth,
+                        std::max(qCeil(image.height()), titleHeight));
     return content + QSize(m_contentInsets.left() + m_contentInsets.right(),
                            m_contentInsets.top() + m_contentInsets.bottom());
 }
@@ -210,13 +223,14 @@ void Button::paintEvent(QPaintEvent *)
         image.scale(image.boundedTo(content.size()), Qt::KeepAspectRatio);
     }
     const QFontMetricsF metrics(font());
-    const qreal titleRoom = std::max<qreal>(content.width() - image.width(), 0.0);
+    const qreal spacing = spacingBetween(image, m_title);
+    const qreal titleRoom = std::max<qreal>(content.width() - image.width() - spacing, 0.0);
     const QString title = metrics.elidedText(m_title, Qt::ElideMiddle, titleRoom);
     const qreal titleWidth = title.isEmpty() ? 0.0 : std::min(metrics.horizontalAdvance(title), titleRoom);
-    const qreal left = content.center().x() - (image.width() + titleWidth) / 2.0;
+    const qreal left = content.center().x() - (image.width() + spacing + titleWidth) / 2.0;
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const qreal imageLeft = mirrored ? left + titleWidth : left;
-    const qreal titleLeft = mirrored ? left : left + image.width();
+    const qreal imageLeft = mirrored ? left + titleWidth + spacing : left;
+    const qreal titleLeft = mirrored ? left : left + image.width() + spacing;
 
     if (!image.isEmpty()) {
         const QRectF imageRect(QPointF(imageLeft, content.center().y() - image.height() / 2.0), image);

@@ -48,6 +48,8 @@ public:
     void setBorder(qreal width, const QColor &color);
     // Room between the edges and the image and title.
     void setContentInsets(const QMargins &insets);
+    // Room between the image and the title, when the button has both.
+    void setImageTitleSpacing(qreal spacing);
 
     void setAction(std::function<void()> action);
     // The feedback played before the action (none unless a screen says otherwise).
@@ -83,6 +85,8 @@ private:
     // always head for the resting look).
     void followDownState();
     QSizeF imageSize() const;
+    // The spacing when there is an image and a title to keep apart.
+    qreal spacingBetween(const QSizeF &image, const QString &title) const;
     void updateShownImage();
 
     QString m_title;
@@ -95,6 +99,7 @@ private:
     qreal m_borderWidth = 0.0;
     QColor m_borderColor;
     QMargins m_contentInsets;
+    qreal m_imageTitleSpacing = 0.0;
     qreal m_disabledAlpha = defaultDisabledAlpha;
 
     std::function<void()> m_action;

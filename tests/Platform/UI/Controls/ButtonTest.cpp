@@ -292,6 +292,37 @@ TEST_F(ButtonTest, SizesItselfToImageTitleAndInsets)
     EXPECT_EQ(button->sizeHint(), QSize(titleWidth + 28, titleHeight + 12)) << "title only";
 }
 
+TEST_F(ButtonTest, KeepsItsImageAndTitleApartInEitherDirection)
+{
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::blue);
+    button->setImage(image);
+    button->setTitle(QStringLiteral("Upload"));
+    button->setTitleColor(Qt::white);
+    const int together = button->sizeHint().width();
+    button->setImageTitleSpacing(8);
+    EXPECT_EQ(button->sizeHint().width(), together + 8);
+    button->resize(button->sizeHint());
+
+    const int width = button->width();
+    const int middle = button->height() / 2;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool mirrored = direction == Qt::RightToLeft;
+        button->setLayoutDirection(direction);
+        const QImage shown = painted(*button);
+        // The image on the leading side, then the spacing (its inner columns, clear of any
+        // smoothing at the edges), then the title.
+        EXPECT_EQ(shown.pixelColor(mirrored ? width - 5 : 5, middle), QColor(Qt::blue)) << mirrored;
+        const int gapStart = mirrored ? width - 17 : 11;
+        for (int x = gapStart; x < gapStart + 6; ++x) {
+            for (int y = 0; y < shown.height(); ++y) {
+                ASSERT_EQ(shown.pixelColor(x, y).alpha(), 0)
+                    << "mirrored " << mirrored << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(ButtonPress, SpringsTheSizeAndFadesTheAlpha)
 {
     QWidget host;
