@@ -1,11 +1,13 @@
 #include "AppDelegate.h"
 
 #include "Analytics/AnalyticsManager.h"
+#include "Analytics/AppLanguage.h"
 #include "Common/Extension/AppColors.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
 #include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
 #include "Platform/Services/IconBadge.h"
@@ -38,6 +40,7 @@ AppDelegate::~AppDelegate()
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     Fonts::load();
+    SystemTranslations::install(AppLanguage::current().code());
     AppColors::registerNamedColors();
     // Buttons live below the app's settings; they ask the switch through this hook.
     Button::setHapticsSwitch([] { return AppSettings::shared().enableHaptics(); });

@@ -8,9 +8,9 @@
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Images/ImageAssets.h"
+#include "Scenes/Discover/DiscoverViewController.h"
 #include "Scenes/Generate/GenerateViewController.h"
 #include "Scenes/MyCollection/MyCollectionViewController.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -115,11 +115,10 @@ ViewController *HomeTabBarController::makeTab(HomeTab tab)
     if (tab == HomeTab::generate) {
         return new BaseNavigationController(new GenerateViewController);
     }
-    if (tab == HomeTab::myArt) {
-        return new BaseNavigationController(new MyCollectionViewController);
+    if (tab == HomeTab::inspiration) {
+        return new BaseNavigationController(new DiscoverViewController);
     }
-    // The discover tab's real screen replaces this placeholder when it is built.
-    return new BaseNavigationController(new PlaceholderViewController(QLatin1String(describe(tab).titleKey)));
+    return new BaseNavigationController(new MyCollectionViewController);
 }
 
 bool HomeTabBarController::crossFade(int index)

@@ -4,6 +4,7 @@
 #include "App/HomeTabBarController.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -20,6 +21,7 @@
 #include "fakes/RecordingAnalyticsService.h"
 #include "fakes/RecordingHaptics.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -195,6 +197,23 @@ TEST_F(Launch, MirrorsTheLayoutForArabicOnly)
         delegate.didFinishLaunching();
         EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction) << c.locale.name().toStdString();
     }
+}
+
+TEST_F(Launch, QtsOwnDialogsSpeakTheInterfaceLanguage)
+{
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    PreferredLanguages::setOverride(QStringList{QStringLiteral("ar-AR")});
+    AppDelegate arabic;
+    arabic.didFinishLaunching();
+    const QString text = lookIn();
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.script() == QChar::Script_Arabic;
+    })) << text.toStdString();
+
+    PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+    AppDelegate english;
+    english.didFinishLaunching();
+    EXPECT_EQ(lookIn(), QStringLiteral("Look in:"));
 }
 
 TEST_F(Launch, PassesTheTrackingAnswerToTheAppEventsSdk)

@@ -6,6 +6,7 @@
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "Scenes/Discover/DiscoverViewController.h"
 #include "fakes/RecordingAnalyticsService.h"
 
 #include <QTest>
@@ -47,6 +48,9 @@ TEST_F(HomeTabs, StartsOnGenerateWithTheTabTitlesAndNoEvent)
     EXPECT_EQ(tabs->tabBar()->items().at(2).title, localizedString(QStringLiteral("myArt.screenTitle")));
     EXPECT_TRUE(analytics->logged.isEmpty());
     EXPECT_TRUE(tabs->navigationController()->isNavigationBarHidden());
+    auto *discoverTab = qobject_cast<NavigationController *>(tabs->viewControllers().value(1));
+    ASSERT_NE(discoverTab, nullptr);
+    EXPECT_NE(qobject_cast<DiscoverViewController *>(discoverTab->topViewController()), nullptr);
 }
 
 TEST_F(HomeTabs, LogsOnlyTheUsersSelections)

@@ -51,3 +51,23 @@ TEST(ImageAssets, EverySelectableStyleHasItsPaintedTile)
     // Tiles of different styles are different pictures.
     EXPECT_NE(ImageAssets::image(QStringLiteral("cinematic")), ImageAssets::image(QStringLiteral("anime")));
 }
+
+TEST(ImageAssets, FirstLaunchPicturesFillTheirFramesWithoutBands)
+{
+    // A letterbox is pure black from edge to edge; a dark sky or ground is not.
+    const auto isBand = [](const QImage &picture, int y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if ((picture.pixel(x, y) & RGB_MASK) != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const char *name : {"getStartedBackground", "tutorialStep1", "tutorialStep2", "tutorialStep3"}) {
+        const QImage picture = ImageAssets::image(QLatin1String(name));
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_EQ(picture.size(), QSize(786, 800)) << name;
+        EXPECT_FALSE(isBand(picture, 0)) << name << ": a band across its top";
+        EXPECT_FALSE(isBand(picture, picture.height() - 1)) << name << ": a band across its bottom";
+    }
+}

@@ -32,13 +32,16 @@ QUrl referencePicture()
     return QUrl::fromLocalFile(file);
 }
 
-// Opened pickers grow at the page's end: show it, as the user would scroll there.
-void scrollToEnd(GenerateViewController *screen)
+// The user scrolls to the page's end, where the pickers are, and opens one: the page
+// follows it as it opens.
+void openAtPageEnd(GenerateViewController *screen, ExpandableBoxView *picker)
 {
-    // The page takes the pickers' new heights when its layout requests are handled.
+    // The page takes its views' heights when its layout requests are handled.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     StackScrollView *page = screen->contentScrollView();
     page->setContentOffset(page->maximumContentOffset());
+    picker->didTapSelectionRow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void showPresets(Window &window, const QList<PromptPreset> &presets)
@@ -72,15 +75,18 @@ QList<ScreenshotScene> generateScenes()
         {u"generate-sizes-open"_s,
          [](Window &window) {
              GenerateViewController *screen = showGenerate(window, u"A paper boat on a rainy street"_s);
-             screen->sizeInputView()->didTapSelectionRow();
-             scrollToEnd(screen);
+             openAtPageEnd(screen, screen->sizeInputView());
+         }},
+        {u"generate-upload"_s,
+         [](Window &window) {
+             GenerateViewController *screen = showGenerate(window, u"The same fox as a paper cut-out"_s);
+             openAtPageEnd(screen, screen->imageInputView());
          }},
         {u"generate-picture-open"_s,
          [](Window &window) {
              GenerateViewController *screen = showGenerate(window, u"The same fox as a paper cut-out"_s);
-             screen->imageInputView()->didTapSelectionRow();
              screen->imageInputView()->setImage(referencePicture());
-             scrollToEnd(screen);
+             openAtPageEnd(screen, screen->imageInputView());
          }},
         {u"generate-presets-empty"_s, [](Window &window) { showPresets(window, {}); }},
         {u"generate-presets"_s,

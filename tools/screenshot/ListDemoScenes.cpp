@@ -10,7 +10,6 @@
 #include "Platform/UI/Lists/CollectionViewDataSource.h"
 #include "Platform/UI/Lists/CollectionViewDelegate.h"
 #include "Platform/UI/Lists/CollectionViewGridLayout.h"
-#include "Platform/UI/Lists/LeftAlignedCollectionViewFlowLayout.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "Platform/UI/Lists/TableViewCell.h"
 #include "Platform/UI/Lists/TableViewDataSource.h"
@@ -21,7 +20,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <functional>
@@ -32,9 +30,7 @@ namespace {
 namespace Look {
 const QColor text{Qt::white};
 const QColor secondaryText{0x8E, 0x8E, 0x93};
-const QColor chipFill{255, 255, 255, 51};
 const QColor quietFill{255, 255, 255, 26};
-const QColor boxBorder{255, 255, 255, 51};
 
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal)
 {
@@ -69,49 +65,6 @@ const QStringList styleKeys{
     QStringLiteral("style.neonPunk"),     QStringLiteral("style.origami"),
     QStringLiteral("style.photographic"), QStringLiteral("style.pixelArt"),
     QStringLiteral("style.threeDModel"),
-};
-
-// A chip: its text centred in a pill, cut with an ellipsis when the pill was cut.
-class ChipCell : public CollectionViewCell
-{
-    Q_OBJECT
-
-public:
-    static constexpr qreal height = 36;
-    // Room beside the text, as the prompt builder measures its chips.
-    static constexpr qreal padding = 41;
-
-    static QSizeF size(const QString &title)
-    {
-        return {chipFontMetrics().horizontalAdvance(title) + padding, height};
-    }
-
-    void configure(const QString &title)
-    {
-        m_title = title;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Look::chipFill);
-        painter.drawRoundedRect(QRectF(rect()), height / 2, height / 2);
-        painter.setPen(Look::text);
-        painter.setFont(chipFont());
-        const QRect text = rect().adjusted(int(padding / 2), 0, -int(padding / 2), 0);
-        painter.drawText(text, Qt::AlignCenter,
-                         painter.fontMetrics().elidedText(m_title, Qt::ElideRight, text.width()));
-    }
-
-private:
-    static QFont chipFont() { return Look::font(14, QFont::Medium); }
-    static QFontMetricsF chipFontMetrics() { return QFontMetricsF(chipFont()); }
-
-    QString m_title;
 };
 
 // A stored artwork in the collection grid: a square picture with a caption line under it
@@ -342,83 +295,6 @@ QWidget *stripScreen(ListDemoScreen &)
     return view;
 }
 
-// The prompt builder's chips, newest first; a tap removes one.
-class Chips : public QObject, public CollectionViewDataSource, public CollectionViewDelegate
-{
-public:
-    explicit Chips(CollectionView *view, QStringList titles)
-        : QObject(view)
-        , m_titles(std::move(titles))
-    {}
-
-    QSizeF size(const IndexPath &indexPath) const { return ChipCell::size(m_titles.at(indexPath.item)); }
-
-    int numberOfItems(CollectionView &, int) override { return int(m_titles.size()); }
-    CollectionViewCell *cellForItem(CollectionView &view, const IndexPath &indexPath) override
-    {
-        auto *cell = view.dequeueReusableCell<ChipCell>(indexPath);
-        if (cell) {
-            cell->configure(m_titles.at(indexPath.item));
-        }
-        return cell;
-    }
-    void didSelectItem(CollectionView &view, const IndexPath &indexPath) override
-    {
-        m_titles.removeAt(indexPath.item);
-        view.reloadData();
-    }
-
-private:
-    QStringList m_titles;
-};
-
-// The rounded box around the chips.
-class ChipBox : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Look::boxBorder, 2));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 16, 16);
-    }
-};
-
-QWidget *chipsScreen(ListDemoScreen &)
-{
-    auto *view = new QWidget;
-    auto *column = new QVBoxLayout(view);
-    column->setContentsMargins(24, 24, 24, 0);
-    column->setSpacing(12);
-    column->addWidget(heading(localizedString(QStringLiteral("promptBuilder.newPreset")), 18));
-
-    auto *box = new ChipBox;
-    auto *inside = new QVBoxLayout(box);
-    inside->setContentsMargins(2, 14, 2, 14);
-    auto *layout = new LeftAlignedCollectionViewFlowLayout;
-    layout->setInteritemSpacing(8);
-    layout->setLineSpacing(10);
-    auto *chips = new CollectionView(layout);
-    chips->setObjectName(QStringLiteral("chips"));
-    chips->setContentInset({22, 0, 22, 0});
-    chips->registerCell<ChipCell>();
-    QStringList titles = localized(styleKeys.mid(1, 6));
-    titles.insert(2, localizedString(QStringLiteral("promptBuilder.info.description")));
-    titles.append(localizedString(QStringLiteral("size16_9")));
-    titles.append(localizedString(QStringLiteral("size1_1.abbreviation")));
-    auto *source = new Chips(chips, titles);
-    layout->setItemSizeProvider([source](const IndexPath &indexPath) { return source->size(indexPath); });
-    chips->applyRTLLayoutIfNeeded(Qt::Vertical);
-    chips->setDataSource(source);
-    chips->setDelegate(source);
-    inside->addWidget(chips);
-    box->setFixedHeight(300);
-    column->addWidget(box);
-    column->addStretch();
-    return view;
-}
-
 // The collection screen's grid of stored artworks.
 class Artworks : public QObject, public CollectionViewDataSource
 {
@@ -586,7 +462,6 @@ QList<ScreenshotScene> listDemoScenes()
 {
     return {
         scene(QStringLiteral("lists-strip"), QStringLiteral("generate.screenTitle"), stripScreen),
-        scene(QStringLiteral("lists-chips"), QStringLiteral("promptBuilder.navbar.title"), chipsScreen),
         scene(QStringLiteral("lists-grid"), QStringLiteral("myCollection.screenTitle"), gridScreen),
         scene(QStringLiteral("lists-table"), QStringLiteral("profile.screenTitle"), tableScreen),
     };

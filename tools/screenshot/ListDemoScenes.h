@@ -3,5 +3,5 @@
 #include "ScreenshotScene.h"
 
 // Scenes that show the list layer with placeholder cells: a strip of picker tiles, a
-// flow of chips, a two-column grid and a grouped settings table.
+// two-column grid and a grouped settings table.
 QList<ScreenshotScene> listDemoScenes();

@@ -1,29 +1,29 @@
 #include "ResultScenes.h"
 
-#include "App/HomeTabBarController.h"
+#include "ArtGenerator.h"
 #include "Common/Extension/ShareSheetTexts.h"
+#include "GenerateScenes.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Services/PictureFiles.h"
 #include "Platform/Services/ShareSheet.h"
+#include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Lists/StackScrollView.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/GenerateViewController.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-GenerateViewController *showGenerate(Window &window)
-{
-    HomeTabBarController *home = showHome(window, 0);
-    auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(0));
-    return dynamic_cast<GenerateViewController *>(navigation->topViewController());
-}
 
 template <typename Request>
 Request request(const QString &prompt, const QString &style, int width, int height)
@@ -53,6 +53,17 @@ GenerationResultViewController<Art> *showResult(Window &window, const Art &artwo
     navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
     showGenerate(window)->present(navigation, false);
     return page;
+}
+
+GenerationResultViewController<ImageToImageUserArtModel> *showImageResult(Window &window)
+{
+    const QString prompt = u"The same fox as a paper cut-out"_s;
+    auto stored = request<StoredImageRequestModel>(prompt, u"origami"_s, 1152, 896);
+    stored.imageName =
+        paintPicture(FileManager::inputsDirectory(), u"a fox in fresh snow"_s, u"photographic"_s, 1024, 768);
+    stored.imageStrength = 0.35;
+    return showResult(window, ImageToImageUserArtModel{QUuid::createUuid(), stored,
+                                                       result(prompt, u"origami"_s, 1152, 896)});
 }
 
 GenerationResultViewController<TextToImageUserArtModel> *showTextResult(Window &window)
@@ -87,21 +98,34 @@ QList<ScreenshotScene> resultScenes()
              screen->generateTapped();
          }},
         {u"result-text"_s, [](Window &window) { showTextResult(window); }},
-        {u"result-image"_s,
+        {u"result-image"_s, [](Window &window) { showImageResult(window); }},
+        {u"result-image-end"_s,
          [](Window &window) {
-             const QString prompt = u"The same fox as a paper cut-out"_s;
-             auto stored = request<StoredImageRequestModel>(prompt, u"origami"_s, 1152, 896);
-             stored.imageName = paintPicture(FileManager::inputsDirectory(), u"a fox in fresh snow"_s,
-                                             u"photographic"_s, 1024, 768);
-             stored.imageStrength = 0.35;
-             showResult(window, ImageToImageUserArtModel{QUuid::createUuid(), stored,
-                                                         result(prompt, u"origami"_s, 1152, 896)});
+             StackScrollView *page = showImageResult(window)->contentScrollView();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+             page->setContentOffset(page->maximumContentOffset());
          }},
         {u"result-delete"_s, [](Window &window) { showTextResult(window)->deleteResult(); }},
         {u"result-share"_s,
          [](Window &window) {
              ShareSheet::shared().share(*showTextResult(window), QImage(8, 8, QImage::Format_RGB32),
-                                        ShareSheetTexts::localized());
+                                        ShareSheetTexts::localized(), {});
+         }},
+        {u"result-save-as"_s,
+         [](Window &window) {
+             // A few pictures in the (scratch) Pictures folder that the chooser opens in.
+             const QDir pictures(PictureFiles::picturesFolder());
+             pictures.mkpath(u"."_s);
+             for (const QString &name : {u"Harbour at dawn.jpg"_s, u"Paper boat.png"_s}) {
+                 artgen::ArtRecipe recipe;
+                 recipe.prompt = name;
+                 recipe.width = recipe.height = 64;
+                 artgen::ArtGenerator::render(recipe).save(pictures.filePath(name));
+             }
+             const ShareSheet::Texts texts = ShareSheetTexts::localized();
+             auto *page = showTextResult(window);
+             AlertController::answerNext(texts.saveAs);
+             ShareSheet::shared().share(*page, QImage(8, 8, QImage::Format_RGB32), texts, {});
          }},
     };
 }

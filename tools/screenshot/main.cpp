@@ -6,16 +6,20 @@
 #include "Common/Extension/AppColors.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
+#include "DiscoverScenes.h"
 #include "EffectDemoScenes.h"
 #include "GenerateScenes.h"
 #include "ListDemoScenes.h"
 #include "OnboardingScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "PopupScenes.h"
+#include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
+#include "SettingsScenes.h"
 #include "SpareComponentScenes.h"
 #include "TextScanScenes.h"
 #include "ToastScenes.h"
@@ -84,13 +88,20 @@ int main(int argc, char *argv[])
         return failures == 0 ? 0 : 1;
     }
 
-    // Screens are pictured at rest: every animation ends at once. The data folder is
-    // a scratch one, so no user data is read or written.
+    // Screens are pictured at rest: every animation ends at once. The data and home
+    // folders are scratch ones, so no user data is read or written, and a file chooser
+    // shows none.
     Animator::shared().setInstant(true);
     Fonts::load();
+    SystemTranslations::install(parser.value(languageOption));
     AppColors::registerNamedColors();
     QTemporaryDir data;
     qputenv("VESK_DATA_DIR", data.path().toUtf8());
+    const QTemporaryDir scratch;
+    const QString home = QDir(scratch.path()).filePath(QStringLiteral("vesk"));
+    QDir().mkpath(home);
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(home).filePath(QStringLiteral(".config")).toUtf8());
 
     QList<ScreenshotScene> scenes = demoScenes();
     scenes += controlDemoScenes();
@@ -98,10 +109,13 @@ int main(int argc, char *argv[])
     scenes += generateScenes();
     scenes += textScanScenes();
     scenes += resultScenes();
+    scenes += settingsScenes();
+    scenes += discoverScenes();
     scenes += collectionScenes();
     scenes += listDemoScenes();
     scenes += onboardingScenes();
     scenes += popupScenes();
+    scenes += promptBuilderScenes();
     scenes += toastScenes();
     scenes += spareComponentScenes();
     if (parser.isSet(sceneOption)) {

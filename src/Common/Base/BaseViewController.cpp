@@ -9,6 +9,7 @@
 #include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/AppLifecycle.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 
@@ -30,6 +31,7 @@ void BaseViewController::setTitle(const QString &title)
 QWidget *BaseViewController::loadView()
 {
     QWidget *view = ViewController::loadView();
+    view->installEventFilter(this);
     ViewPalette::setBackgroundColor(view, AppColors::primaryBackground());
     if (NavigationController *navigation = navigationController()) {
         applyAppearance(navigation->navigationBar(), AppColors::primaryBackground());
@@ -47,6 +49,20 @@ void BaseViewController::viewDidLoad()
             &BaseViewController::appMovedToBackground);
     connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this,
             &BaseViewController::appMovedToForeground);
+}
+
+void BaseViewController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    viewSafeAreaInsetsDidChange();
+}
+
+bool BaseViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isViewLoaded() && watched == view() && event->type() == QEvent::Resize && isAppeared()) {
+        viewSafeAreaInsetsDidChange();
+    }
+    return ViewController::eventFilter(watched, event);
 }
 
 void BaseViewController::setLeftBarButtonItems(const std::optional<BarItems> &items)

@@ -45,6 +45,12 @@ public:
 protected:
     QWidget *loadView() override;
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The view's safe area may have moved: it falls where it stays only once the view
+    // has come to rest, so this runs when the view has appeared and at each new size
+    // after that.
+    virtual void viewSafeAreaInsetsDidChange() {}
 
 private:
     void run(const BarItem &item);

@@ -5,8 +5,5 @@
 
 void FeedbackPresenterProtocol::presentFeedbackForm()
 {
-    UrlOpener &opener = UrlOpener::shared();
-    if (AppLinks::feedbackForm.isValid() && opener.canOpen(AppLinks::feedbackForm)) {
-        opener.open(AppLinks::feedbackForm);
-    }
+    UrlOpener::shared().openIfPossible(QUrl(AppLinks::feedbackForm()));
 }

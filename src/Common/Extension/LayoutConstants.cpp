@@ -27,3 +27,8 @@ qreal LayoutConstants::screenHeight()
 {
     return profile().size.height();
 }
+
+qreal LayoutConstants::screenWidth()
+{
+    return profile().size.width();
+}

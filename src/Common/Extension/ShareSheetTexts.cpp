@@ -9,6 +9,7 @@ ShareSheet::Texts ShareSheetTexts::localized()
 {
     return {
         .copyPicture = localizedString(u"shareSheet.copyPicture"_s),
+        .copy = localizedString(u"shareSheet.copy"_s),
         .saveAs = localizedString(u"shareSheet.saveAs"_s),
         .cancel = localizedString(u"Cancel"_s),
         .replaceQuestion = localizedString(u"shareSheet.replaceQuestion"_s),

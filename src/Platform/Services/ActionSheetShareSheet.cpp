@@ -28,6 +28,7 @@ QString withPictureSuffix(const QString &path)
 }
 
 using Texts = ShareSheet::Texts;
+using Completion = ShareSheet::Completion;
 
 void showFailure(ViewController &presenter, const Texts &texts)
 {
@@ -37,37 +38,42 @@ void showFailure(ViewController &presenter, const Texts &texts)
     presenter.present(alert, true);
 }
 
-void write(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts)
+void write(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts,
+           const Completion &completion)
 {
     runOnWorker(
         &presenter, [image, path] { return PictureFiles::write(image, path); },
-        [origin = &presenter, texts](bool written) {
+        [origin = &presenter, texts, completion](bool written) {
             if (!written) {
                 showFailure(*origin, texts);
+            } else if (completion) {
+                completion(ShareSheet::Activity::saveToFile);
             }
         });
 }
 
-void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts)
+void confirmReplacing(ViewController &presenter, const QImage &image, const QString &path, const Texts &texts,
+                      const Completion &completion)
 {
     const QFileInfo file(path);
     if (!file.exists()) {
-        write(presenter, image, path, texts);
+        write(presenter, image, path, texts, completion);
         return;
     }
     auto *alert =
         new AlertController({}, texts.replaceQuestion.arg(file.fileName()), AlertController::Style::alert);
     alert->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
     alert->addAction({texts.replace, AlertController::ActionStyle::destructive,
-                      [origin = QPointer<ViewController>(&presenter), image, path, texts] {
+                      [origin = QPointer<ViewController>(&presenter), image, path, texts, completion] {
                           if (origin) {
-                              write(*origin, image, path, texts);
+                              write(*origin, image, path, texts, completion);
                           }
                       }});
     presenter.present(alert, true);
 }
 
-void chooseFile(ViewController &presenter, const QImage &image, const Texts &texts)
+void chooseFile(ViewController &presenter, const QImage &image, const Texts &texts,
+                const Completion &completion)
 {
     const QString name = PictureFiles::baseName(Clock::shared().now()) + u'.' + jpegSuffix;
     auto *chooser = new FileChooserViewController(
@@ -84,9 +90,9 @@ void chooseFile(ViewController &presenter, const QImage &image, const Texts &tex
             dialog.selectFile(name);
         },
         // The chooser answers only while the presenter lives: it is the presenter's child.
-        [origin = &presenter, image, texts](std::optional<QString> path) {
+        [origin = &presenter, image, texts, completion](std::optional<QString> path) {
             if (path) {
-                confirmReplacing(*origin, image, withPictureSuffix(*path), texts);
+                confirmReplacing(*origin, image, withPictureSuffix(*path), texts, completion);
             }
         });
     presenter.present(chooser, true);
@@ -94,17 +100,36 @@ void chooseFile(ViewController &presenter, const QImage &image, const Texts &tex
 
 } // namespace
 
-void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image, const Texts &texts)
+void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image, const Texts &texts,
+                                  Completion completion)
 {
     auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
     sheet->addAction({texts.copyPicture, AlertController::ActionStyle::defaultStyle,
-                      [image] { QGuiApplication::clipboard()->setImage(image); }});
-    sheet->addAction({texts.saveAs, AlertController::ActionStyle::defaultStyle,
-                      [origin = QPointer<ViewController>(&presenter), image, texts] {
-                          if (origin) {
-                              chooseFile(*origin, image, texts);
+                      [origin = QPointer<ViewController>(&presenter), image, completion] {
+                          QGuiApplication::clipboard()->setImage(image);
+                          if (origin && completion) {
+                              completion(Activity::copyToClipboard);
                           }
                       }});
+    sheet->addAction({texts.saveAs, AlertController::ActionStyle::defaultStyle,
+                      [origin = QPointer<ViewController>(&presenter), image, texts, completion] {
+                          if (origin) {
+                              chooseFile(*origin, image, texts, completion);
+                          }
+                      }});
+    sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
+    presenter.present(sheet, true);
+}
+
+void ActionSheetShareSheet::shareTexts(ViewController &presenter, const QStringList &items,
+                                       const Texts &texts)
+{
+    // An empty item shares nothing, so it leaves no empty line behind.
+    QStringList lines = items;
+    lines.removeAll(QString());
+    auto *sheet = new AlertController({}, {}, AlertController::Style::actionSheet);
+    sheet->addAction({texts.copy, AlertController::ActionStyle::defaultStyle,
+                      [text = lines.join(u'\n')] { QGuiApplication::clipboard()->setText(text); }});
     sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
     presenter.present(sheet, true);
 }

@@ -1,6 +1,26 @@
 #include "FileChooserViewController.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
 #include <QVBoxLayout>
+
+namespace {
+
+// The application's style, with every text it draws laid out left to right.
+class LeftToRightTextStyle : public QProxyStyle
+{
+public:
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole) const override
+    {
+        QProxyStyle::drawItemText(painter, rect, flags | Qt::TextForceLeftToRight, palette, enabled, text,
+                                  textRole);
+    }
+};
+
+} // namespace
 
 FileChooserViewController::FileChooserViewController(std::function<void(QFileDialog &)> configure,
                                                      Answer answer)
@@ -55,6 +75,22 @@ QWidget *FileChooserViewController::loadView()
     // Its context menus wait in a nested event loop too.
     for (QWidget *part : m_dialog->findChildren<QWidget *>()) {
         part->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    // Buttons with words only, as the phone's: a desktop's icon beside a right-to-left
+    // word pushed the word out of its button.
+    for (const QDialogButtonBox *box : m_dialog->findChildren<QDialogButtonBox *>()) {
+        for (QAbstractButton *button : box->buttons()) {
+            button->setIcon(QIcon());
+        }
+    }
+    // File patterns ("*.jpg *.jpeg") read left to right in any language: laid out right
+    // to left they turn into "jpg *.jpeg.*". The list takes its direction from the box,
+    // the box's own text from its style.
+    if (auto *kinds = m_dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        kinds->setLayoutDirection(Qt::LeftToRight);
+        auto *style = new LeftToRightTextStyle;
+        style->setParent(kinds);
+        kinds->setStyle(style);
     }
     connect(m_dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { close(path); });
     connect(m_dialog, &QDialog::rejected, this, [this] { close(std::nullopt); });

@@ -12,9 +12,16 @@ void UrlOpener::setShared(std::unique_ptr<UrlOpener> opener)
     sharedInstanceOf<UrlOpener, DesktopUrlOpener>().replace(std::move(opener));
 }
 
+bool UrlOpener::openIfPossible(const QUrl &url)
+{
+    if (!url.isValid() || url.isEmpty() || !canOpen(url)) {
+        return false;
+    }
+    open(url);
+    return true;
+}
+
 void UrlOpener::openAppSettings()
 {
-    if (canOpen(appSettingsUrl)) {
-        open(appSettingsUrl);
-    }
+    openIfPossible(appSettingsUrl);
 }

@@ -14,6 +14,9 @@ public:
     virtual ~UrlOpener() = default;
     virtual bool canOpen(const QUrl &url) const = 0;
     virtual void open(const QUrl &url) = 0;
+    // Opens a valid address that the opener can open; anything else is left alone.
+    // True when it opened.
+    bool openIfPossible(const QUrl &url);
     // The app's page in the system settings; nothing happens where it cannot be opened.
     void openAppSettings();
 

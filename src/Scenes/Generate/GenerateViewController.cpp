@@ -2,11 +2,11 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
-#include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Extension/ScreenButton.h"
+#include "Common/Views/FadingBackdropView.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/PopupViewController.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -34,10 +34,12 @@
 #include "RandomPromptSamples.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/GenerationResultViewModel.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/PromptPresetSelectionItem.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewModel.h"
+#include "Scenes/PromptBuilder/PromptBuilderViewController.h"
+#include "Scenes/PromptBuilder/PromptBuilderViewModel.h"
+#include "Scenes/Settings/ProfileViewController.h"
 
 #include <QHBoxLayout>
 
@@ -56,6 +58,9 @@ constexpr qreal separatorSideInset = 32;
 constexpr qreal sectionSpacing = 32; // around the separator
 constexpr qreal actionButtonSide = 48;
 constexpr qreal generateButtonBottom = 16;
+// Above the generate button the page fades out over this height; below it nothing of
+// the page shows.
+constexpr qreal generateBackdropFade = 24;
 constexpr qreal presetPickerHeight = 400;
 const QString promptSeparator = u", "_s;
 
@@ -122,6 +127,8 @@ void GenerateViewController::setupInputs()
     const qreal scale = LayoutConstants::layoutScale();
     m_contentScrollView = new StackScrollView(stackTop, view());
     m_contentScrollView->setContentInset(QMarginsF(0, pageTopInset, 0, pageBottomInset * scale));
+    // Where the page runs under the home indicator, it comes to rest above it.
+    m_contentScrollView->setInsetsContentForSafeArea(true);
     connect(m_contentScrollView, &StackScrollView::backgroundTapped, this,
             &GenerateViewController::dismissKeyboard);
     StackView *stack = m_contentScrollView->stackView();
@@ -206,28 +213,33 @@ void GenerateViewController::setupGenerateButton()
         .trailing(Anchor::parent().trailing - inputSideInset)
         .height(ScreenHelpers::pillButtonHeight * scale)
         .bottom(Anchor::safeArea().bottom - generateButtonBottom * scale);
+    auto *backdrop = new FadingBackdropView(AppColors::primaryBackground(), generateBackdropFade, view());
+    backdrop->setObjectName(u"generateButtonBackdrop"_s);
+    m_layout->pin(backdrop)
+        .top(Anchor::of(m_generateButton).top - generateBackdropFade)
+        .leading(Anchor::parent().leading)
+        .trailing(Anchor::parent().trailing)
+        .bottom(Anchor::parent().bottom);
     m_generateButton->raise();
 }
 
 void GenerateViewController::settingsDidTap()
 {
-    // The settings screen stands in as a placeholder until it is built.
-    const QPointer<GenerateViewController> screen(this);
-    auto *navigation = new BaseNavigationController(
-        new PlaceholderViewController(u"profile.screenTitle"_s, u"Cancel"_s, [screen] {
-            if (screen) {
-                screen->dismiss(true);
-            }
-        }));
-    navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
-    present(navigation, true);
+    ProfileViewController::openSettings(*this);
 }
 
 void GenerateViewController::openPromptBuilder()
 {
-    // The prompt builder stands in as a placeholder sheet until it is built.
-    present(new NavigationController(new PlaceholderViewController(u"promptBuilder.navbar.title"_s)), true);
+    auto viewModel = std::make_unique<PromptBuilderViewModel>();
+    viewModel->promptBuilderDelegate = this;
+    present(new NavigationController(new PromptBuilderViewController(std::move(viewModel))), true);
     AnalyticsManager::shared().logEvent(Event::newPresetClicked);
+}
+
+void GenerateViewController::didApplyPrompt(const QString &prompt)
+{
+    dismiss(true);
+    m_promptInputView->appendText(prompt, promptSeparator);
 }
 
 void GenerateViewController::showPresetList()

@@ -7,6 +7,7 @@
 #include "Records/Size.h"
 #include "Records/Style.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionDelegate.h"
+#include "Scenes/PromptBuilder/PromptBuilderDelegate.h"
 #include "TextScanner/TextScannerViewController.h"
 #include "TryDiscoverItemDelegate.h"
 
@@ -30,6 +31,7 @@ class GenerateViewController : public TextScannerViewController,
                                public ExpandableCategoryInputViewDelegate,
                                public ExpandableImagePickerViewDelegate,
                                public StringListSelectionDelegate,
+                               public PromptBuilderDelegate,
                                public TryDiscoverItemDelegate
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ public:
     void saveReferenceImage(const QImage &image);
     void didSelect(const SelectionListItemProtocol &item) override;
     void didTapEmptyStateAction() override;
+    // Closes the prompt builder and adds its prompt behind what the prompt holds.
+    void didApplyPrompt(const QString &prompt) override;
     // Shows the generate tab with the example's prompt and style.
     void tryDiscoverItem(const TextToImageUserArtModel &artwork) override;
     // Shows the generate tab with its inputs unchanged.

@@ -20,15 +20,6 @@ class GenerationResultViewController : public BaseViewController,
                                        public FeedbackPresenterProtocol
 {
 public:
-    static constexpr qreal pictureTop = 16;
-    static constexpr qreal sectionSpacing = 32;
-    static constexpr qreal actionSpacing = 24;
-    static constexpr qreal actionButtonSide = 48;
-    static constexpr qreal infoSideInset = 24;
-    static constexpr qreal infoSpacing = 24;
-    static constexpr qreal pageBottomInset = 24;
-    static constexpr int shownIterations = 50;
-
     // The page becomes the view model's delegate.
     explicit GenerationResultViewController(std::unique_ptr<GenerationResultViewModel<Art>> viewModel);
     // Presents the page of the artwork over `opener`, full screen in a navigation controller
@@ -52,8 +43,6 @@ protected:
 
 private:
     void setupViews();
-    QWidget *makeActionsRow();
-    void addInfoRows();
     void showLoading();
     void hideLoading();
     void refreshImage();

@@ -3,8 +3,9 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
+#include "Common/Extension/MoreSheet.h"
+#include "Common/Extension/ScreenShareSheet.h"
 #include "Common/Extension/ScreenToast.h"
-#include "Common/Extension/ShareSheetTexts.h"
 #include "Common/Views/EmptyStateView.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
@@ -14,14 +15,12 @@
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
-#include "Platform/Services/ShareSheet.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Lists/CollectionView.h"
 #include "Platform/UI/Lists/CollectionViewGridLayout.h"
-#include "Platform/UI/Window/Window.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/ImageSaver.h"
 
@@ -293,14 +292,7 @@ void MyCollectionViewController::moreTapped(MyCollectionViewCell *cell)
     sheet->addAction({localizedString(u"myCollection.delete"_s), AlertController::ActionStyle::destructive,
                       run(&MyCollectionViewController::confirmDelete)});
     sheet->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
-    // A tablet shows the sheet as a popover pointing up at the more button.
-    if (const Window *shownIn = window(); shownIn && shownIn->profile().kind == DeviceProfile::Kind::tablet) {
-        const Button *more = cell->moreButton();
-        sheet->setPopoverAnchor(
-            {cell->moreButton(), QRectF(QPointF(more->width() / 2.0, more->height()), QSizeF(0, 0))});
-    }
-    present(sheet, true);
-    AnalyticsManager::shared().logEvent(Event::moreClicked);
+    MoreSheet::present(*this, sheet, cell->moreButton());
 }
 
 void MyCollectionViewController::readPicture(const StoredArtModel &artModel,
@@ -357,7 +349,7 @@ void MyCollectionViewController::shareArt(const StoredArtModel &artModel)
 
 void MyCollectionViewController::presentShareSheet(const QImage &image)
 {
-    ShareSheet::shared().share(*this, image, ShareSheetTexts::localized());
+    ScreenHelpers::presentShareSheet(*this, image);
 }
 
 void MyCollectionViewController::confirmDelete(const StoredArtModel &artModel)

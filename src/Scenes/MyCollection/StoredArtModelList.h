@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredArtModel.h"
+#include "Persistence/StoredArtModel.h"
 
 #include <QList>
 

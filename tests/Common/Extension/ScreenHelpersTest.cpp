@@ -123,6 +123,6 @@ TEST(FeedbackPresenter, OpensTheFeedbackFormsAddress)
     FeedbackPresenterProtocol presenter;
     presenter.presentFeedbackForm();
     EXPECT_EQ(CallLog::shared().calls(),
-              QStringList{QStringLiteral("open(") + AppLinks::feedbackForm.toString() + u')'});
+              QStringList{QStringLiteral("open(") + AppLinks::feedbackForm() + u')'});
     UrlOpener::setShared(nullptr);
 }

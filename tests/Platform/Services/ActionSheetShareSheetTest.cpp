@@ -20,6 +20,7 @@ protected:
     // The sheet says what its caller gives it.
     const ShareSheet::Texts texts{
         .copyPicture = u"Copy it"_s,
+        .copy = u"Copy the words"_s,
         .saveAs = u"Save it as"_s,
         .cancel = u"Never mind"_s,
         .replaceQuestion = u"Write over %1?"_s,
@@ -40,8 +41,14 @@ protected:
     void shareAndSaveAs(const QImage &image)
     {
         AlertController::answerNext(texts.saveAs);
-        sheet.share(*root, image, texts);
+        sheet.share(*root, image, texts, record());
         settle();
+    }
+
+    // A completion that notes what the sheet tells.
+    ShareSheet::Completion record()
+    {
+        return [this](ShareSheet::Activity activity) { told.append(activity); };
     }
 
     // The picture a file holds, and its kind, once it is there.
@@ -57,13 +64,14 @@ protected:
 
     ActionSheetShareSheet sheet;
     QTemporaryDir folder;
+    QList<ShareSheet::Activity> told;
 };
 
 } // namespace
 
 TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
 {
-    sheet.share(*root, picture(), texts);
+    sheet.share(*root, picture(), texts, record());
     auto *shown = qobject_cast<AlertController *>(topmost());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->style(), AlertController::Style::actionSheet);
@@ -73,6 +81,8 @@ TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
     }
     EXPECT_EQ(titles, (QStringList{texts.copyPicture, texts.saveAs, texts.cancel}));
     EXPECT_EQ(shown->actions().last().style, AlertController::ActionStyle::cancel);
+    shown->tap(texts.cancel);
+    EXPECT_TRUE(told.isEmpty()) << "a cancel tells nothing";
 }
 
 TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
@@ -80,8 +90,25 @@ TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
     QGuiApplication::clipboard()->clear();
     const QImage image = picture();
     AlertController::answerNext(texts.copyPicture);
-    sheet.share(*root, image, texts);
+    sheet.share(*root, image, texts, record());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(image.format()), image);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(told, QList<ShareSheet::Activity>{ShareSheet::Activity::copyToClipboard});
+}
+
+TEST_F(ActionSheetShareSheetTest, TextItemsAreCopiedOneALineWithoutEmptyOnes)
+{
+    QGuiApplication::clipboard()->clear();
+    sheet.shareTexts(*root, {u"Try it:"_s, u"\U0001F447"_s, QString(), u"https://www.vesk.example"_s}, texts);
+    auto *shown = qobject_cast<AlertController *>(topmost());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->actions().size(), 2);
+    EXPECT_EQ(shown->actions().first().title, texts.copy);
+    EXPECT_EQ(shown->actions().last().title, texts.cancel);
+    EXPECT_EQ(shown->actions().last().style, AlertController::ActionStyle::cancel);
+
+    shown->tap(texts.copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Try it:\n\U0001F447\nhttps://www.vesk.example"_s);
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
@@ -117,6 +144,10 @@ TEST_F(ActionSheetShareSheetTest, SaveAsWritesTheKindOfFileTheNameAsksFor)
         const auto [image, format] = written(folder.filePath(c.file));
         EXPECT_EQ(format, c.format) << what;
         EXPECT_EQ(image.size(), picture().size()) << what;
+        settle();
+        EXPECT_EQ(told.size(), 1) << what << ": told once the file is written";
+        EXPECT_EQ(told.value(0), ShareSheet::Activity::saveToFile) << what;
+        told.clear();
     }
 }
 
@@ -134,6 +165,7 @@ TEST_F(ActionSheetShareSheetTest, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)
         question->tap(replace ? texts.replace : texts.cancel);
         settle();
         EXPECT_EQ(QImage(path).size(), replace ? picture().size() : QSize(5, 5)) << "replace: " << replace;
+        EXPECT_EQ(told.size(), replace ? 1 : 0) << "replace: " << replace;
     }
 }
 
@@ -150,4 +182,5 @@ TEST_F(ActionSheetShareSheetTest, AFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(AlertController::lastShown()->alertTitle(), texts.failureTitle);
     EXPECT_EQ(AlertController::lastShown()->actions().size(), 1);
     EXPECT_EQ(AlertController::lastShown()->actions().first().title, texts.ok);
+    EXPECT_TRUE(told.isEmpty()) << "a failed write is no save";
 }

@@ -1,13 +1,17 @@
 #include "Platform/Services/FilePhotoPicker.h"
 
+#include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/Services/PictureFiles.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "PresentingWindow.h"
 #include "PrintTo.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -194,4 +198,29 @@ TEST_F(FilePhotoPickerTest, AnswersNothingOnceThePresenterIsGone)
         settle();
         EXPECT_TRUE(answers.isEmpty()) << "while reading: " << whileReading;
     }
+}
+
+TEST_F(FilePhotoPickerTest, InArabicQtsTextsAreArabicAndFilePatternsStillReadLeftToRight)
+{
+    ASSERT_TRUE(SystemTranslations::install(u"ar-AR"_s));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    present(*root);
+    QFileDialog *dialog = chooser() ? chooser()->dialog() : nullptr;
+    ASSERT_NE(dialog, nullptr);
+    const auto *lookIn = dialog->findChild<QLabel *>(u"lookInLabel"_s);
+    auto *kinds = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s);
+    ASSERT_NE(lookIn, nullptr);
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(lookIn->text(), QCoreApplication::translate("QFileDialog", "Look in:"));
+    EXPECT_NE(lookIn->text(), u"Look in:"_s);
+    EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
+    // The box of file kinds shows its patterns exactly as in a left-to-right interface.
+    ASSERT_TRUE(kinds->currentText().startsWith(u"*."_s)) << kinds->currentText().toStdString();
+    const QImage rightToLeft = kinds->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(kinds->grab().toImage(), rightToLeft);
+
+    dialog->reject();
+    settle();
+    SystemTranslations::install(u"en-US"_s);
 }

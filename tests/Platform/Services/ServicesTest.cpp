@@ -1,15 +1,19 @@
 #include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Services/DeniedTrackingAuthorization.h"
+#include "Platform/Services/DesktopMailComposer.h"
 #include "Platform/Services/DesktopUrlOpener.h"
 #include "Platform/Services/FileCrashReporter.h"
 #include "Platform/Services/LocalAppEvents.h"
 #include "PrintTo.h"
+#include "fakes/FakeUrlOpener.h"
 
 #include <QFile>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 TEST(FileCrashReporter, KeepsWarningsAndWorseButNotDebugMessages)
 {
@@ -54,6 +58,31 @@ TEST(DesktopUrlOpener, CannotOpenTheAppSettingsPage)
     EXPECT_FALSE(opener.canOpen(QUrl()));
     EXPECT_TRUE(opener.canOpen(QUrl(QStringLiteral("https://example.org/privacy"))));
     EXPECT_TRUE(opener.canOpen(QUrl(QStringLiteral("mailto:help@example.org"))));
+}
+
+TEST(DesktopMailComposer, CannotSendSoCallersTakeAMailLink)
+{
+    EXPECT_FALSE(DesktopMailComposer().canSendMail());
+}
+
+TEST(UrlOpener, OpensOnlyValidAddressesItCanOpen)
+{
+    FakeUrlOpener opener;
+    const struct
+    {
+        QUrl url;
+        bool opened;
+    } cases[] = {
+        {QUrl(u"https://www.vesk.example/terms"_s), true},
+        {QUrl(u"mailto:support@vesk.example"_s), true},
+        {QUrl(), false},
+        {QUrl(u"https://exa mple.org"_s, QUrl::StrictMode), false},
+        {UrlOpener::appSettingsUrl, false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(opener.openIfPossible(c.url), c.opened) << c.url.toString().toStdString();
+    }
+    EXPECT_EQ(opener.opened.size(), 2);
 }
 
 TEST(LocalAppEvents, TakesTheTrackingFlagsFromAnyThread)

@@ -1,9 +1,12 @@
 #include "Platform/UI/Controllers/AlertController.h"
 
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,6 +77,67 @@ TEST_F(Alerts, ATextFieldCarriesTheAnswersText)
     AlertController::answerNext(QStringLiteral("Save"), QStringLiteral("Evening light"));
     root->present(alert, true);
     EXPECT_EQ(typed, QStringLiteral("Evening light"));
+}
+
+TEST_F(Alerts, AlertsAndActionSheetsSpeakInTheSystemFontAtThePhonesSizes)
+{
+    ASSERT_TRUE(Fonts::load());
+    // The look is made on first use; here that is after the fonts are in.
+    AlertController::look() = AlertController::Look();
+    const struct
+    {
+        AlertController::Style style;
+        int titleSize;
+    } cases[] = {{AlertController::Style::alert, 17}, {AlertController::Style::actionSheet, 13}};
+    for (const auto &c : cases) {
+        auto *alert = new AlertController(QStringLiteral("Warning"), QStringLiteral("Delete it?"), c.style);
+        alert->addAction({QStringLiteral("Delete"), AlertController::ActionStyle::destructive, {}});
+        alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel, {}});
+        root->present(alert, false);
+        const auto fontOf = [alert](const QString &name) {
+            const QWidget *part = alert->view()->findChild<QWidget *>(name);
+            return part ? part->font() : QFont();
+        };
+        const std::string style = c.style == AlertController::Style::alert ? "alert" : "sheet";
+        for (const QString &part :
+             {QStringLiteral("alertTitle"), QStringLiteral("alertMessage"),
+              QStringLiteral("alertAction:Delete"), QStringLiteral("alertAction:Cancel")}) {
+            EXPECT_EQ(QFontInfo(fontOf(part)).family(), QStringLiteral("Inter"))
+                << style << " " << part.toStdString();
+        }
+        EXPECT_EQ(fontOf(QStringLiteral("alertTitle")).pixelSize(), c.titleSize) << style;
+        EXPECT_EQ(fontOf(QStringLiteral("alertMessage")).pixelSize(), 13) << style;
+        EXPECT_EQ(fontOf(QStringLiteral("alertAction:Delete")).pixelSize(), 17) << style;
+        EXPECT_EQ(fontOf(QStringLiteral("alertAction:Cancel")).weight(), QFont::Bold) << style;
+        alert->tap(QStringLiteral("Cancel"));
+    }
+}
+
+TEST_F(Alerts, AnArabicTitleShowsWhole)
+{
+    ASSERT_TRUE(Fonts::load());
+    AlertController::look() = AlertController::Look();
+    // "Warning", whose dots stand high over the line.
+    auto *alert = new AlertController(
+        QStringLiteral("\u062A\u0646\u0628\u064A\u0647"),
+        QStringLiteral("\u0647\u0644 \u062A\u0631\u064A\u062F \u062D\u0630\u0641\u0647\u061F"),
+        AlertController::Style::alert);
+    alert->addAction({QStringLiteral("OK"), AlertController::ActionStyle::cancel, {}});
+    root->present(alert, false);
+    for (const QString &name : {QStringLiteral("alertTitle"), QStringLiteral("alertMessage")}) {
+        auto *label = alert->view()->findChild<QLabel *>(name);
+        ASSERT_NE(label, nullptr);
+        QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        label->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Text that reaches the label's top or bottom row is cut off there.
+        for (const int y : {0, drawn.height() - 1}) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                ASSERT_EQ(qAlpha(drawn.pixel(x, y)), 0) << name.toStdString() << " drawn up to row " << y;
+            }
+        }
+    }
+    alert->tap(QStringLiteral("OK"));
 }
 
 // On a tablet an action sheet stands below the spot it is anchored at, its arrow on the

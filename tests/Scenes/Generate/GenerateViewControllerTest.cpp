@@ -28,8 +28,11 @@
 #include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/Generate/RandomPromptSamples.h"
-#include "Scenes/Placeholder/PlaceholderViewController.h"
+#include "Scenes/PromptBuilder/InputView/PromptSuggestionListInputView.h"
+#include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
+#include "Scenes/PromptBuilder/PromptBuilderViewController.h"
+#include "Scenes/Settings/ProfileViewController.h"
 #include "fakes/FakeCameraAccess.h"
 #include "fakes/FakeCameraPicker.h"
 #include "fakes/FakeTextRecognizer.h"
@@ -159,6 +162,15 @@ TEST_F(GenerateViewControllerTest, LaysOutThePageForPhoneAndTablet)
         EXPECT_EQ(generate.height(), qRound(55 * scale));
         EXPECT_EQ(generate.bottom() + 1,
                   profile.size.height() - profile.safeArea.bottom() - qRound(16 * scale));
+        // Nothing of the page shows below the button: a backdrop covers it from 24 points
+        // above the button (where the page fades out) to the bottom, under the button.
+        const QWidget *backdrop = screen.view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(page.frameOf(backdrop),
+                  QRect(0, generate.top() - 24, width, profile.size.height() - generate.top() + 24));
+        const QList<QWidget *> layers = screen.view()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        EXPECT_LT(layers.indexOf(backdrop), layers.indexOf(screen.generateButton()));
+        EXPECT_GT(layers.indexOf(backdrop), layers.indexOf(screen.contentScrollView()));
 
         StackScrollView *scroll = screen.contentScrollView();
         EXPECT_EQ(scroll->contentInset(), QMarginsF(0, 24, 0, 96 * scale));
@@ -240,6 +252,40 @@ TEST_F(GenerateViewControllerTest, OpeningAPickerOrTappingThePageEndsEditing)
     EXPECT_TRUE(page.area()->isEditing());
 }
 
+TEST_F(GenerateViewControllerTest, APickerOpenedAtThePagesEndScrollsIntoViewAboveTheGenerateButton)
+{
+    const std::vector<std::pair<const char *, ExpandableBoxView *(*)(GenerateViewController &)>> pickers{
+        {"size picker",
+         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.sizeInputView(); }},
+        {"picture picker",
+         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.imageInputView(); }},
+    };
+    for (const auto &[name, pickerOf] : pickers) {
+        SCOPED_TRACE(name);
+        GenerateScreen page;
+        StackScrollView *scroll = page.screen->contentScrollView();
+        ExpandableBoxView *picker = pickerOf(*page.screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        const qreal before = scroll->contentOffset().y();
+
+        picker->didTapSelectionRow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        const QRect shown = page.frameOf(picker);
+        const QWidget *backdrop = page.screen->view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
+        EXPECT_GT(scroll->contentOffset().y(), before);
+        EXPECT_LE(shown.bottom(), page.frameOf(backdrop).top()) << "open under the generate button";
+        EXPECT_GE(shown.top(), page.frameOf(scroll).top());
+
+        // Closing it again leaves the page where it is.
+        const QPointF open = scroll->contentOffset();
+        picker->didTapSelectionRow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_LE(scroll->contentOffset().y(), open.y());
+    }
+}
+
 // The scan button's sheet leads, through a picture and its crop, to the text read from
 // it: it joins the prompt after ", ", or becomes the prompt when there is none.
 TEST_F(GenerateViewControllerTest, AScannedTextJoinsThePrompt)
@@ -290,13 +336,17 @@ TEST_F(GenerateViewControllerTest, BarItemsAndPromptBuilder)
     auto *settings = page.presented<NavigationController>();
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->modalPresentationStyle(), PresentationStyle::fullScreen);
+    EXPECT_NE(qobject_cast<ProfileViewController *>(settings->topViewController()), nullptr);
     page.screen->dismiss(false);
 
     GenerateScreen::tap(page.screen->newPresetButton());
     auto *builder = page.presented<NavigationController>();
     ASSERT_NE(builder, nullptr);
     EXPECT_EQ(builder->modalPresentationStyle(), PresentationStyle::sheet);
-    EXPECT_EQ(analytics->events(), QList<Event>{Event::newPresetClicked});
+    auto *screen = qobject_cast<PromptBuilderViewController *>(builder->topViewController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->viewModel().promptBuilderDelegate.get(), page.screen);
+    EXPECT_EQ(analytics->events(), (QList<Event>{Event::settingsPageOpened, Event::newPresetClicked}));
 }
 
 TEST_F(GenerateViewControllerTest, PickingAPresetAppendsItsPartsToThePrompt)
@@ -337,7 +387,7 @@ TEST_F(GenerateViewControllerTest, EmptyPresetListLeadsToThePromptBuilder)
     picker->emptyView()->viewModel().buttonAction();
     auto *builder = page.presented<NavigationController>();
     ASSERT_NE(builder, nullptr);
-    EXPECT_NE(qobject_cast<PlaceholderViewController *>(builder->topViewController()), nullptr);
+    EXPECT_NE(qobject_cast<PromptBuilderViewController *>(builder->topViewController()), nullptr);
     EXPECT_EQ(analytics->events(), (QList<Event>{Event::myPresetsClicked, Event::newPresetClicked}));
 }
 
@@ -358,7 +408,45 @@ TEST_F(GenerateViewControllerTest, ChoiceDuringTheSheetsSlideStillClosesIt)
     page.screen->showPresetList();
     page.screen->didTapEmptyStateAction();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.presented<NavigationController>() != nullptr; }, 5000));
-    EXPECT_NE(qobject_cast<PlaceholderViewController *>(
+    EXPECT_NE(qobject_cast<PromptBuilderViewController *>(
                   page.presented<NavigationController>()->topViewController()),
               nullptr);
+}
+
+// The whole way through the builder: two suggestions and a typed part, applied, end up
+// behind what the prompt held; the builder closes.
+TEST_F(GenerateViewControllerTest, PromptBuiltInTheBuilderLandsInThePrompt)
+{
+    GenerateScreen page;
+    page.prompt()->setText(u"a cat"_s);
+    GenerateScreen::tap(page.screen->newPresetButton());
+    auto *navigation = page.presented<NavigationController>();
+    ASSERT_NE(navigation, nullptr);
+    auto *builder = qobject_cast<PromptBuilderViewController *>(navigation->topViewController());
+    ASSERT_NE(builder, nullptr);
+    QCoreApplication::processEvents(); // the first category is chosen
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    PromptSuggestionListInputView *terms = builder->inputViews().at(2);
+    ASSERT_EQ(terms->suggestionListModel().staticName(), u"descriptiveTerms"_s);
+    for (int card : {1, 0}) {
+        QWidget *cell = terms->promptGroupsCollectionView()->cellForItem({0, card});
+        ASSERT_NE(cell, nullptr);
+        GenerateScreen::tap(cell);
+    }
+    TextView *field = builder->promptInputView()->inputTextView();
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(field, u"soft light"_s);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(builder->promptInputView()->selectedPrompts(),
+              (QStringList{u"soft light"_s, u"anime"_s, u"animation"_s}));
+
+    GenerateScreen::tap(builder->generateButton());
+    EXPECT_EQ(page.prompt()->inputData().userInput, u"a cat, soft light, anime, animation"_s);
+    EXPECT_EQ(page.area()->text(), u"a cat, soft light, anime, animation"_s);
+    EXPECT_EQ(page.screen->presentedViewController(), nullptr);
+    EXPECT_EQ(analytics->events(),
+              (QList<Event>{Event::newPresetClicked, Event::categoryClicked, Event::promptSuggestionSelected,
+                            Event::promptSuggestionSelected, Event::promptSuggestionCustomTextEntered,
+                            Event::presetApplied}));
 }

@@ -1,7 +1,10 @@
 #include "Analytics/Localization.h"
+#include "ArtInfoRowTexts.h"
 #include "Common/Base/BaseViewController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppLinks.h"
+#include "Common/Views/InfoView.h"
+#include "Common/Views/SaveSuccessTextInfo.h"
 #include "InstantAnimations.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
@@ -16,9 +19,11 @@
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Layout/StackView.h"
+#include "Platform/UI/Lists/StackScrollView.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "Records/Style.h"
+#include "Scenes/GenerationResult/ArtPageBuilder.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/InfoRows/InfoRowView.h"
 #include "Scenes/GenerationResult/InfoRows/InlineInfoView.h"
@@ -158,21 +163,6 @@ protected:
     FakeRatingPrompt *ratingPrompt = nullptr;
 };
 
-QStringList rowTexts(StackView *column)
-{
-    QStringList texts;
-    for (QWidget *view : column->arrangedSubviews()) {
-        if (view->objectName() == u"infoSeparator"_s) {
-            texts << u"—"_s;
-        } else if (auto *inline_ = qobject_cast<InlineInfoView *>(view)) {
-            texts << inline_->viewModel().title + u" = "_s + inline_->viewModel().selectionText;
-        } else if (auto *row = qobject_cast<InfoRowView *>(view)) {
-            texts << row->titleLabel()->text();
-        }
-    }
-    return texts;
-}
-
 } // namespace
 
 TEST_F(ResultPage, RowsDescribeTheArtworkOfEachKind)
@@ -275,6 +265,41 @@ TEST_F(ResultPage, CopySaveAndShareTheResult)
     }
 }
 
+TEST_F(ResultPage, AFileSavedFromTheShareSheetIsConfirmedAsASaveToTheLibraryIs)
+{
+    auto *page = open(textArtwork());
+    tap(page, u"shareButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(shareSheet->completion); }));
+    const auto toastTitles = [page] {
+        QStringList titles;
+        for (const InfoView *toast : page->view()->findChildren<InfoView *>()) {
+            titles << toast->model().title;
+        }
+        return titles;
+    };
+
+    // The toasts take their time here, so they are still up to be seen.
+    Animator::shared().setInstant(false);
+    shareSheet->completion(ShareSheet::Activity::copyToClipboard);
+    EXPECT_TRUE(toastTitles().isEmpty()) << "a copy is not a save";
+    shareSheet->completion(ShareSheet::Activity::saveToFile);
+    EXPECT_EQ(toastTitles(), QStringList{SaveSuccessTextInfo().title});
+    Animator::shared().setInstant(true);
+}
+
+TEST_F(ResultPage, TheLastRowComesToRestAboveTheHomeIndicator)
+{
+    auto *page = open(imageArtwork());
+    StackScrollView *scroll = page->contentScrollView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scroll->setContentOffset(scroll->maximumContentOffset());
+    const QWidget *lastRow = page->artInfoStackView()->arrangedSubviews().last();
+    const int bottom = lastRow->mapTo(&window, QPoint(0, lastRow->height())).y();
+    const int homeIndicatorTop = window.height() - window.safeAreaInsets().bottom();
+    ASSERT_GT(window.safeAreaInsets().bottom(), 0);
+    EXPECT_NEAR(bottom, homeIndicatorTop - ArtPageBuilder::pageBottomInset, 1);
+}
+
 TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
 {
     photoLibrary->error = PhotoLibrary::SaveError::writeFailed;
@@ -339,7 +364,7 @@ TEST_F(ResultPage, BarItemsCloseAndOpenTheFeedbackForm)
     CallLog::shared().clear();
     auto *page = open(textArtwork(), false);
     page->feedbackAction();
-    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm.toString())});
+    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::feedbackForm())});
 
     page->cancelBarButtonTapped();
     EXPECT_EQ(opener->presentedViewController(), nullptr);

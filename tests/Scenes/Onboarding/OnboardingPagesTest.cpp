@@ -9,11 +9,13 @@
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Controls/PageControl.h"
+#include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "Scenes/Onboarding/Loading/OnboardingLoadingViewController.h"
 #include "Scenes/Onboarding/OnboardingPageLayout.h"
 #include "Scenes/Onboarding/StartPage/StartPageViewController.h"
+#include "Scenes/Onboarding/Tutorial/TutorialCollectionViewCell.h"
 #include "Scenes/Onboarding/Tutorial/TutorialViewController.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeUrlOpener.h"
@@ -132,8 +134,8 @@ TEST_F(OnboardingPages, NoticeLinksOpenOutsideTheApp)
     CallLog::shared().clear();
     auto *start = new StartPageViewController;
     FirstLaunchPage page(start);
-    emit start->conditionAndPolicyLabel()->linkActivated(AppLinks::privacyPolicy.toString());
-    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::privacyPolicy.toString())});
+    emit start->conditionAndPolicyLabel()->linkActivated(AppLinks::privacyPolicy());
+    EXPECT_EQ(CallLog::shared().calls(), QStringList{u"open(%1)"_s.arg(AppLinks::privacyPolicy())});
     UrlOpener::setShared(nullptr);
 }
 
@@ -170,6 +172,33 @@ TEST_F(OnboardingPages, TutorialWalksItsPagesOnlyForward)
     // The dots stay above the button.
     EXPECT_EQ(page.frameOf(tutorial->instructionsPageControl()).bottom() + 1,
               page.frameOf(tutorial->continueButton()).top() - 32);
+}
+
+// A tablet's page is the phone's page grown: its picture shows narrower than the screen,
+// and the title and the text keep within it, the text's first line below it.
+TEST_F(OnboardingPages, TutorialTextsKeepWithinThePictureAsItShows)
+{
+    Fonts::load();
+    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.size.height());
+        TutorialViewController *tutorial = newTutorial();
+        FirstLaunchPage page(tutorial, profile);
+        const auto *cell = tutorial->view()->findChild<TutorialCollectionViewCell *>();
+        ASSERT_NE(cell, nullptr);
+        const QRect frame = page.frameOf(cell->stepImageView());
+        const QRectF shown = cell->stepImageView()->imageRect().translated(frame.topLeft());
+        for (const InsettedLabel *text : {cell->titleLabel(), cell->descriptionLabel()}) {
+            const QRect textFrame = page.frameOf(text);
+            EXPECT_GE(textFrame.left(), shown.left()) << text->objectName().toStdString();
+            EXPECT_LE(textFrame.right(), shown.right()) << text->objectName().toStdString();
+        }
+        // Where the text's tallest letters begin.
+        const InsettedLabel *description = cell->descriptionLabel();
+        const QFontMetricsF metrics(description->font());
+        const qreal ink = page.frameOf(description).top() + metrics.ascent() +
+                          metrics.tightBoundingRect(description->text()).top();
+        EXPECT_GE(ink, frame.bottom() + 1);
+    }
 }
 
 TEST_F(OnboardingPages, LastTutorialPageLeadsToOneLoadingScreen)

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsManager.h"
 
+#include <functional>
 #include <memory>
 
 // An analytics service that records what it is told, on the caller's thread.
@@ -27,6 +28,9 @@ public:
     void logEvent(Event event, const std::optional<AnalyticsParameters> &parameters) override
     {
         logged.append({event, parameters});
+        if (onLogged) {
+            onLogged(logged.last());
+        }
     }
     QList<Event> supportedEvents() const override { return supported; }
     void setUserProperty(const QString &key, const std::optional<AnalyticsValue> &value) override
@@ -45,6 +49,8 @@ public:
         return events;
     }
 
+    // Told of each event as it is logged, for tests that check what else has happened by then.
+    std::function<void(const LoggedEvent &)> onLogged;
     QList<Event> supported = Event::allEvents();
     QList<LoggedEvent> logged;
     QList<std::pair<QString, std::optional<AnalyticsValue>>> userProperties;

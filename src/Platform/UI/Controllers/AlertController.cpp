@@ -11,9 +11,11 @@
 namespace {
 
 // The phone's alert is 270 points wide; an action sheet keeps 8 points from the sides.
+// An alert's actions are 44 points high, a sheet's 57.
 constexpr int alertWidth = 270;
 constexpr int sheetMargin = 8;
-constexpr int actionHeight = 44;
+constexpr int alertActionHeight = 44;
+constexpr int sheetActionHeight = 57;
 constexpr int cornerRadius = 14;
 // A popover is as wide as the phone's, keeps this far from the window's sides, and its
 // arrow is this tall and twice as wide.
@@ -99,13 +101,15 @@ private:
 };
 
 // An action's button; a separator line runs above it unless it is first in its card.
-QPushButton *actionButton(const AlertController::Action &action, QWidget *parent, bool separatorAbove)
+QPushButton *actionButton(const AlertController::Action &action, AlertController::Style style,
+                          QWidget *parent, bool separatorAbove)
 {
     const AlertController::Look &look = AlertController::look();
     auto *button = new QPushButton(action.title, parent);
     button->setObjectName(QStringLiteral("alertAction:") + action.title);
     button->setFlat(true);
-    button->setFixedHeight(actionHeight);
+    button->setFixedHeight(style == AlertController::Style::actionSheet ? sheetActionHeight
+                                                                        : alertActionHeight);
     button->setCursor(Qt::PointingHandCursor);
     QFont font = look.actionFont;
     font.setBold(action.style == AlertController::ActionStyle::cancel);
@@ -207,9 +211,8 @@ QWidget *AlertController::loadView()
         label->setContentsMargins(16, 0, 16, 0);
         column->addWidget(label);
     };
-    QFont titleFont = look.titleFont;
-    titleFont.setBold(true);
-    addLabel(m_alertTitle, titleFont, m_style == Style::alert ? look.text : look.secondaryText, "alertTitle");
+    addLabel(m_alertTitle, m_style == Style::alert ? look.titleFont : look.sheetTitleFont,
+             m_style == Style::alert ? look.text : look.secondaryText, "alertTitle");
     addLabel(m_message, look.messageFont, m_style == Style::alert ? look.text : look.secondaryText,
              "alertMessage");
     for (const auto &setup : m_textFieldSetups) {
@@ -239,12 +242,12 @@ QWidget *AlertController::loadView()
             cancelCard = new Card(backdrop);
             auto *cancelColumn = new QVBoxLayout(cancelCard);
             cancelColumn->setContentsMargins(0, 0, 0, 0);
-            QPushButton *button = actionButton(action, cancelCard, false);
+            QPushButton *button = actionButton(action, m_style, cancelCard, false);
             cancelColumn->addWidget(button);
             connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
             continue;
         }
-        QPushButton *button = actionButton(action, card, hasText || column->count() > 0);
+        QPushButton *button = actionButton(action, m_style, card, hasText || column->count() > 0);
         column->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
     }
@@ -299,8 +302,8 @@ QWidget *AlertController::loadView()
             const int left = (area.width() - width) / 2;
             int bottom = area.height() - m_alert->safeAreaInsets().bottom() - sheetMargin;
             if (m_cancelCard) {
-                m_cancelCard->setGeometry(left, bottom - actionHeight, width, actionHeight);
-                bottom -= actionHeight + sheetMargin;
+                m_cancelCard->setGeometry(left, bottom - sheetActionHeight, width, sheetActionHeight);
+                bottom -= sheetActionHeight + sheetMargin;
             }
             const int height = cardHeight(width);
             m_card->setGeometry(left, bottom - height, width, height);

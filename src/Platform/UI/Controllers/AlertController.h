@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Theme/Fonts.h"
 #include "ViewController.h"
 
 #include <QColor>
@@ -46,7 +47,8 @@ public:
         std::function<void()> handler;
     };
 
-    // The look of every alert: the phone's dark alert unless the app sets another.
+    // The look of every alert: the phone's dark alert unless the app sets another, in
+    // the system font at the phone's sizes. Made on first use, after the fonts are loaded.
     struct Look
     {
         QColor card{0x2C, 0x2C, 0x2E};
@@ -56,9 +58,10 @@ public:
         QColor destructive{0xFF, 0x45, 0x3A};
         QColor separator{0x48, 0x48, 0x4A};
         QColor backdrop{0, 0, 0, 100};
-        QFont titleFont;
-        QFont messageFont;
-        QFont actionFont;
+        QFont titleFont = Fonts::systemFont(17, QFont::Bold);
+        QFont sheetTitleFont = Fonts::systemFont(13, QFont::Bold); // an action sheet's title
+        QFont messageFont = Fonts::systemFont(13);
+        QFont actionFont = Fonts::systemFont(17);
     };
 
     AlertController(const QString &title, const QString &message, Style style);

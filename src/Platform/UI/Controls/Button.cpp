@@ -74,11 +74,30 @@ void Button::setCornerRadius(qreal radius)
     update();
 }
 
+void Button::setBorder(qreal width, const QColor &color)
+{
+    m_borderWidth = width;
+    m_borderColor = color;
+    update();
+}
+
 void Button::setContentInsets(const QMargins &insets)
 {
     m_contentInsets = insets;
     updateGeometry();
     update();
+}
+
+void Button::setImageTitleSpacing(qreal spacing)
+{
+    m_imageTitleSpacing = spacing;
+    updateGeometry();
+    update();
+}
+
+qreal Button::spacingBetween(const QSizeF &image, const QString &title) const
+{
+    return image.isEmpty() || title.isEmpty() ? 0.0 : m_imageTitleSpacing;
 }
 
 void Button::setAction(std::function<void()> action)
@@ -115,6 +134,12 @@ void Button::setTakesFocus(bool takesFocus)
     setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
+void Button::setDisabledAlpha(qreal alpha)
+{
+    m_disabledAlpha = alpha;
+    update();
+}
+
 QSizeF Button::imageSize() const
 {
     return m_image.isNull() ? QSizeF(0.0, 0.0) : m_image.deviceIndependentSize();
@@ -127,7 +152,8 @@ QSize Button::sizeHint() const
     const QFontMetricsF metrics(font());
     const int titleWidth = m_title.isEmpty() ? 0 : qCeil(metrics.horizontalAdvance(m_title));
     const int titleHeight = m_title.isEmpty() ? 0 : qCeil(metrics.height());
-    const QSize content(qCeil(image.width()) + titleWidth, std::max(qCeil(image.height()), titleHeight));
+    const QSize content(qCeil(image.width() + spacingBetween(image, m_title)) + titleWidth,
+                        std::max(qCeil(image.height()), titleHeight));
     return content + QSize(m_contentInsets.left() + m_contentInsets.right(),
                            m_contentInsets.top() + m_contentInsets.bottom());
 }
@@ -171,7 +197,7 @@ void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setOpacity(m_pressAlpha * (isEnabled() ? 1.0 : disabledAlpha));
+    painter.setOpacity(shownAlpha());
     const QPointF centre = QRectF(rect()).center();
     painter.translate(centre);
     painter.scale(m_pressScale, m_pressScale);
@@ -182,6 +208,13 @@ void Button::paintEvent(QPaintEvent *)
         painter.setBrush(m_backgroundColor);
         painter.drawRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
     }
+    if (m_borderWidth > 0.0 && m_borderColor.alpha() > 0) {
+        const qreal half = m_borderWidth / 2.0;
+        painter.setPen(QPen(m_borderColor, m_borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), m_cornerRadius - half,
+                                m_cornerRadius - half);
+    }
 
     // Image and title side by side, the image on the leading side, centred together.
     const QRectF content = QRectF(rect()).marginsRemoved(QMarginsF(m_contentInsets));
@@ -190,13 +223,14 @@ void Button::paintEvent(QPaintEvent *)
         image.scale(image.boundedTo(content.size()), Qt::KeepAspectRatio);
     }
     const QFontMetricsF metrics(font());
-    const qreal titleRoom = std::max<qreal>(content.width() - image.width(), 0.0);
+    const qreal spacing = spacingBetween(image, m_title);
+    const qreal titleRoom = std::max<qreal>(content.width() - image.width() - spacing, 0.0);
     const QString title = metrics.elidedText(m_title, Qt::ElideMiddle, titleRoom);
     const qreal titleWidth = title.isEmpty() ? 0.0 : std::min(metrics.horizontalAdvance(title), titleRoom);
-    const qreal left = content.center().x() - (image.width() + titleWidth) / 2.0;
+    const qreal left = content.center().x() - (image.width() + spacing + titleWidth) / 2.0;
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const qreal imageLeft = mirrored ? left + titleWidth : left;
-    const qreal titleLeft = mirrored ? left : left + image.width();
+    const qreal imageLeft = mirrored ? left + titleWidth + spacing : left;
+    const qreal titleLeft = mirrored ? left : left + image.width() + spacing;
 
     if (!image.isEmpty()) {
         const QRectF imageRect(QPointF(imageLeft, content.center().y() - image.height() / 2.0), image);

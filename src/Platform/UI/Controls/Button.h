@@ -25,8 +25,8 @@ public:
     // The press animation's end values.
     static constexpr qreal pressedScale = 0.9;
     static constexpr qreal pressedAlpha = 0.6;
-    // How much of a disabled button shows.
-    static constexpr qreal disabledAlpha = 0.5;
+    // How much of a disabled button shows, unless a screen sets its own.
+    static constexpr qreal defaultDisabledAlpha = 0.5;
 
     explicit Button(QWidget *parent = nullptr);
 
@@ -44,8 +44,12 @@ public:
 
     void setBackgroundColor(const QColor &color);
     void setCornerRadius(qreal radius);
+    // A line of `width` inside the button's rounded edge; no colour draws none.
+    void setBorder(qreal width, const QColor &color);
     // Room between the edges and the image and title.
     void setContentInsets(const QMargins &insets);
+    // Room between the image and the title, when the button has both.
+    void setImageTitleSpacing(qreal spacing);
 
     void setAction(std::function<void()> action);
     // The feedback played before the action (none unless a screen says otherwise).
@@ -59,6 +63,11 @@ public:
     bool isPressAnimated() const { return m_pressAnimated; }
     // A button that takes no focus leaves text editing going when tapped.
     void setTakesFocus(bool takesFocus);
+    qreal disabledAlpha() const { return m_disabledAlpha; }
+    void setDisabledAlpha(qreal alpha);
+
+    // The alpha the button is drawn with now: the press animation's, dimmed while disabled.
+    qreal shownAlpha() const { return m_pressAlpha * (isEnabled() ? 1.0 : m_disabledAlpha); }
 
     qreal pressScale() const { return m_pressScale; }
     qreal pressAlpha() const { return m_pressAlpha; }
@@ -76,6 +85,8 @@ private:
     // always head for the resting look).
     void followDownState();
     QSizeF imageSize() const;
+    // The spacing when there is an image and a title to keep apart.
+    qreal spacingBetween(const QSizeF &image, const QString &title) const;
     void updateShownImage();
 
     QString m_title;
@@ -85,7 +96,11 @@ private:
     QImage m_shownImage; // the image, tinted when there is a tint colour
     QColor m_backgroundColor = Qt::transparent;
     qreal m_cornerRadius = 0.0;
+    qreal m_borderWidth = 0.0;
+    QColor m_borderColor;
     QMargins m_contentInsets;
+    qreal m_imageTitleSpacing = 0.0;
+    qreal m_disabledAlpha = defaultDisabledAlpha;
 
     std::function<void()> m_action;
     HapticMode m_hapticMode = HapticMode::none;

@@ -231,6 +231,11 @@ void TextView::keyPressEvent(QKeyEvent *event)
     // control character (a shortcut), or a line break for Return.
     QString typed = event->text();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_returnKeyEndsEditing) {
+            event->accept();
+            endEditing();
+            return;
+        }
         typed = QStringLiteral("\n");
     } else if (std::any_of(typed.cbegin(), typed.cend(),
                            [](QChar c) { return c.category() == QChar::Other_Control; })) {

@@ -63,6 +63,11 @@ public:
     // Gives up the focus and with it the editing.
     void endEditing();
 
+    // The return key as the keyboard's done key: pressing it ends editing and types no
+    // line break. Line breaks that come in a paste are kept.
+    bool returnKeyEndsEditing() const { return m_returnKeyEndsEditing; }
+    void setReturnKeyEndsEditing(bool ends) { m_returnKeyEndsEditing = ends; }
+
 signals:
     void didBeginEditing();
     void didEndEditing();
@@ -97,6 +102,7 @@ private:
     bool m_placeholderShown = true;
     bool m_replacingText = false;
     bool m_dropping = false;
+    bool m_returnKeyEndsEditing = false;
     std::function<bool(const QString &)> m_allowsChange;
     // The text as the last allowed edit (or code) left it.
     QString m_allowedText;

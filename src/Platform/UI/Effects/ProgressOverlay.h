@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Theme/Fonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -14,9 +16,10 @@ class ProgressOverlay : public QWidget
     Q_OBJECT
 
 public:
-    // The overlay's look: a white box with a black ring and text until the app sets
-    // another. It is shared by the whole app and kept between showings; a showing takes
-    // the values of the moment it starts. (style() is this look, not the widget style.)
+    // The overlay's look: a white box with a black ring and text in the system font until
+    // the app sets another. It is shared by the whole app and kept between showings; a
+    // showing takes the values of the moment it starts. (style() is this look, not the
+    // widget style.) Made on first use, after the fonts are loaded.
     struct Style
     {
         int ringRadius = 18;
@@ -24,7 +27,7 @@ public:
         QColor ringColor{Qt::black};
         QColor backgroundColor{Qt::white}; // the box behind ring and text
         QColor textColor{Qt::black};
-        QFont textFont;
+        QFont textFont = Fonts::systemFont(15);
     };
 
     // The box's rounding, the room around and between its contents, and how wide the

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(imagesLog, "vesk.images")
 
@@ -15,14 +17,21 @@ QString iconPath(const QString &name)
     return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
 }
 
+// Painted art is a PNG, or a JPEG where a photo-like picture would make a large PNG.
 QString artPath(const QString &name)
 {
-    return QStringLiteral(":/art/") + name + QStringLiteral(".png");
+    const QString stem = QStringLiteral(":/art/") + ImageAssets::artFileStem(name);
+    const QString png = stem + QStringLiteral(".png");
+    const QString jpeg = stem + QStringLiteral(".jpg");
+    return QFile::exists(png) || !QFile::exists(jpeg) ? png : jpeg;
 }
 
+// Pictures are also loaded on workers.
 void warnOnce(const QString &name)
 {
+    static QMutex mutex;
     static QSet<QString> warned;
+    const QMutexLocker locker(&mutex);
     if (!warned.contains(name)) {
         warned.insert(name);
         qCWarning(imagesLog) << "no picture named" << name;
@@ -30,6 +39,11 @@ void warnOnce(const QString &name)
 }
 
 } // namespace
+
+QString ImageAssets::artFileStem(const QString &name)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
 
 bool ImageAssets::contains(const QString &name)
 {

@@ -2,9 +2,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// Between line coordinates (x along a line, y across lines) and the view's, for lines
+// that are columns: the two axes swap.
+QRectF transposed(const QRectF &rect)
+{
+    return {rect.y(), rect.x(), rect.height(), rect.width()};
+}
+
+} // namespace
+
 CollectionViewFlowLayout::CollectionViewFlowLayout(QObject *parent)
     : CollectionViewLayout(parent)
 {}
+
+void CollectionViewFlowLayout::setScrollDirection(Qt::Orientation direction)
+{
+    if (direction != m_scrollDirection) {
+        m_scrollDirection = direction;
+        invalidate();
+    }
+}
 
 void CollectionViewFlowLayout::setItemSize(const QSizeF &size)
 {
@@ -36,85 +55,112 @@ void CollectionViewFlowLayout::setLineSpacing(qreal spacing)
     }
 }
 
+qreal CollectionViewFlowLayout::lineLength() const
+{
+    const QMarginsF inset = sectionInset();
+    const qreal length = isVertical() ? room().width() - inset.left() - inset.right()
+                                      : room().height() - inset.top() - inset.bottom();
+    return std::max<qreal>(0.0, length);
+}
+
+qreal CollectionViewFlowLayout::lineStart() const
+{
+    return isVertical() ? sectionInset().left() : sectionInset().top();
+}
+
+qreal CollectionViewFlowLayout::sectionStartAcross() const
+{
+    return isVertical() ? sectionInset().top() : sectionInset().left();
+}
+
+qreal CollectionViewFlowLayout::sectionEndAcross() const
+{
+    return isVertical() ? sectionInset().bottom() : sectionInset().right();
+}
+
 void CollectionViewFlowLayout::prepareLayout()
 {
     m_frames.clear();
     m_sectionFirst = {0};
-    const qreal width = rowWidth();
-    qreal y = 0.0;
+    const qreal length = lineLength();
+    qreal across = 0.0;
     for (int section = 0; section < itemCounts().size(); ++section) {
         const int count = itemCounts().at(section);
         if (count > 0) {
-            y += sectionInset().top();
+            across += sectionStartAcross();
             QList<QRectF> row;
             qreal filled = 0.0;
             for (int item = 0; item < count; ++item) {
                 QSizeF size = m_sizeProvider ? m_sizeProvider({section, item}) : m_itemSize;
-                size.setWidth(std::min(size.width(), width));
-                if (!row.isEmpty() && filled + m_interitemSpacing + size.width() > width) {
-                    y = placeRowAt(row, y, false) + m_lineSpacing;
+                if (!isVertical()) {
+                    size.transpose();
+                }
+                size.setWidth(std::min(size.width(), length));
+                if (!row.isEmpty() && filled + m_interitemSpacing + size.width() > length) {
+                    across = placeRowAt(row, across, false) + m_lineSpacing;
                     filled = 0.0;
                 }
                 filled += (row.isEmpty() ? 0.0 : m_interitemSpacing) + size.width();
                 row.append(QRectF(QPointF(), size));
             }
-            y = placeRowAt(row, y, true) + sectionInset().bottom();
+            across = placeRowAt(row, across, true) + sectionEndAcross();
         }
         m_sectionFirst.append(m_frames.size());
     }
-    m_height = y;
+    m_extent = across;
 }
 
-qreal CollectionViewFlowLayout::rowWidth() const
+qreal CollectionViewFlowLayout::placeRowAt(QList<QRectF> &row, qreal across, bool lastRow)
 {
-    return std::max<qreal>(0.0, room().width() - sectionInset().left() - sectionInset().right());
-}
-
-qreal CollectionViewFlowLayout::placeRowAt(QList<QRectF> &row, qreal top, bool lastRow)
-{
-    placeRow(row, sectionInset().left(), rowWidth(), lastRow);
-    qreal height = 0.0;
+    // Rows that are full spread to both edges; columns stay packed from the top, so the
+    // cards of every column line up.
+    if (isVertical()) {
+        placeRow(row, lineStart(), lineLength(), lastRow);
+    } else {
+        packRow(row, lineStart());
+    }
+    qreal thickness = 0.0;
     for (const QRectF &frame : std::as_const(row)) {
-        height = std::max(height, frame.height());
+        thickness = std::max(thickness, frame.height());
     }
     for (QRectF &frame : row) {
-        frame.moveTop(top + (height - frame.height()) / 2.0);
-        m_frames.append(frame);
+        frame.moveTop(across + (thickness - frame.height()) / 2.0);
+        m_frames.append(isVertical() ? frame : transposed(frame));
     }
     row.clear();
-    return top + height;
+    return across + thickness;
 }
 
-void CollectionViewFlowLayout::placeRow(QList<QRectF> &row, qreal left, qreal width, bool lastRow) const
+void CollectionViewFlowLayout::placeRow(QList<QRectF> &row, qreal start, qreal length, bool lastRow) const
 {
     if (lastRow || row.size() == 1) {
-        packRow(row, left);
+        packRow(row, start);
         return;
     }
-    qreal itemsWidth = 0.0;
+    qreal itemsLength = 0.0;
     for (const QRectF &frame : std::as_const(row)) {
-        itemsWidth += frame.width();
+        itemsLength += frame.width();
     }
-    const qreal gap = (width - itemsWidth) / qreal(row.size() - 1);
-    qreal x = left;
+    const qreal gap = (length - itemsLength) / qreal(row.size() - 1);
+    qreal position = start;
     for (QRectF &frame : row) {
-        frame.moveLeft(x);
-        x += frame.width() + gap;
+        frame.moveLeft(position);
+        position += frame.width() + gap;
     }
 }
 
-void CollectionViewFlowLayout::packRow(QList<QRectF> &row, qreal left) const
+void CollectionViewFlowLayout::packRow(QList<QRectF> &row, qreal start) const
 {
-    qreal x = left;
+    qreal position = start;
     for (QRectF &frame : row) {
-        frame.moveLeft(x);
-        x += frame.width() + m_interitemSpacing;
+        frame.moveLeft(position);
+        position += frame.width() + m_interitemSpacing;
     }
 }
 
 QSizeF CollectionViewFlowLayout::layoutContentSize() const
 {
-    return {room().width(), m_height};
+    return isVertical() ? QSizeF(room().width(), m_extent) : QSizeF(m_extent, room().height());
 }
 
 QRectF CollectionViewFlowLayout::layoutFrame(const IndexPath &indexPath) const

@@ -1,6 +1,6 @@
 #include "LeftAlignedCollectionViewFlowLayout.h"
 
-void LeftAlignedCollectionViewFlowLayout::placeRow(QList<QRectF> &row, qreal left, qreal, bool) const
+void LeftAlignedCollectionViewFlowLayout::placeRow(QList<QRectF> &row, qreal start, qreal, bool) const
 {
-    packRow(row, left);
+    packRow(row, start);
 }

@@ -12,5 +12,5 @@ public:
     using CollectionViewFlowLayout::CollectionViewFlowLayout;
 
 protected:
-    void placeRow(QList<QRectF> &row, qreal left, qreal width, bool lastRow) const override;
+    void placeRow(QList<QRectF> &row, qreal start, qreal length, bool lastRow) const override;
 };

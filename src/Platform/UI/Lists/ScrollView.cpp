@@ -1,6 +1,7 @@
 #include "ScrollView.h"
 
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/Window.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -65,18 +66,30 @@ void ScrollView::setContentInset(const QMarginsF &inset)
     updateGeometryForContent();
 }
 
+void ScrollView::setInsetsContentForSafeArea(bool on)
+{
+    m_insetsContentForSafeArea = on;
+    updateGeometryForContent();
+}
+
+QMarginsF ScrollView::adjustedContentInset() const
+{
+    return m_insetsContentForSafeArea ? m_contentInset + QMarginsF(Window::safeAreaInsets(this))
+                                      : m_contentInset;
+}
+
 QSizeF ScrollView::scrollRange() const
 {
-    const qreal width =
-        m_contentSize.width() + m_contentInset.left() + m_contentInset.right() - this->width();
-    const qreal height =
-        m_contentSize.height() + m_contentInset.top() + m_contentInset.bottom() - this->height();
+    const QMarginsF inset = adjustedContentInset();
+    const qreal width = m_contentSize.width() + inset.left() + inset.right() - this->width();
+    const qreal height = m_contentSize.height() + inset.top() + inset.bottom() - this->height();
     return {std::max<qreal>(0.0, width), std::max<qreal>(0.0, height)};
 }
 
 QPointF ScrollView::minimumContentOffset() const
 {
-    return {-m_contentInset.left(), -m_contentInset.top()};
+    const QMarginsF inset = adjustedContentInset();
+    return {-inset.left(), -inset.top()};
 }
 
 QPointF ScrollView::maximumContentOffset() const
@@ -149,7 +162,7 @@ void ScrollView::applyOffset()
 
 void ScrollView::scrollToRect(const QRectF &rect, ScrollPosition position, bool animated)
 {
-    const QRectF room = QRectF(QPointF(0, 0), QSizeF(size())) - m_contentInset;
+    const QRectF room = QRectF(QPointF(0, 0), QSizeF(size())) - adjustedContentInset();
     QPointF target = contentOffset();
     switch (position) {
     case ScrollPosition::none:
@@ -178,7 +191,7 @@ void ScrollView::scrollToRect(const QRectF &rect, ScrollPosition position, bool 
 
 void ScrollView::scrollRectToVisible(const QRectF &rect, bool animated)
 {
-    const QRectF visible = visibleContentRect() - m_contentInset;
+    const QRectF visible = visibleContentRect() - adjustedContentInset();
     QPointF target = contentOffset();
     const auto axis = [](qreal start, qreal end, qreal visibleStart, qreal visibleEnd) {
         if (end - start > visibleEnd - visibleStart || start < visibleStart) {
@@ -237,6 +250,13 @@ void ScrollView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     viewportDidChange();
+    updateGeometryForContent();
+}
+
+void ScrollView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Where the view stands in the window is known now.
     updateGeometryForContent();
 }
 

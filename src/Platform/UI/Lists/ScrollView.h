@@ -35,6 +35,13 @@ public:
     void setContentSize(const QSizeF &size);
     QMarginsF contentInset() const { return m_contentInset; }
     void setContentInset(const QMarginsF &inset);
+    // With this on, the view adds to its content inset the part of the window's safe-area
+    // insets that it overlaps where it stands, as the phone does for a page that runs
+    // under the home indicator: the content scrolls beneath it but comes to rest clear
+    // of it. Off by default.
+    void setInsetsContentForSafeArea(bool on);
+    // The content inset with that part of the safe area added when it is on.
+    QMarginsF adjustedContentInset() const;
 
     QPointF contentOffset() const;
     // Clamped to the content; an animated change runs through the Animator and any move
@@ -83,6 +90,7 @@ protected:
     static QRect pixelRect(const QRectF &rect);
 
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -113,6 +121,7 @@ private:
     QWidget *m_contentView;
     QSizeF m_contentSize;
     QMarginsF m_contentInset;
+    bool m_insetsContentForSafeArea = false;
     // The offset as a distance from where the view rests (the left or, mirrored, the right
     // end, and the top), so that it survives changes of the content and the view.
     QPointF m_fromStart;

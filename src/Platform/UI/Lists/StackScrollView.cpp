@@ -16,6 +16,27 @@ void StackScrollView::viewportDidChange()
     fitContent();
 }
 
+void StackScrollView::revealAfterNextLayout(QWidget *view)
+{
+    m_revealed = view;
+}
+
+StackScrollView *StackScrollView::enclosing(const QWidget *view)
+{
+    for (QWidget *around = view ? view->parentWidget() : nullptr; around; around = around->parentWidget()) {
+        if (auto *page = qobject_cast<StackScrollView *>(around)) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+void StackScrollView::touchBegan(const QPointF &)
+{
+    // The user takes over.
+    m_revealed = nullptr;
+}
+
 void StackScrollView::tapped(const QPointF &)
 {
     emit backgroundTapped();
@@ -27,4 +48,7 @@ void StackScrollView::fitContent()
     const int stackHeight = m_stackView->heightForWidth(stackWidth);
     m_stackView->setGeometry(0, qRound(m_stackTop), stackWidth, stackHeight);
     setContentSize(QSizeF(stackWidth, m_stackTop + stackHeight));
+    if (const QPointer<QWidget> view = std::exchange(m_revealed, nullptr); view && !isDragging()) {
+        scrollRectToVisible(QRectF(view->mapTo(contentView(), QPoint(0, 0)), view->size()), false);
+    }
 }

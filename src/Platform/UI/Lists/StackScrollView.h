@@ -16,11 +16,20 @@ public:
 
     StackView *stackView() const { return m_stackView; }
 
+    // Once the stack has taken its next height, scrolls at once, as little as needed, to
+    // show all of `view` (one of the page's views) above the bottom inset. A view that
+    // grows asks for it at each step, and the page follows it as it opens. A press on the
+    // page drops the request.
+    void revealAfterNextLayout(QWidget *view);
+    // The page that `view` lies on, if any.
+    static StackScrollView *enclosing(const QWidget *view);
+
 signals:
     void backgroundTapped();
 
 protected:
     void viewportDidChange() override;
+    void touchBegan(const QPointF &contentPoint) override;
     void tapped(const QPointF &contentPoint) override;
 
 private:
@@ -28,4 +37,5 @@ private:
 
     StackView *m_stackView;
     qreal m_stackTop;
+    QPointer<QWidget> m_revealed;
 };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
@@ -102,6 +103,7 @@ bool Fonts::load(const QStringList &directories)
             fonts.arabicFamily = family;
         }
     }
+    QGuiApplication::setFont(systemFont(defaultSystemFontSize));
     return complete;
 }
 
@@ -127,5 +129,12 @@ QFont Fonts::font(const QString &name, qreal size)
     const auto face = std::find_if(std::begin(faces), std::end(faces),
                                    [&name](const Face &candidate) { return candidate.name == name; });
     font.setWeight(face->weight);
+    return font;
+}
+
+QFont Fonts::systemFont(qreal size, QFont::Weight weight)
+{
+    QFont font = Fonts::font(QStringLiteral("ApercuPro-Regular"), size);
+    font.setWeight(weight);
     return font;
 }

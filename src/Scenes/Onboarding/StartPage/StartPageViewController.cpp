@@ -86,8 +86,8 @@ QLabel *StartPageViewController::makeNotice()
     notice->setObjectName(u"conditionAndPolicy"_s);
     notice->setTextFormat(Qt::RichText);
     notice->setText(legalNotice(localizedString(u"ConditionAndPolicy"_s),
-                                {{localizedString(u"TermsAndConditions"_s), AppLinks::termsOfUse},
-                                 {localizedString(u"PrivacyPolicy"_s), AppLinks::privacyPolicy}}));
+                                {{localizedString(u"TermsAndConditions"_s), QUrl(AppLinks::termsOfUse())},
+                                 {localizedString(u"PrivacyPolicy"_s), QUrl(AppLinks::privacyPolicy())}}));
     notice->setFont(AppFonts::medium(noticeFontSize * scale));
     ViewPalette::setColor(notice, QPalette::WindowText, AppColors::secondaryTextColor());
     notice->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
+#include "Common/Views/RowSeparator.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 
@@ -36,11 +37,7 @@ void StringListSelectionTableViewViewCell::paintEvent(QPaintEvent *)
     if (isHighlighted() || isSelected()) {
         painter.fillRect(rect(), AppColors::withAlpha(AppColors::primaryTextColor(), highlightAlpha));
     }
-    // One device pixel high, inset at the leading side only.
-    const qreal hairline = 1.0 / devicePixelRatioF();
-    const qreal left = isRightToLeft() ? 0.0 : separatorInset;
-    painter.fillRect(QRectF(left, height() - hairline, width() - separatorInset, hairline),
-                     AppColors::withAlpha(AppColors::primaryTextColor(), separatorAlpha));
+    RowSeparator::paint(painter, *this, separatorInset);
 }
 
 void StringListSelectionTableViewViewCell::changeEvent(QEvent *event)

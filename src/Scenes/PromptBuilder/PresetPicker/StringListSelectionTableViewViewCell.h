@@ -15,8 +15,7 @@ public:
     // The default cell's margins on both sides; the separator starts as far in.
     static constexpr int sideInset = 16;
     static constexpr int separatorInset = 16;
-    // Faint on the dark background, as the phone's own separators and pressed rows are.
-    static constexpr qreal separatorAlpha = 0.15;
+    // Faint on the dark background, as the phone's own pressed rows are.
     static constexpr qreal highlightAlpha = 0.2;
 
     explicit StringListSelectionTableViewViewCell(QWidget *parent = nullptr);

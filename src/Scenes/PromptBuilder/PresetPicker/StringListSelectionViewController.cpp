@@ -12,8 +12,6 @@
 #include "Platform/UI/Lists/TableView.h"
 #include "StringListSelectionTableViewViewCell.h"
 
-#include <QEvent>
-
 using namespace Qt::StringLiterals;
 
 StringListSelectionViewController::StringListSelectionViewController(QObject *parent)
@@ -46,7 +44,6 @@ void StringListSelectionViewController::setupView()
     root->setObjectName(u"stringListSelection"_s);
     // The sheet's blurred material shows through.
     root->setAutoFillBackground(false);
-    root->installEventFilter(this);
     m_layout = new AnchorLayout(root);
     if (NavigationController *navigation = navigationController()) {
         NavigationBar *bar = navigation->navigationBar();
@@ -94,22 +91,7 @@ void StringListSelectionViewController::updateEmptyState()
     m_listTableView->setHidden(!hasItems);
 }
 
-void StringListSelectionViewController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    updateSafeArea();
-}
-
-bool StringListSelectionViewController::eventFilter(QObject *watched, QEvent *event)
-{
-    // Only once the view has come to rest does the window's safe area fall where it will stay.
-    if (watched == view() && event->type() == QEvent::Resize && isAppeared()) {
-        updateSafeArea();
-    }
-    return BaseViewController::eventFilter(watched, event);
-}
-
-void StringListSelectionViewController::updateSafeArea()
+void StringListSelectionViewController::viewSafeAreaInsetsDidChange()
 {
     if (m_layout) {
         m_layout->setSafeAreaInsets(safeAreaInsets());

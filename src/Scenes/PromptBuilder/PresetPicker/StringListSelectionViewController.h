@@ -41,8 +41,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void viewSafeAreaInsetsDidChange() override;
 
 private:
     QList<std::shared_ptr<const SelectionListItemProtocol>> items() const;
@@ -52,7 +51,6 @@ private:
     void setupTableView();
     void setupEmptyView();
     void updateEmptyState();
-    void updateSafeArea();
     void emptyStateAction();
 
     QPointer<AnchorLayout> m_layout;

@@ -162,7 +162,34 @@ TEST_F(ButtonTest, ADisabledButtonIsDimmedAndDoesNothing)
     button->click();
 
     EXPECT_EQ(actionRuns, 0);
-    EXPECT_NEAR(painted(*button).pixelColor(button->rect().center()).alphaF(), Button::disabledAlpha, 0.01);
+    EXPECT_NEAR(painted(*button).pixelColor(button->rect().center()).alphaF(), Button::defaultDisabledAlpha,
+                0.01);
+}
+
+// A screen may dim a disabled button by its own amount; a press that ends while it is
+// disabled still leaves it at that amount.
+TEST_F(ButtonTest, ADisabledButtonShowsItsOwnDimmingAfterAPress)
+{
+    button->setBackgroundColor(Qt::red);
+    button->setDisabledAlpha(0.6);
+    button->setAction([this] { button->setEnabled(false); });
+    perform(*button, Touch::press);
+    perform(*button, Touch::liftInside);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_DOUBLE_EQ(button->shownAlpha(), 0.6);
+    EXPECT_NEAR(painted(*button).pixelColor(button->rect().center()).alphaF(), 0.6, 0.01);
+}
+
+TEST_F(ButtonTest, ABorderRunsInsideTheRoundedEdge)
+{
+    button->resize(100, 32);
+    button->setCornerRadius(16);
+    button->setBorder(2, Qt::green);
+    const QImage image = painted(*button);
+    EXPECT_EQ(image.pixelColor(50, 0), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(50, 31), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(50, 16).alpha(), 0) << "no fill inside";
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "the corner stays round";
 }
 
 TEST_F(ButtonTest, PlaysItsFeedbackBeforeTheActionOnlyWhileTheSwitchIsOn)
@@ -263,6 +290,37 @@ TEST_F(ButtonTest, SizesItselfToImageTitleAndInsets)
 
     button->setImage(QImage());
     EXPECT_EQ(button->sizeHint(), QSize(titleWidth + 28, titleHeight + 12)) << "title only";
+}
+
+TEST_F(ButtonTest, KeepsItsImageAndTitleApartInEitherDirection)
+{
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::blue);
+    button->setImage(image);
+    button->setTitle(QStringLiteral("Upload"));
+    button->setTitleColor(Qt::white);
+    const int together = button->sizeHint().width();
+    button->setImageTitleSpacing(8);
+    EXPECT_EQ(button->sizeHint().width(), together + 8);
+    button->resize(button->sizeHint());
+
+    const int width = button->width();
+    const int middle = button->height() / 2;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool mirrored = direction == Qt::RightToLeft;
+        button->setLayoutDirection(direction);
+        const QImage shown = painted(*button);
+        // The image on the leading side, then the spacing (its inner columns, clear of any
+        // smoothing at the edges), then the title.
+        EXPECT_EQ(shown.pixelColor(mirrored ? width - 5 : 5, middle), QColor(Qt::blue)) << mirrored;
+        const int gapStart = mirrored ? width - 17 : 11;
+        for (int x = gapStart; x < gapStart + 6; ++x) {
+            for (int y = 0; y < shown.height(); ++y) {
+                ASSERT_EQ(shown.pixelColor(x, y).alpha(), 0)
+                    << "mirrored " << mirrored << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(ButtonPress, SpringsTheSizeAndFadesTheAlpha)

@@ -143,6 +143,35 @@ TEST_F(TextInput, PastingReportsThePasteAndInsertsThePlainText)
     EXPECT_GT(changed.count(), typed);
 }
 
+// Where the return key is the keyboard's done key it ends editing instead of typing a
+// line break; a pasted line break still goes in.
+TEST_F(TextInput, ReturnKeyEndsEditingOnlyWhereItIsTheDoneKey)
+{
+    edit(textView);
+    QTest::keyClicks(textView, QStringLiteral("a"));
+    QTest::keyClick(textView, Qt::Key_Return);
+    EXPECT_EQ(textView->text(), QStringLiteral("a\n"));
+    EXPECT_TRUE(textView->isEditing());
+
+    textView->setReturnKeyEndsEditing(true);
+    textView->setText({});
+    QSignalSpy ended(textView, &TextView::didEndEditing);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        edit(textView);
+        QTest::keyClicks(textView, QStringLiteral("b"));
+        QTest::keyClick(textView, key);
+        EXPECT_FALSE(textView->isEditing());
+    }
+    EXPECT_EQ(ended.count(), 2);
+    EXPECT_EQ(textView->text(), QStringLiteral("bb"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+    edit(textView);
+    QTest::keySequence(textView, QKeySequence::Paste);
+    EXPECT_EQ(textView->text(), QStringLiteral("bbone\ntwo"));
+    EXPECT_TRUE(textView->isEditing());
+}
+
 // The wide inset keeps the text clear of buttons on the trailing side, and the cursor
 // of an empty input waits at the leading edge of the text, visible.
 TEST_F(TextInput, TextKeepsItsInsetsAndStartsAtTheLeadingSideInEitherDirection)

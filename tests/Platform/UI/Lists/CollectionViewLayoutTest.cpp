@@ -158,6 +158,38 @@ TEST(CollectionViewLayout, FlowCentresItemsOnTheirRow)
     EXPECT_EQ(flow.frameForItem({0, 1}), QRectF(65, 15, 50, 20));
 }
 
+// Sideways, the lines are columns: cards fill a column from the top the inter-item
+// spacing apart, and columns follow each other the line spacing apart.
+TEST(CollectionViewLayout, SidewaysFlowFillsColumnsFromTheTop)
+{
+    CollectionViewFlowLayout flow;
+    flow.setScrollDirection(Qt::Horizontal);
+    flow.setItemSize({100, 132});
+    flow.setInteritemSpacing(8);
+    flow.setLineSpacing(10);
+    flow.setSectionInset({24, 0, 24, 0});
+
+    // Two cards fit 280 (132 + 8 + 132), in every column alike.
+    flow.prepare({4}, {300, 280});
+    EXPECT_EQ(
+        framesOf(flow, {4}),
+        (QList<QRectF>{{24, 0, 100, 132}, {24, 140, 100, 132}, {134, 0, 100, 132}, {134, 140, 100, 132}}));
+    EXPECT_EQ(flow.contentSize(), QSizeF(24 + 100 + 10 + 100 + 24, 280));
+
+    // One fits 132: a single row of columns.
+    flow.prepare({3}, {300, 132});
+    EXPECT_EQ(framesOf(flow, {3}),
+              (QList<QRectF>{{24, 0, 100, 132}, {134, 0, 100, 132}, {244, 0, 100, 132}}));
+
+    // Items of their own widths, centred across their column, read from the right when
+    // mirrored.
+    flow.setItemSizeProvider([](const IndexPath &path) { return QSizeF(path.item == 0 ? 60 : 80, 40); });
+    flow.setMirrored(true);
+    flow.prepare({2}, {400, 40});
+    EXPECT_EQ(framesOf(flow, {2}),
+              (QList<QRectF>{{400 - 24 - 60, 0, 60, 40}, {400 - 24 - 60 - 10 - 80, 0, 80, 40}}));
+}
+
 TEST(CollectionViewLayout, ChipsNeverReachPastTheRightEdge)
 {
     LeftAlignedCollectionViewFlowLayout chips;

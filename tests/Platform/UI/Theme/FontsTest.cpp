@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QLabel>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -65,6 +66,23 @@ TEST_F(FontsTest, ArabicTextIsDrawnWithNotoSansArabic)
               QStringList{QStringLiteral("Noto Sans Arabic")});
     EXPECT_EQ(familiesDrawing(QStringLiteral("Hello \u0645\u0631\u062D\u0628\u0627"), font),
               (QStringList{QStringLiteral("Inter"), QStringLiteral("Noto Sans Arabic")}));
+}
+
+TEST_F(FontsTest, TheSystemFontIsTheAppsSansAndTheDefaultOfWhatSetsNoFont)
+{
+    const QFont bold = Fonts::systemFont(17, QFont::Bold);
+    EXPECT_EQ(QRawFont::fromFont(bold).familyName(), QStringLiteral("Inter"));
+    EXPECT_EQ(QRawFont::fromFont(bold).styleName(), QStringLiteral("Bold"));
+    EXPECT_EQ(bold.pixelSize(), 17);
+    EXPECT_EQ(familiesDrawing(QStringLiteral("\u062A\u0646\u0628\u064A\u0647"), Fonts::systemFont(13)),
+              QStringList{QStringLiteral("Noto Sans Arabic")});
+
+    // A plain label, as Qt's own dialogs are made of.
+    const QLabel plain(QStringLiteral("Look in:"));
+    EXPECT_EQ(QFontInfo(plain.font()).family(), QStringLiteral("Inter"));
+    EXPECT_EQ(plain.font().pixelSize(), qRound(Fonts::defaultSystemFontSize));
+    EXPECT_EQ(familiesDrawing(QStringLiteral("\u0627\u0644\u0628\u062D\u062B"), plain.font()),
+              QStringList{QStringLiteral("Noto Sans Arabic")});
 }
 
 TEST_F(FontsTest, AnUnknownNameOrAMissingFileFallsBackToTheDefaultFont)

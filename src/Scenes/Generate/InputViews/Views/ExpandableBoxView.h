@@ -27,7 +27,8 @@ public:
 
     bool isExpanded() const { return m_isExpanded; }
 
-    // Opens the box when closed, closes it when open, and then tells the delegate.
+    // Opens the box when closed, closes it when open, and then tells the delegate. On a
+    // scrolling page an opening box scrolls into view.
     void didTapSelectionRow();
 
 protected:

@@ -56,6 +56,7 @@ ExpandableImagePickerView::ExpandableImagePickerView(const ExpandableImagePicker
     m_uploadButton->setTintColor(uploadColor);
     m_uploadButton->setTitleColor(uploadColor);
     m_uploadButton->setFont(AppFonts::medium(14));
+    m_uploadButton->setImageTitleSpacing(uploadIconSpacing);
     m_uploadButton->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_selectedImageView->setObjectName(QStringLiteral("selectedImageView"));

@@ -24,6 +24,7 @@ public:
     static constexpr int imageAreaCornerRadius = 12;
     static constexpr int clearButtonSide = 32;
     static constexpr int clearButtonInset = 4;
+    static constexpr int uploadIconSpacing = 8; // between the upload prompt's icon and its text
     static constexpr int sliderHeight = 24;
     static constexpr qreal inertSliderAlpha = 0.3;
     // How long after a picture arrives its clear button and the slider wake up.

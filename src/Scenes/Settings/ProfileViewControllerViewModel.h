@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ProfileTableViewCellModel.h"
+
+#include <QList>
+
+// What the settings screen lists: the service rows, with a separator line between each
+// two, then one row per other app of the maker's.
+class ProfileViewControllerViewModel
+{
+public:
+    using Section = QList<ProfileTableViewCellModel>;
+
+    // One empty section until the screen loads and builds the table.
+    QList<Section> tableViewModel{Section()};
+
+    // The two sections, with their texts as they are now.
+    static QList<Section> buildTableViewModel();
+    // The haptics switch: turns haptics off, or on with one heavy impact to feel.
+    static void toggleHaptics();
+    // "Version 1.2.0", in the interface language.
+    static QString versionText();
+};

@@ -1,0 +1,410 @@
+#include "Scenes/PromptBuilder/PromptBuilderViewController.h"
+
+#include "Analytics/Localization.h"
+#include "Common/Extension/AlertHelpers.h"
+#include "Common/Extension/AppColors.h"
+#include "Common/Extension/LayoutConstants.h"
+#include "InstantAnimations.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/Layout/StackView.h"
+#include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Lists/StackScrollView.h"
+#include "Platform/UI/Theme/Fonts.h"
+#include "Platform/UI/Window/Window.h"
+#include "PrintTo.h"
+#include "Scenes/PromptBuilder/InputView/PromptSuggestionListInputView.h"
+#include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
+#include "Scenes/PromptBuilder/Presets/PromptPresetsViewController.h"
+#include "Scenes/PromptBuilder/PromptCategorySelection/PromptCategoryCollectionViewCell.h"
+#include "fakes/RecordingAnalyticsService.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+// Events compare and print with their properties.
+static bool operator==(const RecordingAnalyticsService::LoggedEvent &one,
+                       const RecordingAnalyticsService::LoggedEvent &other)
+{
+    return one.event == other.event && one.parameters == other.parameters;
+}
+
+static void PrintTo(const RecordingAnalyticsService::LoggedEvent &logged, std::ostream *os)
+{
+    PrintTo(logged.event, os);
+    if (logged.parameters) {
+        *os << ' ';
+        PrintTo(*logged.parameters, os);
+    }
+}
+
+namespace {
+
+using Logged = RecordingAnalyticsService::LoggedEvent;
+
+struct RecordingReceiver : QObject, PromptBuilderDelegate
+{
+    void didApplyPrompt(const QString &prompt) override { applied << prompt; }
+    QStringList applied;
+};
+
+// The builder as the generate screen shows it: in a plain navigation controller,
+// presented as a sheet, its view model handing its prompt to a receiver.
+class BuilderTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { Fonts::load(); }
+
+    void SetUp() override
+    {
+        AppColors::registerNamedColors();
+        analytics = RecordingAnalyticsService::install();
+        open(DeviceProfile::phone());
+    }
+
+    void open(const DeviceProfile &profile)
+    {
+        window = std::make_unique<Window>(profile);
+        opener = new BaseViewController;
+        window->setRootViewController(opener);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto viewModel = std::make_unique<PromptBuilderViewModel>();
+        viewModel->promptBuilderDelegate = &receiver;
+        builder = new PromptBuilderViewController(std::move(viewModel));
+        opener->present(new NavigationController(builder), true);
+        // The first category is chosen on the next turn of the event loop.
+        QCoreApplication::processEvents();
+        settle();
+    }
+
+    void settle() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+
+    QStringList shownSections() const
+    {
+        QStringList names;
+        for (QWidget *view : builder->contentScrollView()->stackView()->arrangedSubviews()) {
+            if (auto *section = qobject_cast<PromptSuggestionListInputView *>(view);
+                section && !section->isHidden()) {
+                names << section->suggestionListModel().staticName();
+            }
+        }
+        return names;
+    }
+
+    static void tap(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    void tapCategory(int index) const
+    {
+        CollectionView *row = builder->categoriesCollectionView();
+        row->scrollToItem({0, index}, ScrollPosition::centeredHorizontally, false);
+        QWidget *chip = row->cellForItem({0, index});
+        ASSERT_NE(chip, nullptr);
+        tap(chip);
+    }
+
+    PromptSuggestionListInputView *section(const QString &name) const
+    {
+        for (PromptSuggestionListInputView *view : builder->inputViews()) {
+            if (view->suggestionListModel().staticName() == name) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    QList<Logged> loggedSinceOpening() const { return analytics->logged.mid(1); }
+    QList<PromptPreset> stored() const { return GlobalVarManager::promptPresets.wrappedValue(); }
+
+    InstantAnimations instant;
+    std::shared_ptr<RecordingAnalyticsService> analytics;
+    RecordingReceiver receiver;
+    std::unique_ptr<Window> window;
+    BaseViewController *opener = nullptr;
+    PromptBuilderViewController *builder = nullptr;
+};
+
+} // namespace
+
+TEST_F(BuilderTest, OpensWithNothingToApplyAndTheCharactersChosen)
+{
+    EXPECT_EQ(builder->title(), localizedString(u"promptBuilder.navbar.title"_s));
+    EXPECT_TRUE(builder->generateButton()->isHidden());
+    EXPECT_EQ(builder->categoriesCollectionView()->indexPathForSelectedItem(),
+              std::optional<IndexPath>({0, 0}));
+    EXPECT_EQ(builder->viewModel().selectedCategory(), PromptSuggestionCategory::characters);
+    EXPECT_EQ(shownSections(), (QStringList{u"readyToUse"_s, u"descriptiveTerms"_s}));
+    EXPECT_EQ(analytics->logged, (QList<Logged>{{Event::categoryClicked,
+                                                 AnalyticsParameters{{u"CategoryId"_s, u"characters"_s}}}}));
+
+    const QList<PromptSuggestionListInputView *> sections = builder->inputViews();
+    QStringList order;
+    for (PromptSuggestionListInputView *view : sections) {
+        order << view->suggestionListModel().staticName();
+    }
+    EXPECT_EQ(order, (QStringList{u"readyToUse"_s, u"cameraAngles"_s, u"descriptiveTerms"_s, u"paintedBy"_s,
+                                  u"architecturalStyles"_s, u"constructionMaterial"_s, u"cameraAdjustments"_s,
+                                  u"variousCameraTypes"_s}));
+    const ChipTextData &chips = builder->promptInputView()->inputData();
+    EXPECT_EQ(chips.title, localizedString(u"promptBuilder.newPreset"_s));
+    EXPECT_EQ(chips.placeholder, localizedString(u"promptBuilder.newPreset.placeholder"_s));
+    EXPECT_EQ(chips.inputLimit, 600);
+}
+
+TEST_F(BuilderTest, ACategoryChipShowsTheSectionsThatHoldItsSuggestions)
+{
+    const struct
+    {
+        int chip;
+        QString category;
+        QStringList sections;
+    } cases[] = {
+        {1,
+         u"photography"_s,
+         {u"readyToUse"_s, u"cameraAngles"_s, u"cameraAdjustments"_s, u"variousCameraTypes"_s}},
+        {2, u"architecture"_s, {u"readyToUse"_s, u"architecturalStyles"_s, u"constructionMaterial"_s}},
+        {3, u"portraits"_s, {u"readyToUse"_s, u"paintedBy"_s}},
+        {4, u"cityscapes"_s, {u"readyToUse"_s, u"paintedBy"_s}},
+        {4, u"cityscapes"_s, {u"readyToUse"_s, u"paintedBy"_s}}, // the chosen chip again
+        {0, u"characters"_s, {u"readyToUse"_s, u"descriptiveTerms"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.category.toStdString());
+        analytics->logged.clear();
+        tapCategory(c.chip);
+        EXPECT_EQ(shownSections(), c.sections);
+        EXPECT_EQ(builder->categoriesCollectionView()->indexPathForSelectedItem(),
+                  std::optional<IndexPath>({0, c.chip}));
+        EXPECT_EQ(analytics->logged,
+                  (QList<Logged>{{Event::categoryClicked, AnalyticsParameters{{u"CategoryId"_s, c.category}}},
+                                 {Event::promptSuggestionCategorySelected,
+                                  AnalyticsParameters{{u"Category"_s, c.category}}}}));
+    }
+}
+
+TEST_F(BuilderTest, ASuggestionAddsItsFragmentsEachTimeItIsTapped)
+{
+    PromptSuggestionListInputView *recipes = section(u"readyToUse"_s);
+    settle();
+    QWidget *card = recipes->promptGroupsCollectionView()->cellForItem({0, 0});
+    ASSERT_NE(card, nullptr);
+    tap(card);
+    tap(card);
+
+    const QStringList fragments =
+        recipes->filteredListModel().promptGroup().promptSuggestions.first().prompts;
+    EXPECT_EQ(builder->promptInputView()->selectedPrompts(), fragments + fragments);
+    EXPECT_EQ(builder->viewModel().selectedPrompts(), fragments + fragments);
+    EXPECT_FALSE(builder->generateButton()->isHidden());
+    const Logged selected{
+        Event::promptSuggestionSelected,
+        AnalyticsParameters{{u"SuggestionGroup"_s, u"readyToUse"_s}, {u"Prompts"_s, fragments}}};
+    EXPECT_EQ(loggedSinceOpening(), (QList<Logged>{selected, selected}));
+}
+
+TEST_F(BuilderTest, ApplyShowsOnlyWhileThereArePartsToApply)
+{
+    PromptSuggestionListTextInputView *editor = builder->promptInputView();
+    editor->inputTextView()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(editor->inputTextView(), u"a fox"_s);
+    EXPECT_TRUE(builder->generateButton()->isHidden()) << "typed text is not a part until editing ends";
+    QTest::keyClick(editor->inputTextView(), Qt::Key_Return);
+    EXPECT_FALSE(builder->generateButton()->isHidden());
+    editor->undo();
+    EXPECT_TRUE(builder->generateButton()->isHidden());
+    editor->redo();
+    EXPECT_FALSE(builder->generateButton()->isHidden());
+    tap(editor->clearAllButton());
+    EXPECT_TRUE(builder->generateButton()->isHidden());
+    EXPECT_TRUE(builder->viewModel().selectedPrompts().isEmpty());
+}
+
+TEST_F(BuilderTest, SavingAsksForANameAndKeepsItAsTyped)
+{
+    const QUuid earlier = QUuid::createUuid();
+    // The alert's answer: a name for OK, none for Cancel; no alert without parts.
+    const struct
+    {
+        const char *what;
+        QStringList parts;
+        std::optional<QString> answer;
+        bool saved;
+        QStringList names; // stored, newest first
+    } cases[] = {
+        {"no parts: no alert", {}, std::nullopt, false, {u"Older"_s}},
+        {"cancelled", {u"a"_s}, std::nullopt, false, {u"Older"_s}},
+        {"an empty name", {u"a"_s}, u""_s, false, {u"Older"_s}},
+        {"a name of spaces, as typed", {u"a"_s}, u"   "_s, true, {u"   "_s, u"Older"_s}},
+        {"a name", {u"a"_s, u"b"_s}, u"Dusk"_s, true, {u"Dusk"_s, u"   "_s, u"Older"_s}},
+        {"the same name again",
+         {u"a"_s, u"b"_s},
+         u"Dusk"_s,
+         true,
+         {u"Dusk"_s, u"Dusk"_s, u"   "_s, u"Older"_s}},
+    };
+    GlobalVarManager::promptPresets.setWrappedValue({{earlier, u"Older"_s, {u"x"_s}}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        builder->promptInputView()->clearAll();
+        if (!c.parts.isEmpty()) {
+            builder->promptInputView()->addPrompts(c.parts);
+            AlertController::answerNext(c.answer ? AlertHelpers::okTitle() : localizedString(u"Cancel"_s),
+                                        c.answer.value_or(QString()));
+        }
+        analytics->logged.clear();
+        tap(builder->savePresetButton());
+
+        QStringList names;
+        for (const PromptPreset &preset : stored()) {
+            names << preset.name;
+        }
+        EXPECT_EQ(names, c.names);
+        QList<Event> expected;
+        if (!c.parts.isEmpty()) {
+            expected << Event::savePresetClicked;
+        }
+        if (c.saved) {
+            expected << Event::presetSaved;
+            EXPECT_EQ(stored().first().prompts, c.parts);
+            EXPECT_NE(stored().first().id, earlier);
+        }
+        EXPECT_EQ(analytics->events(), expected);
+        EXPECT_EQ(builder->promptInputView()->selectedPrompts(), c.parts) << "the builder keeps its parts";
+        EXPECT_EQ(builder->presentedViewController(), nullptr) << "no alert is left open";
+    }
+    // Two presets of one name are two presets.
+    EXPECT_NE(stored().at(0).id, stored().at(1).id);
+}
+
+// Saving over a stored list that cannot be read keeps that list aside, untouched.
+TEST_F(BuilderTest, SavingOverAnUnreadableListKeepsItAside)
+{
+    const QByteArray damaged("[{\"id\":\"not a uuid\"");
+    Defaults::standard().setObject(GlobalVarManager::promptPresets.key(), damaged);
+    builder->promptInputView()->addPrompts({u"a"_s});
+    AlertController::answerNext(AlertHelpers::okTitle(), u"Dusk"_s);
+    tap(builder->savePresetButton());
+    ASSERT_EQ(stored().size(), 1);
+    EXPECT_EQ(stored().first().name, u"Dusk"_s);
+    EXPECT_EQ(Defaults::standard().object(GlobalVarManager::promptPresets.unreadableKey()).toByteArray(),
+              damaged);
+}
+
+TEST_F(BuilderTest, ApplyHandsOverThePartsJoinedAndLogsTheirStart)
+{
+    const struct
+    {
+        const char *what;
+        QStringList parts;
+        QString prompt;
+        QString logged;
+    } cases[] = {
+        {"two parts", {u"a"_s, u"b"_s}, u"a, b"_s, u"a, b"_s},
+        {"a part with its own comma stays whole",
+         {u"beautiful, full-color"_s, u"4k"_s},
+         u"beautiful, full-color, 4k"_s,
+         u"beautiful, full-color, 4k"_s},
+        // Characters as a reader counts them: each a letter with its accent.
+        {"200 characters: all handed over, 150 logged",
+         {u"e\u0301"_s.repeated(200)},
+         u"e\u0301"_s.repeated(200),
+         u"e\u0301"_s.repeated(150)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        receiver.applied.clear();
+        analytics->logged.clear();
+        builder->promptInputView()->clearAll();
+        builder->promptInputView()->addPrompts(c.parts);
+        analytics->logged.clear();
+        tap(builder->generateButton());
+        EXPECT_EQ(receiver.applied, QStringList{c.prompt});
+        EXPECT_EQ(analytics->logged,
+                  (QList<Logged>{{Event::presetApplied, AnalyticsParameters{{u"Prompts"_s, c.logged}}}}));
+    }
+    EXPECT_TRUE(stored().isEmpty()) << "apply stores nothing";
+}
+
+TEST_F(BuilderTest, WithoutAReceiverApplyKeepsTheBuilderOpenAndStillLogs)
+{
+    builder->viewModel().promptBuilderDelegate = nullptr;
+    builder->promptInputView()->addPrompts({u"a"_s});
+    analytics->logged.clear();
+    tap(builder->generateButton());
+    EXPECT_NE(opener->presentedViewController(), nullptr);
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::presetApplied});
+}
+
+TEST_F(BuilderTest, CancelClosesTheBuilderAndKeepsNothing)
+{
+    builder->promptInputView()->addPrompts({u"a"_s});
+    analytics->logged.clear();
+    builder->cancelBarButtonTapped();
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_TRUE(receiver.applied.isEmpty());
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_TRUE(analytics->logged.isEmpty());
+}
+
+TEST_F(BuilderTest, ManagePresetsOpensThePresetListOverTheBuilder)
+{
+    tap(builder->managePresetButton());
+    auto *navigation = qobject_cast<NavigationController *>(builder->presentedViewController());
+    ASSERT_NE(navigation, nullptr);
+    auto *presets = qobject_cast<PromptPresetsViewController *>(navigation->topViewController());
+    ASSERT_NE(presets, nullptr);
+    EXPECT_EQ(presets->title(), u"My Presets"_s);
+    EXPECT_EQ(navigation->modalPresentationStyle(), PresentationStyle::sheet);
+    EXPECT_EQ(loggedSinceOpening(), (QList<Logged>{{Event::managePresetsClicked, std::nullopt}}));
+}
+
+// The page ends far enough below the last section that the floating apply button never
+// covers it, on a phone and on a tablet.
+TEST_F(BuilderTest, ThePagesEndStaysClearOfTheApplyButton)
+{
+    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone");
+        open(profile);
+        const qreal scale = LayoutConstants::layoutScale();
+        builder->promptInputView()->addPrompts({u"a"_s});
+        tapCategory(1); // the longest page
+        settle();
+        StackScrollView *page = builder->contentScrollView();
+        EXPECT_EQ(page->contentInset().bottom(),
+                  24 + 16 * scale + 55 * scale + builder->safeAreaInsets().bottom());
+        page->setContentOffset(page->maximumContentOffset());
+        QWidget *apply = builder->generateButton();
+        EXPECT_EQ(apply->height(), qRound(55 * scale));
+        EXPECT_EQ(apply->width(), builder->view()->width() - 48);
+        // The last cards end a full spacing above the button.
+        QWidget *last = section(u"variousCameraTypes"_s)->promptGroupsCollectionView();
+        const int lastBottom = last->mapTo(builder->view(), QPoint(0, last->height())).y();
+        EXPECT_EQ(lastBottom + 24 + 24, apply->y()) << "last cards end at " << lastBottom;
+    }
+}
+
+TEST_F(BuilderTest, CategoryRowStartsAtTheRightInArabic)
+{
+    PreferredLanguages::setOverride(QStringList{u"ar-AR"_s});
+    open(DeviceProfile::phone());
+    CollectionView *row = builder->categoriesCollectionView();
+    QWidget *first = row->cellForItem({0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->mapTo(row, QPoint(first->width(), 0)).x(), row->width() - 24);
+    PreferredLanguages::setOverride(QStringList{u"en-US"_s});
+}

@@ -1,0 +1,173 @@
+#include "Common/Extension/AppColors.h"
+#include "InstantAnimations.h"
+#include "Persistence/AppSettings.h"
+#include "Platform/Foundation/Haptics.h"
+#include "Platform/UI/Animation/ViewAnimation.h"
+#include "Platform/UI/Controls/ImageView.h"
+#include "Platform/UI/Controls/InsettedLabel.h"
+#include "Platform/UI/Controls/Switch.h"
+#include "PrintTo.h"
+#include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
+#include "Scenes/Settings/ProfileActionTableViewCell.h"
+#include "Scenes/Settings/ProfileAppStoreTableViewCell.h"
+#include "Scenes/Settings/ProfileLineTableViewCell.h"
+#include "Scenes/Settings/ProfileSwitchTableViewCell.h"
+#include "Scenes/Settings/ProfileTableViewCellModel.h"
+#include "fakes/RecordingHaptics.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Action = ProfileTableViewCellAction;
+using Row = ProfileTableViewCellModel;
+
+constexpr int rowWidth = 393;
+
+Row basic(const QString &text, std::optional<QString> secondary, const QString &icon, EmphasisLevel emphasis)
+{
+    return {Row::Basic{{Action::Case::RateUs}, text, std::move(secondary), icon, emphasis}};
+}
+
+Row appStore(const QString &name, std::optional<QString> subtitle, const QString &badge)
+{
+    return {Row::AppStore{Action::appStore(u"https://apps.vesk.example/x"_s, name), name, std::move(subtitle),
+                          u"otherAppJournal"_s, badge}};
+}
+
+// Lays the row and the views inside it out as they are now.
+void layOut(QWidget *row)
+{
+    // A change inside asks its parent for a new layout, which then asks its own parent.
+    for (int level = 0; level < 3; ++level) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        row->layout()->activate();
+    }
+}
+
+// A cell shown at the width of a phone's table and the given height, laid out.
+template <typename Cell>
+std::unique_ptr<Cell> shownCell(int height)
+{
+    auto cell = std::make_unique<Cell>();
+    cell->resize(rowWidth, height);
+    cell->show();
+    layOut(cell.get());
+    return cell;
+}
+
+// Where a view sits in its row.
+QRect frameIn(const QWidget *row, const QWidget *view)
+{
+    return QRect(view->mapTo(row, QPoint(0, 0)), view->size());
+}
+
+class ProfileRowCells : public testing::Test
+{
+protected:
+    void SetUp() override { AppColors::registerNamedColors(); }
+
+    InstantAnimations instant;
+};
+
+} // namespace
+
+TEST_F(ProfileRowCells, ReusedActionRowShowsOnlyWhatItsNewRowHolds)
+{
+    const auto cell = shownCell<ProfileActionTableViewCell>(46);
+    cell->configure(basic(u"Language"_s, u"English"_s, u"Chat"_s, EmphasisLevel::less));
+    EXPECT_DOUBLE_EQ(ViewAnimation::alpha(cell->stackView()), ProfileActionTableViewCell::dimmedAlpha);
+    EXPECT_EQ(cell->secondaryLabel()->text(), u"English"_s);
+    EXPECT_FALSE(cell->leftIconImageView()->image().isNull());
+
+    cell->configure(basic(u"Rate Us"_s, std::nullopt, u"noSuchIcon"_s, EmphasisLevel::normal));
+    EXPECT_DOUBLE_EQ(ViewAnimation::alpha(cell->stackView()), 1.0);
+    EXPECT_EQ(cell->primaryLabel()->text(), u"Rate Us"_s);
+    EXPECT_TRUE(cell->secondaryLabel()->text().isEmpty());
+    EXPECT_TRUE(cell->leftIconImageView()->image().isNull());
+
+    // A row of another kind is not this cell's: it stays as it was.
+    cell->configure(Row{Row::Line{}});
+    cell->configure(appStore(u"Vesk Sleep"_s, u"Sounds"_s, u"GET"_s));
+    EXPECT_EQ(cell->primaryLabel()->text(), u"Rate Us"_s);
+}
+
+TEST_F(ProfileRowCells, ActionRowLaysOutIconTextAndValueInsideItsSides)
+{
+    const auto cell = shownCell<ProfileActionTableViewCell>(46);
+    cell->configure(basic(u"Language"_s, u"English"_s, u"Chat"_s, EmphasisLevel::normal));
+    layOut(cell.get());
+    const QRect icon = frameIn(cell.get(), cell->leftIconImageView());
+    const QRect primary = frameIn(cell.get(), cell->primaryLabel());
+    const QRect secondary = frameIn(cell.get(), cell->secondaryLabel());
+    EXPECT_EQ(icon, QRect(24, 11, 24, 24));
+    EXPECT_EQ(primary.left(), icon.right() + 1 + 12);
+    EXPECT_EQ(secondary.left(), primary.right() + 1 + 12);
+    EXPECT_EQ(secondary.right() + 1, rowWidth - 24);
+}
+
+TEST_F(ProfileRowCells, SwitchRunsTheLastFilledActionOnEachFlipWithoutTellingItThePosition)
+{
+    AppSettings::shared().setEnableHaptics(true);
+    auto haptics = std::make_unique<RecordingHaptics>();
+    RecordingHaptics *played = haptics.get();
+    Haptics::setShared(std::move(haptics));
+    const auto cell = shownCell<ProfileSwitchTableViewCell>(46);
+    int firstRuns = 0;
+    int secondRuns = 0;
+    cell->configure({[&firstRuns] { ++firstRuns; }, u"Haptic Feedback"_s, false, u"enableHaptics"_s});
+    const QImage icon = cell->leftIconImageView()->image();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_FALSE(cell->switchView()->isOn());
+    EXPECT_EQ(firstRuns, 0) << "filling the row is no flip";
+
+    // A reused row without an icon keeps the one it shows.
+    cell->configure({[&secondRuns] { ++secondRuns; }, u"Other"_s, true, QString()});
+    EXPECT_EQ(cell->leftIconImageView()->image(), icon);
+    EXPECT_EQ(cell->titleLabel()->text(), u"Other"_s);
+    EXPECT_TRUE(cell->switchView()->isOn());
+
+    for (int flip = 0; flip < 2; ++flip) {
+        QTest::mouseClick(cell->switchView(), Qt::LeftButton, {}, cell->switchView()->rect().center());
+    }
+    EXPECT_EQ(firstRuns, 0);
+    EXPECT_EQ(secondRuns, 2);
+    EXPECT_TRUE(cell->switchView()->isOn());
+    EXPECT_TRUE(played->played.isEmpty()) << "the switch plays no feedback of its own";
+}
+
+TEST_F(ProfileRowCells, OtherAppRowIs78HighWithAFixedHeightSpacedBadge)
+{
+    const auto cell = shownCell<ProfileAppStoreTableViewCell>(78);
+    EXPECT_EQ(cell->sizeHint().height(), 78) << "its 60-point logo and 9 points above and below";
+
+    for (const QString &badge : {u"GET"_s, u"TÉLÉCHARGER"_s, u"تنزيل"_s}) {
+        cell->configure(appStore(u"Vesk Journal"_s, u"Calm daily notes"_s, badge));
+        layOut(cell.get());
+        InsettedLabel *label = cell->getButtonLabel();
+        EXPECT_EQ(label->text(), badge);
+        EXPECT_EQ(label->height(), ProfileAppStoreTableViewCell::badgeHeight) << badge.toStdString();
+        EXPECT_EQ(label->edgeInsets(), QMargins(24, 0, 24, 0));
+        EXPECT_DOUBLE_EQ(label->letterSpacing(), ProfileAppStoreTableViewCell::badgeLetterSpacing);
+        EXPECT_GT(label->width(), QFontMetrics(label->font()).horizontalAdvance(badge) + 48)
+            << "the spacing widens the badge";
+        EXPECT_EQ(frameIn(cell.get(), cell->leftIconImageView()), QRect(24, 9, 60, 60));
+    }
+
+    cell->configure(appStore(u"Vesk Sleep"_s, std::nullopt, u"GET"_s));
+    EXPECT_TRUE(cell->secondaryLabel()->text().isEmpty());
+    cell->configure(basic(u"Language"_s, u"English"_s, u"Chat"_s, EmphasisLevel::normal));
+    EXPECT_EQ(cell->primaryLabel()->text(), u"Vesk Sleep"_s);
+}
+
+TEST_F(ProfileRowCells, LineIsATwoPointLineInTheMiddleOfItsRow)
+{
+    const auto cell = shownCell<ProfileLineTableViewCell>(10);
+    EXPECT_EQ(cell->lineView()->geometry(), QRect(24, 4, rowWidth - 48, 2));
+}
