@@ -4,6 +4,7 @@
 #include "Platform/Foundation/Defaults.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 Q_DECLARE_LOGGING_CATEGORY(storageLog)
 
@@ -27,6 +28,26 @@ public:
     {}
 
     const QString &key() const { return m_key; }
+
+    // The keys under which what could not be read of this key's values was kept aside,
+    // oldest first.
+    QStringList keptAsideKeys() const
+    {
+        const QRegularExpression asideKey(
+            QStringLiteral("^%1\\.unreadable\\.(\\d+)$").arg(QRegularExpression::escape(m_key)));
+        QList<std::pair<int, QString>> numbered;
+        for (const QString &key : Defaults::standard().keys()) {
+            if (const auto match = asideKey.match(key); match.hasMatch()) {
+                numbered.append({match.captured(1).toInt(), key});
+            }
+        }
+        std::sort(numbered.begin(), numbered.end());
+        QStringList keys;
+        for (const auto &[number, key] : numbered) {
+            keys << key;
+        }
+        return keys;
+    }
 
     T wrappedValue() const
     {
