@@ -34,10 +34,9 @@ Defaults &Defaults::standard()
 
 void Defaults::setStandard(std::unique_ptr<Defaults> defaults)
 {
-    std::unique_ptr<Defaults> replaced;
     StandardDefaults &standard = standardDefaults();
     QMutexLocker locker(&standard.mutex);
-    replaced = std::exchange(standard.store, std::move(defaults));
-    locker.unlock();
+    const std::unique_ptr<Defaults> replaced = std::exchange(standard.store, std::move(defaults));
     // The store finishes its writes as it goes, outside the lock.
+    locker.unlock();
 }
