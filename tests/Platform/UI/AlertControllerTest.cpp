@@ -184,3 +184,125 @@ TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
     EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 }
+
+// Two actions share a row, as on the phone, when both titles fit their half: the first on
+// the leading side, mirrored in a right-to-left language. One action, three, or a title
+// too long for half the card stand in a column across the whole card.
+TEST_F(Alerts, TwoActionsStandSideBySideWhenTheirTitlesFit)
+{
+    const QString tooLong = QStringLiteral("Delete every picture in the collection");
+    const struct
+    {
+        const char *name;
+        QStringList titles;
+        bool sideBySide;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"two", {QStringLiteral("Cancel"), QStringLiteral("OK")}, true, Qt::LeftToRight},
+        {"two, right to left", {QStringLiteral("Cancel"), QStringLiteral("OK")}, true, Qt::RightToLeft},
+        {"one", {QStringLiteral("OK")}, false, Qt::LeftToRight},
+        {"three", {QStringLiteral("Cancel"), QStringLiteral("Keep"), QStringLiteral("Delete")}, false,
+         Qt::LeftToRight},
+        {"a long title", {QStringLiteral("Cancel"), tooLong}, false, Qt::LeftToRight},
+    };
+    for (const auto &c : cases) {
+        QGuiApplication::setLayoutDirection(c.direction);
+        auto *alert = new AlertController(QStringLiteral("Warning"), QStringLiteral("Delete it?"),
+                                          AlertController::Style::alert);
+        for (const QString &title : c.titles) {
+            alert->addAction({title, AlertController::ActionStyle::defaultStyle, {}});
+        }
+        root->present(alert, false);
+        QList<QRect> frames;
+        for (const QString &title : c.titles) {
+            const auto *button = alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:") + title);
+            ASSERT_NE(button, nullptr) << c.name;
+            frames << QRect(button->mapTo(&window, QPoint(0, 0)), button->size());
+        }
+        const QRect card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"))->geometry();
+        if (c.sideBySide) {
+            const QRect leading = c.direction == Qt::LeftToRight ? frames[0] : frames[1];
+            const QRect trailing = c.direction == Qt::LeftToRight ? frames[1] : frames[0];
+            EXPECT_EQ(leading.top(), trailing.top()) << c.name;
+            EXPECT_EQ(leading.height(), 44) << c.name;
+            EXPECT_EQ(leading.left(), card.left()) << c.name;
+            EXPECT_EQ(trailing.right(), card.right()) << c.name;
+            // A hairline between the two halves.
+            EXPECT_EQ(trailing.left() - leading.right() - 1, 1) << c.name;
+            EXPECT_LE(std::abs(leading.width() - trailing.width()), 1) << c.name;
+            EXPECT_EQ(leading.bottom(), card.bottom()) << c.name;
+        } else {
+            for (int i = 0; i < frames.size(); ++i) {
+                EXPECT_EQ(frames[i].width(), 270) << c.name << " " << i;
+                EXPECT_EQ(frames[i].height(), 44) << c.name << " " << i;
+                if (i > 0) {
+                    EXPECT_EQ(frames[i].top(), frames[i - 1].bottom() + 1) << c.name << " " << i;
+                }
+            }
+        }
+        alert->tap(c.titles.first());
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// The text field is the phone's rounded inset, darker than the card, its text and
+// placeholder at the message's size.
+TEST_F(Alerts, TheTextFieldIsARoundedInsetAtTheMessagesSize)
+{
+    ASSERT_TRUE(Fonts::load());
+    AlertController::look() = AlertController::Look();
+    auto *alert = new AlertController(QStringLiteral("Name your preset"), {}, AlertController::Style::alert);
+    alert->addTextField();
+    alert->addAction({QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle, {}});
+    root->present(alert, false);
+    QLineEdit *field = alert->textFields().value(0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->font().pixelSize(), 13);
+    const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
+    const QRect frame(field->mapTo(card, QPoint(0, 0)), field->size());
+    EXPECT_EQ(frame.left(), 16);
+    EXPECT_EQ(frame.width(), 270 - 32);
+
+    field->setText(QString()); // nothing drawn over the field's middle
+    QWidget *shown = alert->view();
+    const QImage drawn = shown->grab().toImage();
+    const QRect inWindow(field->mapTo(shown, QPoint(0, 0)), field->size());
+    // Inside, the field's own darker colour; at its corner, the card shows round it.
+    EXPECT_EQ(drawn.pixelColor(inWindow.center()), AlertController::look().field);
+    EXPECT_EQ(drawn.pixelColor(inWindow.topLeft()), AlertController::look().card);
+    alert->tap(QStringLiteral("OK"));
+}
+
+// Without an arrow a popover stands centred on its spot, as near as the window's sides
+// allow (16 points from them).
+TEST_F(Alerts, APopoverWithoutAnArrowStandsCentredOnItsSpot)
+{
+    Window tablet(DeviceProfile::tablet());
+    auto *screen = new ViewController;
+    tablet.setRootViewController(screen);
+    tablet.show();
+    const struct
+    {
+        QPointF spot;
+        int expectedLeft;
+    } spots[] = {{{410, 590}, 410 - 304 / 2}, {{30, 590}, 16}};
+    for (const auto &[spot, expectedLeft] : spots) {
+        auto *alert = new AlertController({}, {}, AlertController::Style::actionSheet);
+        alert->addAction({QStringLiteral("Copy"), AlertController::ActionStyle::defaultStyle, {}});
+        alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel, {}});
+        alert->setPopoverAnchor(
+            {screen->view(), QRectF(spot, QSizeF()), AlertController::PopoverArrow::none});
+        screen->present(alert, true);
+        const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
+        ASSERT_NE(card, nullptr);
+        const QRect frame(card->mapTo(&tablet, QPoint(0, 0)), card->size());
+        SCOPED_TRACE(spot.x());
+        EXPECT_EQ(frame.left(), expectedLeft);
+        EXPECT_LE(std::abs(frame.center().y() - int(spot.y())), 1) << frame.center().y();
+        // Only the action shows, with no room above it for an arrow.
+        const auto *copy = alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Copy"));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->geometry(), QRect(0, 0, 304, 57));
+        screen->dismiss(false);
+    }
+}
