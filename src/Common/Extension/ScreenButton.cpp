@@ -2,11 +2,11 @@
 
 #include "AppColors.h"
 #include "AppFonts.h"
-#include "LayoutConstants.h"
 #include "Common/Views/FadingBackdropView.h"
-#include "Platform/UI/Layout/AnchorLayout.h"
+#include "LayoutConstants.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Images/ImageAssets.h"
+#include "Platform/UI/Layout/AnchorLayout.h"
 
 #include <QPointer>
 
@@ -43,7 +43,8 @@ QWidget *ScreenHelpers::pinFloatingButton(AnchorLayout &layout, Button *button, 
         .trailing(Anchor::parent().trailing - sideInset)
         .height(pillButtonHeight * scale)
         .bottom(Anchor::safeArea().bottom - floatingButtonBottom * scale);
-    auto *backdrop = new FadingBackdropView(AppColors::primaryBackground(), floatingButtonFade, layout.parentWidget());
+    auto *backdrop =
+        new FadingBackdropView(AppColors::primaryBackground(), floatingButtonFade, layout.parentWidget());
     backdrop->setObjectName(button->objectName() + QStringLiteral("Backdrop"));
     layout.pin(backdrop)
         .top(Anchor::of(button).top - floatingButtonFade)

@@ -106,7 +106,8 @@ void presentSheet(ViewController &presenter, AlertController *sheet)
     const Window *shownIn = presenter.window();
     if (shownIn && shownIn->profile().kind == DeviceProfile::Kind::tablet) {
         QWidget *view = presenter.view();
-        const QPointF middle = view->mapFrom(shownIn, QPointF(shownIn->width() / 2.0, shownIn->height() / 2.0));
+        const QPointF middle =
+            view->mapFrom(shownIn, QPointF(shownIn->width() / 2.0, shownIn->height() / 2.0));
         sheet->setPopoverAnchor({view, QRectF(middle, QSizeF()), AlertController::PopoverArrow::none});
     }
     presenter.present(sheet, true);

@@ -209,11 +209,11 @@ void PromptBuilderViewController::viewSafeAreaInsetsDidChange()
     // Room for the apply button and the gap below it, 24 more, and the safe area that the
     // button stands above: the page runs down to the screen's edge.
     const qreal scale = LayoutConstants::layoutScale();
-    m_contentScrollView->setContentInset(QMarginsF(
-        0, 0, 0,
-        LayoutConstants::spacing24 +
-            (ScreenHelpers::floatingButtonBottom + ScreenHelpers::pillButtonHeight) * scale +
-            safeAreaInsets().bottom()));
+    m_contentScrollView->setContentInset(
+        QMarginsF(0, 0, 0,
+                  LayoutConstants::spacing24 +
+                      (ScreenHelpers::floatingButtonBottom + ScreenHelpers::pillButtonHeight) * scale +
+                      safeAreaInsets().bottom()));
 }
 
 void PromptBuilderViewController::savePresetTapped()

@@ -111,7 +111,8 @@ TEST_F(ActionSheetShareSheetTest, OnATabletTheSheetIsACentredPopoverWithoutAnArr
                 EXPECT_EQ(shown->popoverAnchor()->arrow, AlertController::PopoverArrow::none);
                 const QWidget *card = shown->view()->findChild<QWidget *>(u"alertCard"_s);
                 const QRect frame(card->mapTo(&device, QPoint(0, 0)), card->size());
-                EXPECT_LE((frame.center() - device.rect().center()).manhattanLength(), 1) << testing::PrintToString(frame);
+                EXPECT_LE((frame.center() - device.rect().center()).manhattanLength(), 1)
+                    << testing::PrintToString(frame);
                 QTest::mouseClick(shown->view(), Qt::LeftButton, {}, QPoint(40, 40));
             } else {
                 shown->tap(texts.cancel);

@@ -220,7 +220,8 @@ TEST_F(FilePhotoPickerTest, InArabicQtsTextsAreArabicAndTheKindOfFileIsNamedInAW
     EXPECT_NE(pictures, u"Pictures"_s);
     EXPECT_EQ(kinds->currentText(), pictures);
     EXPECT_EQ(kinds->layoutDirection(), Qt::RightToLeft);
-    EXPECT_TRUE(dialog->nameFilters().value(0).contains(u"*.png"_s)) << dialog->nameFilters().join(u' ').toStdString();
+    EXPECT_TRUE(dialog->nameFilters().value(0).contains(u"*.png"_s))
+        << dialog->nameFilters().join(u' ').toStdString();
 
     dialog->reject();
     settle();

@@ -141,7 +141,7 @@ TEST_F(Alerts, AnArabicTitleShowsWhole)
 }
 
 // On a tablet an action sheet stands below the spot it is anchored at, its arrow on the
-// spot; the cancel action is a tap outside the card.
+// spot, or without an arrow centred on it; the cancel action is a tap outside the card.
 TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
 {
     Window tablet(DeviceProfile::tablet());
@@ -149,33 +149,52 @@ TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
     tablet.setRootViewController(screen);
     tablet.show();
     QStringList ran;
-    const auto sheet = [&ran](QPointF spot, QWidget *anchorView) {
+    using Arrow = AlertController::PopoverArrow;
+    const auto sheet = [&ran](QPointF spot, QWidget *anchorView, Arrow arrow = Arrow::up) {
         auto *alert = new AlertController({}, {}, AlertController::Style::actionSheet);
         alert->addAction({QStringLiteral("Camera"), AlertController::ActionStyle::defaultStyle,
                           [&ran] { ran << QStringLiteral("camera"); }});
         alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
                           [&ran] { ran << QStringLiteral("cancel"); }});
-        alert->setPopoverAnchor({anchorView, QRectF(spot, QSizeF())});
+        alert->setPopoverAnchor({anchorView, QRectF(spot, QSizeF()), arrow});
         return alert;
     };
 
     const struct
     {
         QPointF spot;
+        Arrow arrow;
         int expectedLeft; // the card keeps 16 points from the window's sides
-    } spots[] = {{{410, 880}, 410 - 304 / 2}, {{30, 500}, 16}, {{810, 500}, 820 - 16 - 304}};
-    for (const auto &[spot, expectedLeft] : spots) {
-        SCOPED_TRACE(QStringLiteral("%1, %2").arg(spot.x()).arg(spot.y()).toStdString());
-        AlertController *alert = sheet(spot, screen->view());
+    } spots[] = {
+        {{410, 880}, Arrow::up, 410 - 304 / 2},
+        {{30, 500}, Arrow::up, 16},
+        {{810, 500}, Arrow::up, 820 - 16 - 304},
+        {{410, 590}, Arrow::none, 410 - 304 / 2},
+        {{30, 590}, Arrow::none, 16},
+    };
+    for (const auto &[spot, arrow, expectedLeft] : spots) {
+        SCOPED_TRACE(QStringLiteral("%1, %2%3")
+                         .arg(spot.x())
+                         .arg(spot.y())
+                         .arg(arrow == Arrow::none ? QStringLiteral(", no arrow") : QString())
+                         .toStdString());
+        AlertController *alert = sheet(spot, screen->view(), arrow);
         screen->present(alert, true);
         const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
         ASSERT_NE(card, nullptr);
         const QRect frame(card->mapTo(&tablet, QPoint(0, 0)), card->size());
-        EXPECT_EQ(frame.top(), int(spot.y()));
+        if (arrow == Arrow::up) {
+            EXPECT_EQ(frame.top(), int(spot.y()));
+        } else {
+            EXPECT_LE(std::abs(frame.center().y() - int(spot.y())), 1) << frame.center().y();
+        }
         EXPECT_EQ(frame.left(), expectedLeft);
         EXPECT_EQ(frame.width(), 304);
         EXPECT_EQ(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Cancel")), nullptr);
-        EXPECT_NE(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Camera")), nullptr);
+        const auto *camera = alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Camera"));
+        ASSERT_NE(camera, nullptr);
+        // The action starts right below the arrow, or at the card's top without one.
+        EXPECT_EQ(camera->y(), arrow == Arrow::up ? 13 : 0);
         screen->dismiss(false);
     }
 
@@ -201,7 +220,9 @@ TEST_F(Alerts, TwoActionsStandSideBySideWhenTheirTitlesFit)
         {"two", {QStringLiteral("Cancel"), QStringLiteral("OK")}, true, Qt::LeftToRight},
         {"two, right to left", {QStringLiteral("Cancel"), QStringLiteral("OK")}, true, Qt::RightToLeft},
         {"one", {QStringLiteral("OK")}, false, Qt::LeftToRight},
-        {"three", {QStringLiteral("Cancel"), QStringLiteral("Keep"), QStringLiteral("Delete")}, false,
+        {"three",
+         {QStringLiteral("Cancel"), QStringLiteral("Keep"), QStringLiteral("Delete")},
+         false,
          Qt::LeftToRight},
         {"a long title", {QStringLiteral("Cancel"), tooLong}, false, Qt::LeftToRight},
     };
@@ -215,7 +236,8 @@ TEST_F(Alerts, TwoActionsStandSideBySideWhenTheirTitlesFit)
         root->present(alert, false);
         QList<QRect> frames;
         for (const QString &title : c.titles) {
-            const auto *button = alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:") + title);
+            const auto *button =
+                alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:") + title);
             ASSERT_NE(button, nullptr) << c.name;
             frames << QRect(button->mapTo(&window, QPoint(0, 0)), button->size());
         }
@@ -271,38 +293,4 @@ TEST_F(Alerts, TheTextFieldIsARoundedInsetAtTheMessagesSize)
     EXPECT_EQ(drawn.pixelColor(inWindow.center()), AlertController::look().field);
     EXPECT_EQ(drawn.pixelColor(inWindow.topLeft()), AlertController::look().card);
     alert->tap(QStringLiteral("OK"));
-}
-
-// Without an arrow a popover stands centred on its spot, as near as the window's sides
-// allow (16 points from them).
-TEST_F(Alerts, APopoverWithoutAnArrowStandsCentredOnItsSpot)
-{
-    Window tablet(DeviceProfile::tablet());
-    auto *screen = new ViewController;
-    tablet.setRootViewController(screen);
-    tablet.show();
-    const struct
-    {
-        QPointF spot;
-        int expectedLeft;
-    } spots[] = {{{410, 590}, 410 - 304 / 2}, {{30, 590}, 16}};
-    for (const auto &[spot, expectedLeft] : spots) {
-        auto *alert = new AlertController({}, {}, AlertController::Style::actionSheet);
-        alert->addAction({QStringLiteral("Copy"), AlertController::ActionStyle::defaultStyle, {}});
-        alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel, {}});
-        alert->setPopoverAnchor(
-            {screen->view(), QRectF(spot, QSizeF()), AlertController::PopoverArrow::none});
-        screen->present(alert, true);
-        const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
-        ASSERT_NE(card, nullptr);
-        const QRect frame(card->mapTo(&tablet, QPoint(0, 0)), card->size());
-        SCOPED_TRACE(spot.x());
-        EXPECT_EQ(frame.left(), expectedLeft);
-        EXPECT_LE(std::abs(frame.center().y() - int(spot.y())), 1) << frame.center().y();
-        // Only the action shows, with no room above it for an arrow.
-        const auto *copy = alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Copy"));
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->geometry(), QRect(0, 0, 304, 57));
-        screen->dismiss(false);
-    }
 }

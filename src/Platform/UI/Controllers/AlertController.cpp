@@ -2,8 +2,8 @@
 
 #include "Platform/UI/Theme/ViewPalette.h"
 
-#include <QFontMetrics>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -381,7 +381,8 @@ QWidget *AlertController::loadView()
             const int width = std::min(popoverWidth, area.width() - 2 * popoverMargin);
             const int height = cardHeight(width);
             const auto within = [](int start, int length, int room) {
-                return std::clamp(start, popoverMargin, std::max(popoverMargin, room - popoverMargin - length));
+                return std::clamp(start, popoverMargin,
+                                  std::max(popoverMargin, room - popoverMargin - length));
             };
             const int left = within(tip.x() - width / 2, width, area.width());
             if (anchor.arrow == PopoverArrow::none) {
