@@ -3,7 +3,6 @@
 #include "Common/Base/BaseNavigationController.h"
 #include "HomeTabBarController.h"
 #include "Persistence/AppSettings.h"
-#include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Window/Window.h"
 #include "Scenes/Onboarding/StartPage/StartPageViewController.h"
 
@@ -30,9 +29,4 @@ void AppRouter::start()
 void AppRouter::showHomeAfterOnboarding()
 {
     m_window->setRootViewController(new BaseNavigationController(new HomeTabBarController));
-}
-
-void AppRouter::openAppSettings()
-{
-    UrlOpener::shared().openAppSettings();
 }

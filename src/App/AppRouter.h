@@ -16,8 +16,6 @@ public:
     void start();
     // The end of the first launch: the tab bar, inside a navigation stack whose bar it hides.
     void showHomeAfterOnboarding();
-    // The system settings page of the app; nothing happens where it cannot be opened.
-    static void openAppSettings();
 
 private:
     QPointer<Window> m_window;

@@ -3,6 +3,8 @@
 #include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Services/PhotoPicker.h"
+#include "Platform/Services/PictureFiles.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/StackScrollView.h"
 #include "ScenePage.h"
@@ -87,6 +89,15 @@ QList<ScreenshotScene> generateScenes()
              GenerateViewController *screen = showGenerate(window, u"The same fox as a paper cut-out"_s);
              screen->imageInputView()->setImage(referencePicture());
              openAtPageEnd(screen, screen->imageInputView());
+         }},
+        {u"generate-picture-chooser"_s,
+         [](Window &window) {
+             // A picture in the (scratch) Pictures folder that the chooser opens in.
+             const QDir pictures(PictureFiles::picturesFolder());
+             pictures.mkpath(u"."_s);
+             QImage(64, 64, QImage::Format_RGB32).save(pictures.filePath(u"Fox in the snow.png"_s));
+             GenerateViewController *screen = showGenerate(window, u"The same fox as a paper cut-out"_s);
+             PhotoPicker::shared().present(*screen, [](const std::optional<QImage> &) {});
          }},
         {u"generate-presets-empty"_s, [](Window &window) { showPresets(window, {}); }},
         {u"generate-presets"_s,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Analytics/Event.h"
 #include "Common/Views/BarItem.h"
 #include "Platform/Services/BackgroundTasks.h"
 #include "Platform/UI/Controllers/ViewController.h"
@@ -19,8 +18,6 @@ public:
     ~BaseViewController() override;
 
     void setTitle(const QString &title) override;
-
-    std::optional<Event> closeEvent;
 
     const std::optional<BarItems> &leftBarButtonItems() const { return m_leftBarButtonItems; }
     // Installs the items when the screen sits in a navigation controller; otherwise they are

@@ -2,9 +2,11 @@
 
 #include "AppColors.h"
 #include "AppFonts.h"
+#include "Common/Views/FadingBackdropView.h"
 #include "LayoutConstants.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Images/ImageAssets.h"
+#include "Platform/UI/Layout/AnchorLayout.h"
 
 #include <QPointer>
 
@@ -31,6 +33,26 @@ Button *ScreenHelpers::makePillButton(const QObject *screen, const QString &titl
     button->setBackgroundColor(AppColors::secondaryBackground());
     button->setCornerRadius(pillButtonHeight * scale / 2.0);
     return button;
+}
+
+QWidget *ScreenHelpers::pinFloatingButton(AnchorLayout &layout, Button *button, qreal sideInset)
+{
+    const qreal scale = LayoutConstants::layoutScale();
+    layout.pin(button)
+        .leading(Anchor::parent().leading + sideInset)
+        .trailing(Anchor::parent().trailing - sideInset)
+        .height(pillButtonHeight * scale)
+        .bottom(Anchor::safeArea().bottom - floatingButtonBottom * scale);
+    auto *backdrop =
+        new FadingBackdropView(AppColors::primaryBackground(), floatingButtonFade, layout.parentWidget());
+    backdrop->setObjectName(button->objectName() + QStringLiteral("Backdrop"));
+    layout.pin(backdrop)
+        .top(Anchor::of(button).top - floatingButtonFade)
+        .leading(Anchor::parent().leading)
+        .trailing(Anchor::parent().trailing)
+        .bottom(Anchor::parent().bottom);
+    button->raise();
+    return backdrop;
 }
 
 Button *ScreenHelpers::makeCapsuleButton(const QObject *screen, const QString &title,

@@ -3,10 +3,12 @@
 #include <QtGlobal>
 #include <functional>
 
+class AnchorLayout;
 class Button;
 class QColor;
 class QObject;
 class QString;
+class QWidget;
 
 namespace ScreenHelpers {
 
@@ -19,6 +21,15 @@ Button *makeButton(const QObject *screen, std::function<void()> action);
 inline constexpr qreal pillButtonHeight = 55;
 inline constexpr qreal pillButtonFontSize = 16;
 Button *makePillButton(const QObject *screen, const QString &title, std::function<void()> action);
+
+// Floats `button` (a child of the layout's view) over the bottom of a scrolling page:
+// `sideInset` in from both sides, pill high, 16 points (× the layout scale) above the safe
+// area, over a backdrop in the page's colour that hides the page below the button and
+// fades it out over the 24 points above. The backdrop is named after the button with
+// "Backdrop" added; a screen that hides the button hides the backdrop with it.
+inline constexpr qreal floatingButtonBottom = 16;
+inline constexpr qreal floatingButtonFade = 24;
+QWidget *pinFloatingButton(AnchorLayout &layout, Button *button, qreal sideInset);
 
 // A secondary action beside picture buttons: the title in bold 14 on a faint capsule,
 // 24 points round, with room of 24 at the sides and 16 above and below.

@@ -5,6 +5,7 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"
+#include "Platform/UI/Window/Window.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -98,6 +99,20 @@ void chooseFile(ViewController &presenter, const QImage &image, const Texts &tex
     presenter.present(chooser, true);
 }
 
+// On a tablet the sheet is a popover standing in the middle of the window, without an
+// arrow; on a phone a sheet at the bottom.
+void presentSheet(ViewController &presenter, AlertController *sheet)
+{
+    const Window *shownIn = presenter.window();
+    if (shownIn && shownIn->profile().kind == DeviceProfile::Kind::tablet) {
+        QWidget *view = presenter.view();
+        const QPointF middle =
+            view->mapFrom(shownIn, QPointF(shownIn->width() / 2.0, shownIn->height() / 2.0));
+        sheet->setPopoverAnchor({view, QRectF(middle, QSizeF()), AlertController::PopoverArrow::none});
+    }
+    presenter.present(sheet, true);
+}
+
 } // namespace
 
 void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image, const Texts &texts,
@@ -118,7 +133,7 @@ void ActionSheetShareSheet::share(ViewController &presenter, const QImage &image
                           }
                       }});
     sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
-    presenter.present(sheet, true);
+    presentSheet(presenter, sheet);
 }
 
 void ActionSheetShareSheet::shareTexts(ViewController &presenter, const QStringList &items,
@@ -131,5 +146,5 @@ void ActionSheetShareSheet::shareTexts(ViewController &presenter, const QStringL
     sheet->addAction({texts.copy, AlertController::ActionStyle::defaultStyle,
                       [text = lines.join(u'\n')] { QGuiApplication::clipboard()->setText(text); }});
     sheet->addAction({texts.cancel, AlertController::ActionStyle::cancel, {}});
-    presenter.present(sheet, true);
+    presentSheet(presenter, sheet);
 }

@@ -85,8 +85,9 @@ QWidget *FileChooserViewController::loadView()
     }
     // File patterns ("*.jpg *.jpeg") read left to right in any language: laid out right
     // to left they turn into "jpg *.jpeg.*". The list takes its direction from the box,
-    // the box's own text from its style.
-    if (auto *kinds = m_dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+    // the box's own text from its style. Kinds named in words keep the interface's way.
+    auto *kinds = m_dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (kinds && !m_dialog->testOption(QFileDialog::HideNameFilterDetails)) {
         kinds->setLayoutDirection(Qt::LeftToRight);
         auto *style = new LeftToRightTextStyle;
         style->setParent(kinds);

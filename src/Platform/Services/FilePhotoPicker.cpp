@@ -5,6 +5,7 @@
 #include "Platform/Foundation/RunOnWorker.h"
 
 #include <QImageReader>
+#include <QStandardPaths>
 
 namespace {
 
@@ -25,7 +26,11 @@ void FilePhotoPicker::present(ViewController &presenter, Completion completion)
     auto *chooser = new FileChooserViewController(
         [](QFileDialog &dialog) {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
-            dialog.setNameFilter(picturePatterns());
+            // The box of file kinds names them in a word, Qt's own for pictures in the
+            // interface language, where the long list of patterns would be cut off.
+            dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(
+                QStandardPaths::displayName(QStandardPaths::PicturesLocation), picturePatterns()));
+            dialog.setOption(QFileDialog::HideNameFilterDetails);
             dialog.setDirectory(PictureFiles::browsingFolder());
         },
         // The chooser answers only while the presenter lives: it is the presenter's child.

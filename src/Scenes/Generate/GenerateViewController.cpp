@@ -6,7 +6,6 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Extension/ScreenButton.h"
-#include "Common/Views/FadingBackdropView.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/PopupViewController.h"
 #include "Common/Views/ProgressOverlayView.h"
@@ -57,10 +56,6 @@ constexpr qreal inputSideInset = 24;
 constexpr qreal separatorSideInset = 32;
 constexpr qreal sectionSpacing = 32; // around the separator
 constexpr qreal actionButtonSide = 48;
-constexpr qreal generateButtonBottom = 16;
-// Above the generate button the page fades out over this height; below it nothing of
-// the page shows.
-constexpr qreal generateBackdropFade = 24;
 constexpr qreal presetPickerHeight = 400;
 const QString promptSeparator = u", "_s;
 
@@ -195,7 +190,6 @@ QWidget *GenerateViewController::makeActionRow()
 
 void GenerateViewController::setupGenerateButton()
 {
-    const qreal scale = LayoutConstants::layoutScale();
     m_generateButton = ScreenHelpers::makePillButton(this, localizedString(u"generate.generateAction"_s),
                                                      [this] { generateTapped(); });
     m_generateButton->setParent(view());
@@ -208,19 +202,7 @@ void GenerateViewController::setupGenerateButton()
         .leading(Anchor::parent().leading)
         .trailing(Anchor::parent().trailing)
         .bottom(Anchor::parent().bottom);
-    m_layout->pin(m_generateButton)
-        .leading(Anchor::parent().leading + inputSideInset)
-        .trailing(Anchor::parent().trailing - inputSideInset)
-        .height(ScreenHelpers::pillButtonHeight * scale)
-        .bottom(Anchor::safeArea().bottom - generateButtonBottom * scale);
-    auto *backdrop = new FadingBackdropView(AppColors::primaryBackground(), generateBackdropFade, view());
-    backdrop->setObjectName(u"generateButtonBackdrop"_s);
-    m_layout->pin(backdrop)
-        .top(Anchor::of(m_generateButton).top - generateBackdropFade)
-        .leading(Anchor::parent().leading)
-        .trailing(Anchor::parent().trailing)
-        .bottom(Anchor::parent().bottom);
-    m_generateButton->raise();
+    ScreenHelpers::pinFloatingButton(*m_layout, m_generateButton, inputSideInset);
 }
 
 void GenerateViewController::settingsDidTap()

@@ -103,6 +103,8 @@ void ChatInputView::setup()
     m_sendButton = makeButton(QStringLiteral("sendButton"), QStringLiteral("sendButton"), sendIconSide,
                               AppColors::primaryTextColor(), HapticMode::heavy);
     m_sendButton->setAction([this] { send(); });
+    // The bar dims the disabled button to its alpha itself; the button adds no dimming.
+    m_sendButton->setDisabledAlpha(1.0);
     m_sendButton->setEnabled(false);
     ViewAnimation::setAlpha(m_sendButton, disabledSendAlpha);
 

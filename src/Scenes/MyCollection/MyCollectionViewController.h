@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analytics/Event.h"
 #include "ArtworkThumbnails.h"
 #include "Common/Base/BaseViewController.h"
 #include "MyCollectionViewCellDelegate.h"

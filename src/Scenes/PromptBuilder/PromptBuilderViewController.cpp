@@ -187,13 +187,11 @@ void PromptBuilderViewController::setupSections()
 
 void PromptBuilderViewController::setupApplyButton()
 {
-    const qreal scale = LayoutConstants::layoutScale();
     m_generateButton = ScreenHelpers::makePillButton(this, localizedString(u"promptBuilder.applyAction"_s),
                                                      [this] { m_viewModel->apply(); });
     m_generateButton->setParent(view());
     m_generateButton->setObjectName(u"applyButton"_s);
     m_generateButton->setTakesFocus(false);
-    m_generateButton->setHidden(m_viewModel->selectedPrompts().isEmpty());
 
     auto *layout = new AnchorLayout(view());
     layout->setSafeAreaSource([this] { return safeAreaInsets(); });
@@ -202,12 +200,8 @@ void PromptBuilderViewController::setupApplyButton()
         .leading(Anchor::parent().leading)
         .trailing(Anchor::parent().trailing)
         .bottom(Anchor::parent().bottom);
-    layout->pin(m_generateButton)
-        .leading(Anchor::parent().leading + sideInset)
-        .trailing(Anchor::parent().trailing - sideInset)
-        .height(ScreenHelpers::pillButtonHeight * scale)
-        .bottom(Anchor::safeArea().bottom - applyButtonBottom * scale);
-    m_generateButton->raise();
+    m_applyBackdrop = ScreenHelpers::pinFloatingButton(*layout, m_generateButton, sideInset);
+    selectedPromptsDidChange();
 }
 
 void PromptBuilderViewController::viewSafeAreaInsetsDidChange()
@@ -217,7 +211,8 @@ void PromptBuilderViewController::viewSafeAreaInsetsDidChange()
     const qreal scale = LayoutConstants::layoutScale();
     m_contentScrollView->setContentInset(
         QMarginsF(0, 0, 0,
-                  LayoutConstants::spacing24 + (applyButtonBottom + ScreenHelpers::pillButtonHeight) * scale +
+                  LayoutConstants::spacing24 +
+                      (ScreenHelpers::floatingButtonBottom + ScreenHelpers::pillButtonHeight) * scale +
                       safeAreaInsets().bottom()));
 }
 
@@ -269,7 +264,9 @@ void PromptBuilderViewController::showPresets()
 
 void PromptBuilderViewController::selectedPromptsDidChange()
 {
-    m_generateButton->setHidden(m_viewModel->selectedPrompts().isEmpty());
+    const bool nothingToApply = m_viewModel->selectedPrompts().isEmpty();
+    m_generateButton->setHidden(nothingToApply);
+    m_applyBackdrop->setHidden(nothingToApply);
 }
 
 void PromptBuilderViewController::selectedCategoryDidChange(PromptSuggestionCategory category)

@@ -36,7 +36,6 @@ public:
     static constexpr qreal stackTop = 16;
     static constexpr qreal sideInset = 24;
     static constexpr qreal categoryRowHeight = 40;
-    static constexpr qreal applyButtonBottom = 16; // times the layout scale
     // Untranslated, as the presets' own texts are.
     static inline const QString savePresetAlertTitle = QStringLiteral("Name your preset");
     static inline const QString presetNamePlaceholderKey = QStringLiteral("Enter preset name");
@@ -104,5 +103,6 @@ private:
     Button *m_savePresetButton = nullptr;
     Button *m_managePresetButton = nullptr;
     Button *m_generateButton = nullptr;
+    QWidget *m_applyBackdrop = nullptr;
     QList<PromptSuggestionListInputView *> m_inputViews;
 };

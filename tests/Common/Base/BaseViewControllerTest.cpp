@@ -3,6 +3,7 @@
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/ImageBarItem.h"
+#include "Common/Views/TitleTextBarItem.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window/AppLifecycle.h"
@@ -65,6 +66,38 @@ TEST_F(BaseScreens, TitleAndBarItemsReachTheNavigationItem)
     EXPECT_TRUE(outside->navigationItem().rightBarButtonItems().isEmpty())
         << "kept, not installed, outside a stack";
     delete outside;
+}
+
+// A tab's large title starts where the content below it does, 24 points in from the
+// leading side, in either reading direction.
+TEST_F(BaseScreens, ALargeTitleStandsOnALineWithTheContent)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        window.setLayoutDirection(direction);
+        auto *screen = static_cast<BaseViewController *>(navigation->topViewController());
+        screen->setLeftBarButtonItems(BarItems{TitleTextBarItem::make(TitleTextBarItem::Case::discover)});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage shown = window.grab().toImage();
+        // The title's inked columns, across the bar below the status bar.
+        const int top = window.profile().safeArea.top();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < shown.width(); ++x) {
+            for (int y = top; y < top + 44; ++y) {
+                if (shown.pixelColor(x, y).lightness() > 128) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(first, 0) << "no title drawn";
+        const int leadingGap = direction == Qt::LeftToRight ? first : shown.width() - 1 - last;
+        // The first letter's own side bearing adds a point or two.
+        EXPECT_GE(leadingGap, 24);
+        EXPECT_LE(leadingGap, 27);
+    }
 }
 
 TEST_F(BaseScreens, TheSwipeBackWaitsForAPushToEnd)

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +86,42 @@ TEST_F(ActionSheetShareSheetTest, OffersCopySaveAsAndCancelInThatOrder)
     EXPECT_TRUE(told.isEmpty()) << "a cancel tells nothing";
 }
 
+// On a tablet the sheet stands in the middle of the window as a popover without an arrow
+// (a tap outside it cancels); on a phone it is a sheet at the bottom with its cancel action.
+TEST_F(ActionSheetShareSheetTest, OnATabletTheSheetIsACentredPopoverWithoutAnArrow)
+{
+    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
+        const bool tablet = profile.kind == DeviceProfile::Kind::tablet;
+        Window device(profile);
+        auto *screen = new ViewController;
+        device.setRootViewController(screen);
+        device.show();
+        const std::function<void()> shares[] = {
+            [&] { sheet.share(*screen, picture(), texts, {}); },
+            [&] { sheet.shareTexts(*screen, {u"Try it:"_s}, texts); },
+        };
+        for (const auto &share : shares) {
+            share();
+            auto *shown = qobject_cast<AlertController *>(screen->presentedViewController());
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->isPopover(), tablet);
+            const auto *cancel = shown->view()->findChild<QWidget *>(u"alertAction:"_s + texts.cancel);
+            EXPECT_EQ(cancel == nullptr, tablet);
+            if (tablet) {
+                EXPECT_EQ(shown->popoverAnchor()->arrow, AlertController::PopoverArrow::none);
+                const QWidget *card = shown->view()->findChild<QWidget *>(u"alertCard"_s);
+                const QRect frame(card->mapTo(&device, QPoint(0, 0)), card->size());
+                EXPECT_LE((frame.center() - device.rect().center()).manhattanLength(), 1)
+                    << testing::PrintToString(frame);
+                QTest::mouseClick(shown->view(), Qt::LeftButton, {}, QPoint(40, 40));
+            } else {
+                shown->tap(texts.cancel);
+            }
+            EXPECT_EQ(screen->presentedViewController(), nullptr);
+        }
+    }
+}
+
 TEST_F(ActionSheetShareSheetTest, CopyPicturePutsThePictureOnTheClipboard)
 {
     QGuiApplication::clipboard()->clear();
@@ -149,6 +186,22 @@ TEST_F(ActionSheetShareSheetTest, SaveAsWritesTheKindOfFileTheNameAsksFor)
         EXPECT_EQ(told.value(0), ShareSheet::Activity::saveToFile) << what;
         told.clear();
     }
+}
+
+TEST_F(ActionSheetShareSheetTest, InArabicTheFilePatternsStillReadLeftToRight)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    shareAndSaveAs(picture());
+    ASSERT_NE(chooser(), nullptr);
+    auto *kinds = chooser()->dialog()->findChild<QComboBox *>(u"fileTypeCombo"_s);
+    ASSERT_NE(kinds, nullptr);
+    // Laid out right to left "*.jpg *.jpeg" would turn into "jpg *.jpeg.*".
+    ASSERT_EQ(kinds->currentText(), u"*.jpg *.jpeg"_s);
+    const QImage rightToLeft = kinds->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(kinds->grab().toImage(), rightToLeft);
+    chooser()->dialog()->reject();
+    settle();
 }
 
 TEST_F(ActionSheetShareSheetTest, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)

@@ -200,7 +200,7 @@ TEST_F(FilePhotoPickerTest, AnswersNothingOnceThePresenterIsGone)
     }
 }
 
-TEST_F(FilePhotoPickerTest, InArabicQtsTextsAreArabicAndFilePatternsStillReadLeftToRight)
+TEST_F(FilePhotoPickerTest, InArabicQtsTextsAreArabicAndTheKindOfFileIsNamedInAWord)
 {
     ASSERT_TRUE(SystemTranslations::install(u"ar-AR"_s));
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -214,11 +214,14 @@ TEST_F(FilePhotoPickerTest, InArabicQtsTextsAreArabicAndFilePatternsStillReadLef
     EXPECT_EQ(lookIn->text(), QCoreApplication::translate("QFileDialog", "Look in:"));
     EXPECT_NE(lookIn->text(), u"Look in:"_s);
     EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
-    // The box of file kinds shows its patterns exactly as in a left-to-right interface.
-    ASSERT_TRUE(kinds->currentText().startsWith(u"*."_s)) << kinds->currentText().toStdString();
-    const QImage rightToLeft = kinds->grab().toImage();
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    EXPECT_EQ(kinds->grab().toImage(), rightToLeft);
+    // The box shows Qt's Arabic word for pictures, not the long list of patterns, and
+    // lays it out right to left like the rest of the dialog; the patterns still filter.
+    const QString pictures = QCoreApplication::translate("QStandardPaths", "Pictures");
+    EXPECT_NE(pictures, u"Pictures"_s);
+    EXPECT_EQ(kinds->currentText(), pictures);
+    EXPECT_EQ(kinds->layoutDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(dialog->nameFilters().value(0).contains(u"*.png"_s))
+        << dialog->nameFilters().join(u' ').toStdString();
 
     dialog->reject();
     settle();

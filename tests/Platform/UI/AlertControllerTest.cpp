@@ -141,7 +141,7 @@ TEST_F(Alerts, AnArabicTitleShowsWhole)
 }
 
 // On a tablet an action sheet stands below the spot it is anchored at, its arrow on the
-// spot; the cancel action is a tap outside the card.
+// spot, or without an arrow centred on it; the cancel action is a tap outside the card.
 TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
 {
     Window tablet(DeviceProfile::tablet());
@@ -149,33 +149,52 @@ TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
     tablet.setRootViewController(screen);
     tablet.show();
     QStringList ran;
-    const auto sheet = [&ran](QPointF spot, QWidget *anchorView) {
+    using Arrow = AlertController::PopoverArrow;
+    const auto sheet = [&ran](QPointF spot, QWidget *anchorView, Arrow arrow = Arrow::up) {
         auto *alert = new AlertController({}, {}, AlertController::Style::actionSheet);
         alert->addAction({QStringLiteral("Camera"), AlertController::ActionStyle::defaultStyle,
                           [&ran] { ran << QStringLiteral("camera"); }});
         alert->addAction({QStringLiteral("Cancel"), AlertController::ActionStyle::cancel,
                           [&ran] { ran << QStringLiteral("cancel"); }});
-        alert->setPopoverAnchor({anchorView, QRectF(spot, QSizeF())});
+        alert->setPopoverAnchor({anchorView, QRectF(spot, QSizeF()), arrow});
         return alert;
     };
 
     const struct
     {
         QPointF spot;
+        Arrow arrow;
         int expectedLeft; // the card keeps 16 points from the window's sides
-    } spots[] = {{{410, 880}, 410 - 304 / 2}, {{30, 500}, 16}, {{810, 500}, 820 - 16 - 304}};
-    for (const auto &[spot, expectedLeft] : spots) {
-        SCOPED_TRACE(QStringLiteral("%1, %2").arg(spot.x()).arg(spot.y()).toStdString());
-        AlertController *alert = sheet(spot, screen->view());
+    } spots[] = {
+        {{410, 880}, Arrow::up, 410 - 304 / 2},
+        {{30, 500}, Arrow::up, 16},
+        {{810, 500}, Arrow::up, 820 - 16 - 304},
+        {{410, 590}, Arrow::none, 410 - 304 / 2},
+        {{30, 590}, Arrow::none, 16},
+    };
+    for (const auto &[spot, arrow, expectedLeft] : spots) {
+        SCOPED_TRACE(QStringLiteral("%1, %2%3")
+                         .arg(spot.x())
+                         .arg(spot.y())
+                         .arg(arrow == Arrow::none ? QStringLiteral(", no arrow") : QString())
+                         .toStdString());
+        AlertController *alert = sheet(spot, screen->view(), arrow);
         screen->present(alert, true);
         const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
         ASSERT_NE(card, nullptr);
         const QRect frame(card->mapTo(&tablet, QPoint(0, 0)), card->size());
-        EXPECT_EQ(frame.top(), int(spot.y()));
+        if (arrow == Arrow::up) {
+            EXPECT_EQ(frame.top(), int(spot.y()));
+        } else {
+            EXPECT_LE(std::abs(frame.center().y() - int(spot.y())), 1) << frame.center().y();
+        }
         EXPECT_EQ(frame.left(), expectedLeft);
         EXPECT_EQ(frame.width(), 304);
         EXPECT_EQ(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Cancel")), nullptr);
-        EXPECT_NE(alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Camera")), nullptr);
+        const auto *camera = alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:Camera"));
+        ASSERT_NE(camera, nullptr);
+        // The action starts right below the arrow, or at the card's top without one.
+        EXPECT_EQ(camera->y(), arrow == Arrow::up ? 13 : 0);
         screen->dismiss(false);
     }
 
@@ -183,4 +202,95 @@ TEST_F(Alerts, APopoverSheetPointsAtItsAnchorAndCancelsOnATapOutside)
     QTest::mouseClick(AlertController::lastShown()->view(), Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(ran, QStringList{QStringLiteral("cancel")});
     EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+// Two actions share a row, as on the phone, when both titles fit their half: the first on
+// the leading side, mirrored in a right-to-left language. One action, three, or a title
+// too long for half the card stand in a column across the whole card.
+TEST_F(Alerts, TwoActionsStandSideBySideWhenTheirTitlesFit)
+{
+    const QString tooLong = QStringLiteral("Delete every picture in the collection");
+    const struct
+    {
+        const char *name;
+        QStringList titles;
+        bool sideBySide;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {"two", {QStringLiteral("Cancel"), QStringLiteral("OK")}, true, Qt::LeftToRight},
+        {"two, right to left", {QStringLiteral("Cancel"), QStringLiteral("OK")}, true, Qt::RightToLeft},
+        {"one", {QStringLiteral("OK")}, false, Qt::LeftToRight},
+        {"three",
+         {QStringLiteral("Cancel"), QStringLiteral("Keep"), QStringLiteral("Delete")},
+         false,
+         Qt::LeftToRight},
+        {"a long title", {QStringLiteral("Cancel"), tooLong}, false, Qt::LeftToRight},
+    };
+    for (const auto &c : cases) {
+        QGuiApplication::setLayoutDirection(c.direction);
+        auto *alert = new AlertController(QStringLiteral("Warning"), QStringLiteral("Delete it?"),
+                                          AlertController::Style::alert);
+        for (const QString &title : c.titles) {
+            alert->addAction({title, AlertController::ActionStyle::defaultStyle, {}});
+        }
+        root->present(alert, false);
+        QList<QRect> frames;
+        for (const QString &title : c.titles) {
+            const auto *button =
+                alert->view()->findChild<QPushButton *>(QStringLiteral("alertAction:") + title);
+            ASSERT_NE(button, nullptr) << c.name;
+            frames << QRect(button->mapTo(&window, QPoint(0, 0)), button->size());
+        }
+        const QRect card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"))->geometry();
+        if (c.sideBySide) {
+            const QRect leading = c.direction == Qt::LeftToRight ? frames[0] : frames[1];
+            const QRect trailing = c.direction == Qt::LeftToRight ? frames[1] : frames[0];
+            EXPECT_EQ(leading.top(), trailing.top()) << c.name;
+            EXPECT_EQ(leading.height(), 44) << c.name;
+            EXPECT_EQ(leading.left(), card.left()) << c.name;
+            EXPECT_EQ(trailing.right(), card.right()) << c.name;
+            // A hairline between the two halves.
+            EXPECT_EQ(trailing.left() - leading.right() - 1, 1) << c.name;
+            EXPECT_LE(std::abs(leading.width() - trailing.width()), 1) << c.name;
+            EXPECT_EQ(leading.bottom(), card.bottom()) << c.name;
+        } else {
+            for (int i = 0; i < frames.size(); ++i) {
+                EXPECT_EQ(frames[i].width(), 270) << c.name << " " << i;
+                EXPECT_EQ(frames[i].height(), 44) << c.name << " " << i;
+                if (i > 0) {
+                    EXPECT_EQ(frames[i].top(), frames[i - 1].bottom() + 1) << c.name << " " << i;
+                }
+            }
+        }
+        alert->tap(c.titles.first());
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// The text field is the phone's rounded inset, darker than the card, its text and
+// placeholder at the message's size.
+TEST_F(Alerts, TheTextFieldIsARoundedInsetAtTheMessagesSize)
+{
+    ASSERT_TRUE(Fonts::load());
+    AlertController::look() = AlertController::Look();
+    auto *alert = new AlertController(QStringLiteral("Name your preset"), {}, AlertController::Style::alert);
+    alert->addTextField();
+    alert->addAction({QStringLiteral("OK"), AlertController::ActionStyle::defaultStyle, {}});
+    root->present(alert, false);
+    QLineEdit *field = alert->textFields().value(0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->font().pixelSize(), 13);
+    const QWidget *card = alert->view()->findChild<QWidget *>(QStringLiteral("alertCard"));
+    const QRect frame(field->mapTo(card, QPoint(0, 0)), field->size());
+    EXPECT_EQ(frame.left(), 16);
+    EXPECT_EQ(frame.width(), 270 - 32);
+
+    field->setText(QString()); // nothing drawn over the field's middle
+    QWidget *shown = alert->view();
+    const QImage drawn = shown->grab().toImage();
+    const QRect inWindow(field->mapTo(shown, QPoint(0, 0)), field->size());
+    // Inside, the field's own darker colour; at its corner, the card shows round it.
+    EXPECT_EQ(drawn.pixelColor(inWindow.center()), AlertController::look().field);
+    EXPECT_EQ(drawn.pixelColor(inWindow.topLeft()), AlertController::look().card);
+    alert->tap(QStringLiteral("OK"));
 }

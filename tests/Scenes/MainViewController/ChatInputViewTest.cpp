@@ -61,6 +61,11 @@ public:
     void settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
 
     Button *button(const char *name) const { return bar->findChild<Button *>(QLatin1String(name)); }
+    // How much of the button shows: its view's alpha times the button's own dimming.
+    qreal shownAlpha(const char *name) const
+    {
+        return ViewAnimation::alpha(button(name)) * button(name)->shownAlpha();
+    }
     void tap(const char *name) const
     {
         QTest::mouseClick(button(name), Qt::LeftButton, {}, button(name)->rect().center());
@@ -118,7 +123,7 @@ TEST_F(ChatInputViewTest, AFreshBarShowsThePlaceholderAndCannotSend)
     EXPECT_EQ(counter(), u"0 / 600"_s);
     EXPECT_EQ(shownButton(), u"scan"_s);
     EXPECT_FALSE(button("sendButton")->isEnabled());
-    EXPECT_DOUBLE_EQ(ViewAnimation::alpha(button("sendButton")), 0.4);
+    EXPECT_DOUBLE_EQ(shownAlpha("sendButton"), 0.4);
 
     // 24 above the field, the field, and 12 above the safe area's 34 at the bottom.
     EXPECT_EQ(fieldInWindow().height(), 60);
@@ -150,7 +155,7 @@ TEST_F(ChatInputViewTest, SendIsEnabledOnlyForTextThatIsMoreThanWhiteSpace)
         EXPECT_EQ(shownButton(), u"clear"_s) << c.name;
         EXPECT_EQ(counter(), u"%1 / 600"_s.arg(c.typed.size())) << c.name;
         EXPECT_EQ(button("sendButton")->isEnabled(), c.canSend) << c.name;
-        EXPECT_DOUBLE_EQ(ViewAnimation::alpha(button("sendButton")), c.canSend ? 1.0 : 0.4) << c.name;
+        EXPECT_DOUBLE_EQ(shownAlpha("sendButton"), c.canSend ? 1.0 : 0.4) << c.name;
     }
 }
 

@@ -219,18 +219,25 @@ TEST_F(BuilderTest, ASuggestionAddsItsFragmentsEachTimeItIsTapped)
 
 TEST_F(BuilderTest, ApplyShowsOnlyWhileThereArePartsToApply)
 {
+    // The backdrop that hides the page under the button comes and goes with it.
+    const QWidget *backdrop = builder->view()->findChild<QWidget *>(u"applyButtonBackdrop"_s);
+    ASSERT_NE(backdrop, nullptr);
+    const auto applyHidden = [&] {
+        EXPECT_EQ(backdrop->isHidden(), builder->generateButton()->isHidden());
+        return builder->generateButton()->isHidden();
+    };
     PromptSuggestionListTextInputView *editor = builder->promptInputView();
     editor->inputTextView()->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(editor->inputTextView(), u"a fox"_s);
-    EXPECT_TRUE(builder->generateButton()->isHidden()) << "typed text is not a part until editing ends";
+    EXPECT_TRUE(applyHidden()) << "typed text is not a part until editing ends";
     QTest::keyClick(editor->inputTextView(), Qt::Key_Return);
-    EXPECT_FALSE(builder->generateButton()->isHidden());
+    EXPECT_FALSE(applyHidden());
     editor->undo();
-    EXPECT_TRUE(builder->generateButton()->isHidden());
+    EXPECT_TRUE(applyHidden());
     editor->redo();
-    EXPECT_FALSE(builder->generateButton()->isHidden());
+    EXPECT_FALSE(applyHidden());
     tap(editor->clearAllButton());
-    EXPECT_TRUE(builder->generateButton()->isHidden());
+    EXPECT_TRUE(applyHidden());
     EXPECT_TRUE(builder->viewModel().selectedPrompts().isEmpty());
 }
 
@@ -396,6 +403,15 @@ TEST_F(BuilderTest, ThePagesEndStaysClearOfTheApplyButton)
         QWidget *last = section(u"variousCameraTypes"_s)->promptGroupsCollectionView();
         const int lastBottom = last->mapTo(builder->view(), QPoint(0, last->height())).y();
         EXPECT_EQ(lastBottom + 24 + 24, apply->y()) << "last cards end at " << lastBottom;
+        // Nothing of the page shows below the button: a backdrop covers it from 24 points
+        // above the button (where the page fades out) to the screen's bottom, under it.
+        const QWidget *backdrop = builder->view()->findChild<QWidget *>(u"applyButtonBackdrop"_s);
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->geometry(), QRect(0, apply->y() - 24, builder->view()->width(),
+                                              builder->view()->height() - apply->y() + 24));
+        const QList<QWidget *> layers = builder->view()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        EXPECT_LT(layers.indexOf(backdrop), layers.indexOf(apply));
+        EXPECT_GT(layers.indexOf(backdrop), layers.indexOf(page));
     }
 }
 

@@ -2,11 +2,15 @@
 
 #include "Platform/UI/Theme/ViewPalette.h"
 
+#include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -17,6 +21,12 @@ constexpr int sheetMargin = 8;
 constexpr int alertActionHeight = 44;
 constexpr int sheetActionHeight = 57;
 constexpr int cornerRadius = 14;
+constexpr int separatorWidth = 1;
+// A title keeps this much room from its button's sides.
+constexpr int actionTitleMargin = 8;
+constexpr int textFieldHeight = 30;
+constexpr int textFieldPadding = 4;
+constexpr int textFieldCornerRadius = 7;
 // A popover is as wide as the phone's, keeps this far from the window's sides, and its
 // arrow is this tall and twice as wide.
 constexpr int popoverWidth = 304;
@@ -100,6 +110,13 @@ private:
     std::optional<int> m_arrowTipX;
 };
 
+QFont actionFont(const AlertController::Action &action)
+{
+    QFont font = AlertController::look().actionFont;
+    font.setBold(action.style == AlertController::ActionStyle::cancel);
+    return font;
+}
+
 // An action's button; a separator line runs above it unless it is first in its card.
 QPushButton *actionButton(const AlertController::Action &action, AlertController::Style style,
                           QWidget *parent, bool separatorAbove)
@@ -111,17 +128,42 @@ QPushButton *actionButton(const AlertController::Action &action, AlertController
     button->setFixedHeight(style == AlertController::Style::actionSheet ? sheetActionHeight
                                                                         : alertActionHeight);
     button->setCursor(Qt::PointingHandCursor);
-    QFont font = look.actionFont;
-    font.setBold(action.style == AlertController::ActionStyle::cancel);
-    button->setFont(font);
+    button->setFont(actionFont(action));
     const QColor color =
         action.style == AlertController::ActionStyle::destructive ? look.destructive : look.action;
     button->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; border-top: %2px solid %3; "
                                          "background: transparent; }")
                               .arg(color.name())
-                              .arg(separatorAbove ? 1 : 0)
+                              .arg(separatorAbove ? separatorWidth : 0)
                               .arg(look.separator.name()));
     return button;
+}
+
+// Two actions share a row when each title fits its half whole.
+bool fitSideBySide(const AlertController::Action &first, const AlertController::Action &second)
+{
+    const int room = (alertWidth - separatorWidth) / 2 - 2 * actionTitleMargin;
+    return std::ranges::all_of(std::array{&first, &second}, [room](const AlertController::Action *action) {
+        return QFontMetrics(actionFont(*action)).horizontalAdvance(action->title) <= room;
+    });
+}
+
+// The phone's alert field: a rounded inset a shade darker than the card, its text at the
+// message's size.
+void styleTextField(QLineEdit *field)
+{
+    const AlertController::Look &look = AlertController::look();
+    field->setFont(look.messageFont);
+    field->setFixedHeight(textFieldHeight);
+    field->setFrame(false);
+    field->setTextMargins(textFieldPadding, 0, textFieldPadding, 0);
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: %3px solid %4; border-radius: %5px; }")
+            .arg(look.field.name(), look.text.name())
+            .arg(separatorWidth)
+            .arg(look.separator.name())
+            .arg(textFieldCornerRadius));
+    ViewPalette::setColor(field, QPalette::PlaceholderText, look.secondaryText);
 }
 
 } // namespace
@@ -195,7 +237,8 @@ QWidget *AlertController::loadView()
     card->setObjectName(QStringLiteral("alertCard"));
     auto *column = new QVBoxLayout(card);
     const bool hasText = !m_alertTitle.isEmpty() || !m_message.isEmpty() || !m_textFieldSetups.isEmpty();
-    column->setContentsMargins(0, (hasText ? 16 : 0) + (popover ? arrowHeight : 0), 0, 0);
+    const bool arrow = popover && m_popoverAnchor->arrow == PopoverArrow::up;
+    column->setContentsMargins(0, (hasText ? 16 : 0) + (arrow ? arrowHeight : 0), 0, 0);
     column->setSpacing(4);
 
     const auto addLabel = [&](const QString &text, const QFont &font, const QColor &color, const char *name) {
@@ -218,6 +261,7 @@ QWidget *AlertController::loadView()
     for (const auto &setup : m_textFieldSetups) {
         auto *field = new QLineEdit(card);
         field->setObjectName(QStringLiteral("alertTextField"));
+        styleTextField(field);
         if (setup) {
             setup(field);
         }
@@ -231,26 +275,41 @@ QWidget *AlertController::loadView()
         column->addSpacing(12);
     }
 
+    const auto addButton = [this](const Action &action, QWidget *parent, bool separatorAbove) {
+        QPushButton *button = actionButton(action, m_style, parent, separatorAbove);
+        connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
+        return button;
+    };
     // On an action sheet the cancel action stands apart, below the card.
     QWidget *cancelCard = nullptr;
+    QList<const Action *> inCard;
     for (const Action &action : m_actions) {
         const bool apart = m_style == Style::actionSheet && action.style == ActionStyle::cancel;
-        if (apart && popover) {
-            continue;
-        }
-        if (apart) {
+        if (apart && !popover) {
             cancelCard = new Card(backdrop);
             auto *cancelColumn = new QVBoxLayout(cancelCard);
             cancelColumn->setContentsMargins(0, 0, 0, 0);
-            QPushButton *button = actionButton(action, m_style, cancelCard, false);
-            cancelColumn->addWidget(button);
-            connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
-            continue;
+            cancelColumn->addWidget(addButton(action, cancelCard, false));
+        } else if (!apart) {
+            inCard << &action;
         }
-        QPushButton *button = actionButton(action, m_style, card, hasText || column->count() > 0);
-        column->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, title = action.title] { tap(title); });
     }
+    // The actions stand edge to edge, a hairline between each two; two that fit share a
+    // row, which mirrors in a right-to-left language.
+    const bool sideBySide =
+        m_style == Style::alert && inCard.size() == 2 && fitSideBySide(*inCard[0], *inCard[1]);
+    auto *actions = new QBoxLayout(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    actions->setSpacing(0);
+    for (qsizetype i = 0; i < inCard.size(); ++i) {
+        if (sideBySide && i > 0) {
+            auto *between = new QWidget(card);
+            between->setFixedWidth(separatorWidth);
+            ViewPalette::setBackgroundColor(between, look.separator);
+            actions->addWidget(between);
+        }
+        actions->addWidget(addButton(*inCard[i], card, hasText || (!sideBySide && i > 0)));
+    }
+    column->addLayout(actions);
 
     // The card's place follows the window: centred for an alert, at the bottom for a sheet.
     class Placement : public QObject
@@ -310,7 +369,7 @@ QWidget *AlertController::loadView()
         }
 
         // Below the anchor, the arrow's tip on it, the card as near centred on it as the
-        // window's sides allow.
+        // window's sides allow; without an arrow, centred on it as near as they allow.
         void placePopover(const PopoverAnchor &anchor)
         {
             const QRect area = m_backdrop->rect();
@@ -320,9 +379,17 @@ QWidget *AlertController::loadView()
                                      : QPointF(area.center());
             const QPoint tip = m_backdrop->mapFrom(m_backdrop->window(), spot.toPoint());
             const int width = std::min(popoverWidth, area.width() - 2 * popoverMargin);
-            const int left =
-                std::clamp(tip.x() - width / 2, popoverMargin, area.width() - popoverMargin - width);
-            m_card->setGeometry(left, tip.y(), width, cardHeight(width));
+            const int height = cardHeight(width);
+            const auto within = [](int start, int length, int room) {
+                return std::clamp(start, popoverMargin,
+                                  std::max(popoverMargin, room - popoverMargin - length));
+            };
+            const int left = within(tip.x() - width / 2, width, area.width());
+            if (anchor.arrow == PopoverArrow::none) {
+                m_card->setGeometry(left, within(tip.y() - height / 2, height, area.height()), width, height);
+                return;
+            }
+            m_card->setGeometry(left, tip.y(), width, height);
             m_card->setArrowTipX(tip.x() - left);
         }
 

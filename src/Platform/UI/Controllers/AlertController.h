@@ -12,9 +12,13 @@
 // bottom) over a dimmed window. Each action closes it and then runs its handler;
 // nothing waits for the answer. Tests can answer the next alert in advance.
 //
+// An alert's two actions stand side by side when their titles fit; one, or three and
+// more, stand in a column.
+//
 // An action sheet given a popover anchor (as a tablet shows it) stands instead as a
-// card below a spot of a view, its arrow pointing up at the spot, over a clear
-// backdrop. Its cancel action is not shown: a tap outside the card runs it.
+// card below a spot of a view, its arrow pointing up at the spot (or, without an arrow,
+// centred on the spot), over a clear backdrop. Its cancel action is not shown: a tap
+// outside the card runs it.
 class AlertController : public ViewController
 {
     Q_OBJECT
@@ -32,12 +36,19 @@ public:
         destructive
     };
 
+    enum class PopoverArrow
+    {
+        up,
+        none
+    };
+
     // The spot a popover points at: the centre of `sourceRect`, in `sourceView`'s
     // coordinates (an empty rectangle is a point).
     struct PopoverAnchor
     {
         QPointer<QWidget> sourceView;
         QRectF sourceRect;
+        PopoverArrow arrow = PopoverArrow::up;
     };
 
     struct Action
@@ -57,6 +68,7 @@ public:
         QColor action{0x0A, 0x84, 0xFF};
         QColor destructive{0xFF, 0x45, 0x3A};
         QColor separator{0x48, 0x48, 0x4A};
+        QColor field{0x1C, 0x1C, 0x1E}; // a text field's inset, darker than the card
         QColor backdrop{0, 0, 0, 100};
         QFont titleFont = Fonts::systemFont(17, QFont::Bold);
         QFont sheetTitleFont = Fonts::systemFont(13, QFont::Bold); // an action sheet's title
