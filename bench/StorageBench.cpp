@@ -1,12 +1,21 @@
-// The stored artworks at 10,000 text-to-image entries: reading the whole set, inserting
-// one artwork (read, insert, write back) and removing one. Target: each under 100 ms.
-// Prints the size of the defaults file at the end.
+// The defaults with a collection of 10,000 text-to-image artworks, each figure beside its
+// floor measured in the same run:
+// - a small setting written (the launch count): until it is on the disk, beside one durable
+//   write of the same bytes; and the time the caller spends, which is all the GUI thread
+//   would spend;
+// - inserting one artwork, and removing one: until the set is on the disk, beside the
+//   floor of serialising the same records and writing the bytes durably once (target:
+//   at most three times the floor); and the caller's time (target: none of the work);
+// - reading the whole set once at start, from a new store (target: under 100 ms).
 
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
-#include "Platform/Foundation/SettingsDefaults.h"
+#include "Platform/Foundation/DurableFile.h"
+#include "Platform/Foundation/FileDefaults.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -42,35 +51,103 @@ void fillCollection()
     for (int i = 0; i < artworkCount; ++i) {
         set.insert(artwork(i));
     }
-    GlobalVarManager::textToImageArtModels.setWrappedValue(set);
+    GlobalVarManager::textToImageArtModels.setWrappedValue(set).waitForFinished();
 }
 
-void ReadWholeSet(benchmark::State &state)
+QString scratchFile()
 {
+    return QDir(FileDefaults::standardFolder()).filePath(QStringLiteral("floor.bytes"));
+}
+
+// The floor of storing a set: its records serialised, and the bytes written durably once.
+qint64 floorNanoseconds(const ArtModelSet<TextToImageUserArtModel> &set)
+{
+    QElapsedTimer clock;
+    clock.start();
+    JsonWriter json;
+    set.write(json);
+    DurableFile::write(scratchFile(), json.bytes());
+    return clock.nsecsElapsed();
+}
+
+// Times one change of the set: the caller's share, and the time until it is on the disk.
+// `artworkFor` picks the artwork to insert or remove, untimed.
+template <typename ArtworkFor, typename Change>
+void changeOfTheSet(benchmark::State &state, ArtworkFor artworkFor, Change change)
+{
+    qint64 caller = 0;
+    qint64 floor = 0;
+    qint64 total = 0;
+    int index = artworkCount;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(GlobalVarManager::textToImageArtModels.wrappedValue());
+        const TextToImageUserArtModel artwork = artworkFor(index++);
+        QElapsedTimer clock;
+        clock.start();
+        QFuture<bool> stored = change(artwork);
+        caller += clock.nsecsElapsed();
+        stored.waitForFinished();
+        const qint64 elapsed = clock.nsecsElapsed();
+        total += elapsed;
+        state.SetIterationTime(elapsed / 1e9);
+        floor += floorNanoseconds(GlobalVarManager::textToImageArtModels.wrappedValue());
+        QCoreApplication::processEvents();
     }
+    const auto average = [&](qint64 nanoseconds) {
+        return benchmark::Counter(nanoseconds / 1e6, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["caller_ms"] = average(caller);
+    state.counters["floor_ms"] = average(floor);
+    state.counters["vs_floor"] = double(total) / double(floor);
 }
 
 void InsertOne(benchmark::State &state)
 {
-    int index = artworkCount;
-    for (auto _ : state) {
-        auto set = GlobalVarManager::textToImageArtModels.wrappedValue();
-        set.insert(artwork(index++));
-        GlobalVarManager::textToImageArtModels.setWrappedValue(set);
-    }
+    changeOfTheSet(state, &artwork,
+                   [](const TextToImageUserArtModel &art) { return GlobalVarManager::insert(art); });
 }
 
 void RemoveOne(benchmark::State &state)
 {
+    changeOfTheSet(
+        state, [](int) { return GlobalVarManager::textToImageArtModels.wrappedValue().values().first(); },
+        [](const TextToImageUserArtModel &art) { return GlobalVarManager::remove(art); });
+}
+
+void ReadWholeSetAtStart(benchmark::State &state)
+{
     for (auto _ : state) {
-        state.PauseTiming();
-        const TextToImageUserArtModel victim =
-            GlobalVarManager::textToImageArtModels.wrappedValue().values().first();
-        state.ResumeTiming();
-        GlobalVarManager::remove(victim);
+        Defaults::setStandard(nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        benchmark::DoNotOptimize(GlobalVarManager::textToImageArtModels.wrappedValue());
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
     }
+}
+
+void SmallSettingWrite(benchmark::State &state)
+{
+    qint64 caller = 0;
+    qint64 floor = 0;
+    qint64 total = 0;
+    qint64 count = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QFuture<bool> stored = GlobalVarManager::sessionCount.setWrappedValue(++count);
+        caller += clock.nsecsElapsed();
+        stored.waitForFinished();
+        const qint64 elapsed = clock.nsecsElapsed();
+        total += elapsed;
+        state.SetIterationTime(elapsed / 1e9);
+
+        QElapsedTimer floorClock;
+        floorClock.start();
+        DurableFile::write(scratchFile(), QByteArray::number(count));
+        floor += floorClock.nsecsElapsed();
+    }
+    state.counters["caller_us"] = benchmark::Counter(caller / 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["floor_us"] = benchmark::Counter(floor / 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["vs_floor"] = double(total) / double(floor);
 }
 
 } // namespace
@@ -82,13 +159,25 @@ int main(int argc, char *argv[])
     qputenv("VESK_DATA_DIR", folder.path().toUtf8());
     fillCollection();
 
-    benchmark::RegisterBenchmark("Artworks10k/ReadWholeSet", ReadWholeSet)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Artworks10k/InsertOne", InsertOne)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Artworks10k/RemoveOne", RemoveOne)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Defaults/SmallSettingWrite", SmallSettingWrite)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Artworks10k/InsertOne", InsertOne)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Artworks10k/RemoveOne", RemoveOne)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Artworks10k/ReadWholeSetAtStart", ReadWholeSetAtStart)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("defaults file: %.1f MB\n", QFileInfo(SettingsDefaults::standardFilePath()).size() / 1.0e6);
+    Defaults::setStandard(nullptr);
+    const QString setFile =
+        FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("textToImageArtModels"));
+    std::printf("artwork set file: %.1f MB\n", QFileInfo(setFile).size() / 1.0e6);
     return 0;
 }

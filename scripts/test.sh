@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once optimised, and once more built with
 # AddressSanitizer and UBSan, which catch memory and undefined-behaviour faults the
-# plain run cannot see. Tests run offscreen and talk only to 127.0.0.1.
+# plain run cannot see; the core library is built with Clang too, which reads the code
+# more strictly in places. Tests run offscreen and talk only to 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,6 @@ ctest --preset default --output-on-failure
 cmake --preset debug >/dev/null
 cmake --build --preset debug --parallel "$(nproc)"
 ctest --preset debug --output-on-failure
+
+cmake --preset clang >/dev/null
+cmake --build --preset clang --parallel "$(nproc)"

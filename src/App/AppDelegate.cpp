@@ -5,6 +5,8 @@
 #include "Common/Extension/AppColors.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Persistence/OrphanPictures.h"
+#include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
@@ -20,15 +22,20 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QtConcurrent/QtConcurrentRun>
 
 AppDelegate::AppDelegate()
 {
     connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this, &AppDelegate::didBecomeActive);
     connect(&AppLifecycle::shared(), &AppLifecycle::didEnterBackground, this,
             &AppDelegate::didEnterBackground);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &AppDelegate::willTerminate);
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    willTerminate();
+}
 
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
@@ -42,6 +49,10 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     crashes.configure();
     AnalyticsManager::shared().configure();
     GlobalVarManager::recordLaunch();
+    m_storageAtLaunch = QtConcurrent::run([] {
+        GlobalVarManager::preloadArtworkSets();
+        OrphanPictures::sweep();
+    });
     AppEvents::shared().didFinishLaunching(launchOptions);
     UserNotificationCenter::current().setDelegate(&m_notificationDelegate);
     // The direction follows the language at launch; a change shows at the next launch.
@@ -54,6 +65,12 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     NamedColors::setAppearance(NamedColors::Appearance::dark);
     m_router->window()->setBackgroundColor(AppColors::primaryBackground());
     return true;
+}
+
+void AppDelegate::willTerminate()
+{
+    m_storageAtLaunch.waitForFinished();
+    Defaults::standard().synchronize();
 }
 
 void AppDelegate::didBecomeActive()

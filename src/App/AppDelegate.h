@@ -3,6 +3,7 @@
 #include "AppNotificationDelegate.h"
 #include "AppRouter.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
@@ -24,6 +25,8 @@ public:
     void didBecomeActive();
     void didEnterBackground();
     bool open(const QUrl &url, const QVariantMap &options = {});
+    // At quit: the launch's storage work and every pending write of the defaults end first.
+    void willTerminate();
 
     AppRouter *router() const { return m_router.get(); }
     Window *window() const { return m_window.get(); }
@@ -32,4 +35,6 @@ private:
     std::unique_ptr<Window> m_window;
     std::unique_ptr<AppRouter> m_router;
     AppNotificationDelegate m_notificationDelegate;
+    // Reads the artwork sets and sweeps orphan pictures, on a worker.
+    QFuture<void> m_storageAtLaunch;
 };

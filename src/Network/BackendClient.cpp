@@ -1,6 +1,7 @@
 #include "BackendClient.h"
 
 #include "Platform/Foundation/AppConfiguration.h"
+#include "SinglePassBody.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -37,7 +38,13 @@ void BackendClient::post(const QString &path, const Headers &headers, const std:
     for (const auto &[name, value] : headers) {
         request.setRawHeader(name, value);
     }
-    QNetworkReply *reply = manager().post(request, body.value_or(QByteArray()));
+    // Streamed from a body that can be read only once (so Qt cannot send it twice), which
+    // needs its length announced up front.
+    auto *bodyDevice = new SinglePassBody(body.value_or(QByteArray()));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, bodyDevice->bytesAvailable());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QNetworkReply *reply = manager().post(request, bodyDevice);
+    bodyDevice->setParent(reply);
 
     auto *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
@@ -61,5 +68,39 @@ void BackendClient::finish(QNetworkReply *reply, const Completion &done)
 {
     reply->deleteLater();
     const QByteArray bytes = reply->property("tooLarge").toBool() ? QByteArray() : reply->readAll();
-    done(bytes.isEmpty() ? std::nullopt : std::optional<QByteArray>(bytes));
+    if (bytes.isEmpty() || !isComplete(*reply, bytes.size())) {
+        done(std::nullopt);
+        return;
+    }
+    done(bytes);
+}
+
+bool BackendClient::isComplete(const QNetworkReply &reply, qint64 received)
+{
+    // The errors Qt sets for an HTTP error status: the transfer itself went well, and the
+    // body is the backend's answer (its error record, usually).
+    static const QList<QNetworkReply::NetworkError> statusOnly{
+        QNetworkReply::NoError,
+        QNetworkReply::ContentAccessDenied,
+        QNetworkReply::ContentOperationNotPermittedError,
+        QNetworkReply::ContentNotFoundError,
+        QNetworkReply::AuthenticationRequiredError,
+        QNetworkReply::ContentConflictError,
+        QNetworkReply::ContentGoneError,
+        QNetworkReply::UnknownContentError,
+        QNetworkReply::ProtocolInvalidOperationError,
+        QNetworkReply::InternalServerError,
+        QNetworkReply::OperationNotImplementedError,
+        QNetworkReply::ServiceUnavailableError,
+        QNetworkReply::UnknownServerError,
+    };
+    const bool answered = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (!answered || !statusOnly.contains(reply.error())) {
+        return false;
+    }
+    // A compressed body is checked by its decompression; its announced length is of other bytes.
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply.rawHeader(QByteArrayLiteral("Content-Encoding"));
+    const bool compressed = !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0;
+    return compressed || !announced.isValid() || announced.toLongLong() == received;
 }

@@ -12,9 +12,11 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // The app's one HTTP connection to its backend, on the GUI thread. A post answers
-// with the reply's bytes, or with none when no bytes came: a transport failure, the
-// deadline passed, or a body over the size limit. Statuses and headers are not
-// looked at: the backend's reply is judged by its body alone.
+// with the reply's bytes, or with none when no whole reply came: a transport failure
+// (a dropped connection included), the deadline passed, a body shorter than its
+// announced length, or a body over the size limit. The status is not looked at: the
+// backend's reply is judged by its body alone. A post is sent once: a connection that
+// drops is never answered by sending the request again.
 class BackendClient : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ private:
     BackendClient() = default;
     QNetworkAccessManager &manager();
     static void finish(QNetworkReply *reply, const Completion &done);
+    // Whether the reply's bytes are all that the server sent.
+    static bool isComplete(const QNetworkReply &reply, qint64 received);
 
     QNetworkAccessManager *m_manager = nullptr;
     int m_deadlineMilliseconds = defaultDeadlineMilliseconds;

@@ -3,12 +3,11 @@
 #include "APIErrorModel.h"
 #include "BackendClient.h"
 #include "Platform/Foundation/JsonWriter.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Result.h"
 
-#include <QFutureWatcher>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QtConcurrent>
 #include <variant>
 
 // The steps that both generation services share: headers, the device identifier, the
@@ -58,7 +57,8 @@ Result<Response> resultOf(ReplyReading<Response> reading)
 }
 
 // Sends the request and hands its Result to completion once, on the GUI thread, unless
-// context was given and is gone by then. The reply is read on a worker thread.
+// context was given and is gone by then. The body is written, and the reply read, on a
+// worker thread: an image request's body holds megabytes of base64.
 template <typename Request, typename Response>
 void send(const QString &path, const Request &request, bool tellAnalyticsWhenCopied, const QObject *context,
           std::function<void(const Result<Response> &)> completion)
@@ -68,8 +68,6 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
     if (const auto identifier = deviceIdentifier(tellAnalyticsWhenCopied)) {
         headers.append({QByteArrayLiteral("Device-ID"), identifier->toUtf8()});
     }
-    JsonWriter body;
-    request.write(body);
     QPointer<const QObject> receiver(context);
     const bool needsReceiver = context != nullptr;
     const auto deliver = [receiver, needsReceiver, completion](const Result<Response> &result) {
@@ -77,22 +75,27 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
             completion(result);
         }
     };
-    if (!body.ok()) {
+    const auto writeBody = [request]() -> std::optional<QByteArray> {
+        JsonWriter body;
+        request.write(body);
         // JSON has no form for a number that is not finite: such a request is not sent.
-        QMetaObject::invokeMethod(
-            &BackendClient::shared(),
-            [deliver] { deliver(APIError::customError(errorMessage(std::nullopt))); }, Qt::QueuedConnection);
-        return;
-    }
-    BackendClient::shared().post(path, headers, body.bytes(), [deliver](std::optional<QByteArray> reply) {
-        auto *watcher = new QFutureWatcher<ReplyReading<Response>>(&BackendClient::shared());
-        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, deliver] {
-            watcher->deleteLater();
-            deliver(resultOf<Response>(watcher->result()));
+        return body.ok() ? std::optional(body.bytes()) : std::nullopt;
+    };
+    runOnWorker(
+        &BackendClient::shared(), writeBody, [path, headers, deliver](std::optional<QByteArray> body) {
+            if (!body) {
+                deliver(APIError::customError(errorMessage(std::nullopt)));
+                return;
+            }
+            BackendClient::shared().post(path, headers, *body, [deliver](std::optional<QByteArray> reply) {
+                runOnWorker(
+                    &BackendClient::shared(),
+                    [reply = std::move(reply)] { return readReply<Response>(reply); },
+                    [deliver](const ReplyReading<Response> &reading) {
+                        deliver(resultOf<Response>(reading));
+                    });
+            });
         });
-        watcher->setFuture(
-            QtConcurrent::run([reply = std::move(reply)] { return readReply<Response>(reply); }));
-    });
 }
 
 } // namespace BackendRequest

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonWriter.h"
 #include "StoredArtModelProtocol.h"
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QList>
+#include <QtConcurrent/QtConcurrentMap>
 
 // A set of stored artworks, unique by identifier. Inserting an artwork whose
 // identifier is present keeps the member that is there; removing removes the member
@@ -64,24 +67,35 @@ public:
         json.endArray();
     }
 
-    // All or nothing: one element that does not read fails the whole set. Of two
-    // elements with one identifier the first stays.
+    // Record by record, from the stored JSON text: a record that does not read is left out
+    // of the set and handed back in `unreadable` exactly as it was stored, and so is a later
+    // record with an identifier that an earlier one has (the first stays). Nothing when the
+    // text is not an array. A large set is read in parallel, a part on each core.
+    static std::optional<ArtModelSet> fromJsonKeepingUnreadable(const QByteArray &text,
+                                                                QList<QByteArray> &unreadable)
+    {
+        const std::optional<QList<QByteArrayView>> elements = JsonForm::arrayElements(text);
+        if (!elements) {
+            return std::nullopt;
+        }
+        const QList<std::optional<Art>> read = readInParallel(*elements);
+        ArtModelSet set;
+        set.m_members.reserve(read.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            if (!read[i] || !set.insert(*read[i])) {
+                unreadable.append(elements->at(i).toByteArray());
+            }
+        }
+        return set;
+    }
     static std::optional<ArtModelSet> fromJson(const QJsonValue &value)
     {
         if (!value.isArray()) {
             return std::nullopt;
         }
-        ArtModelSet set;
-        const QJsonArray array = value.toArray();
-        set.m_members.reserve(array.size());
-        for (const QJsonValue &element : array) {
-            auto art = Art::fromJson(element);
-            if (!art) {
-                return std::nullopt;
-            }
-            set.insert(*art);
-        }
-        return set;
+        QList<QByteArray> unreadable;
+        return fromJsonKeepingUnreadable(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact),
+                                         unreadable);
     }
 
     friend bool operator==(const ArtModelSet &a, const ArtModelSet &b)
@@ -91,6 +105,35 @@ public:
     }
 
 private:
+    // Fewer records than this are read on the calling thread alone.
+    static constexpr qsizetype recordsPerPart = 512;
+
+    static QList<std::optional<Art>> readInParallel(const QList<QByteArrayView> &elements)
+    {
+        QList<QList<QByteArrayView>> parts;
+        for (qsizetype start = 0; start < elements.size(); start += recordsPerPart) {
+            parts << elements.mid(start, recordsPerPart);
+        }
+        const auto readPart = [](const QList<QByteArrayView> &part) {
+            QList<std::optional<Art>> records;
+            records.reserve(part.size());
+            for (const QByteArrayView element : part) {
+                records << Art::fromJson(QJsonDocument::fromJson(element.toByteArray()).object());
+            }
+            return records;
+        };
+        QList<std::optional<Art>> records;
+        records.reserve(elements.size());
+        if (parts.size() <= 1) {
+            return parts.isEmpty() ? records : readPart(parts.first());
+        }
+        for (const QList<std::optional<Art>> &part :
+             QtConcurrent::blockingMapped<QList<QList<std::optional<Art>>>>(parts, readPart)) {
+            records << part;
+        }
+        return records;
+    }
+
     QList<Art> m_members;
     QHash<QUuid, qsizetype> m_indexById;
 };

@@ -4,16 +4,36 @@
 
 #include <QFile>
 
-std::variant<TextToImageUserArtModel, GeneratedArtworks::Failure>
+namespace {
+
+using GeneratedArtworks::Failure;
+
+// The pictures, then the record; whatever fails takes back what was written before it.
+template <typename Art, typename Response>
+std::variant<Art, Failure> storeArtwork(const typename Art::RequestType &request, const Response &response,
+                                        const std::function<void()> &giveUpInput)
+{
+    auto written = StoredResponseModel::fromReply(response);
+    auto *result = std::get_if<StoredResponseModel>(&written);
+    if (!result || result->artifacts.isEmpty()) {
+        giveUpInput();
+        return result ? Failure::noPicture : Failure::notStored;
+    }
+    const Art artwork{QUuid::createUuid(), request, *result};
+    if (!GlobalVarManager::insert(artwork).result()) {
+        result->deleteImageFiles();
+        giveUpInput();
+        return Failure::notStored;
+    }
+    return artwork;
+}
+
+} // namespace
+
+std::variant<TextToImageUserArtModel, Failure>
 GeneratedArtworks::store(const StoredTextRequestModel &request, const TextToImageServiceResponse &response)
 {
-    StoredResponseModel result = StoredResponseModel::fromReply(response);
-    if (result.artifacts.isEmpty()) {
-        return Failure::noPicture;
-    }
-    const TextToImageUserArtModel artwork{QUuid::createUuid(), request, std::move(result)};
-    GlobalVarManager::insert(artwork);
-    return artwork;
+    return storeArtwork<TextToImageUserArtModel>(request, response, [] {});
 }
 
 GeneratedArtworks::PendingImageRequest
@@ -31,18 +51,12 @@ void GeneratedArtworks::discard(const PendingImageRequest &pending)
     }
 }
 
-std::variant<ImageToImageUserArtModel, GeneratedArtworks::Failure>
+std::variant<ImageToImageUserArtModel, Failure>
 GeneratedArtworks::store(const PendingImageRequest &pending, const ImageToImageServiceResponse &response)
 {
     if (!pending.ownsInput) {
         return Failure::inputCopyFailed;
     }
-    StoredResponseModel result = StoredResponseModel::fromReply(response);
-    if (result.artifacts.isEmpty()) {
-        discard(pending);
-        return Failure::noPicture;
-    }
-    const ImageToImageUserArtModel artwork{QUuid::createUuid(), pending.request, std::move(result)};
-    GlobalVarManager::insert(artwork);
-    return artwork;
+    return storeArtwork<ImageToImageUserArtModel>(pending.request, response,
+                                                  [&pending] { discard(pending); });
 }

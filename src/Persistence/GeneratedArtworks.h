@@ -8,15 +8,18 @@
 #include <optional>
 #include <variant>
 
-// Turns a successful reply into a stored artwork: the reply's pictures go to files, a
-// new artwork with a new identifier joins its stored set, and "StorageUpdated" is
-// posted. A reply that leaves no picture stored is no result: nothing is stored.
+// Turns a successful reply into a stored artwork: the reply's pictures go to files, a new
+// artwork with a new identifier joins its stored set, and "StorageUpdated" is posted. Each
+// step is checked to the end; an artwork is stored whole or not at all, and a store that
+// fails leaves none of the files it wrote. Every operation here blocks on the disk: call
+// it on a worker thread.
 namespace GeneratedArtworks {
 
 enum class Failure
 {
     inputCopyFailed, // the reference picture could not be copied for the artwork
-    noPicture        // the reply held no picture, or none could be written
+    noPicture,       // the reply held no picture the app can read
+    notStored        // a picture or the record could not be written
 };
 
 // An image request on its way: the reference picture as it was when the request went
@@ -34,6 +37,7 @@ PendingImageRequest copyInputForSending(const StoredImageRequestModel &request);
 // A request that ends without an artwork gives up its copy.
 void discard(const PendingImageRequest &pending);
 
+// Returns once the artwork's record is on the disk (or the store has failed).
 std::variant<TextToImageUserArtModel, Failure> store(const StoredTextRequestModel &request,
                                                      const TextToImageServiceResponse &response);
 std::variant<ImageToImageUserArtModel, Failure> store(const PendingImageRequest &pending,

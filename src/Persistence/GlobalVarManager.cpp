@@ -3,16 +3,34 @@
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/NotificationCenter.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-// Reads the stored set, changes it, writes it back whole and tells the app.
-template <typename Art, typename Change>
-void updateSet(const Storage<ArtModelSet<Art>> &storage, Change change)
+// Tells the app on the GUI thread, whichever thread stored the change.
+void announceStorageUpdate()
 {
-    ArtModelSet<Art> set = storage.wrappedValue();
-    change(set);
-    storage.setWrappedValue(set);
-    NotificationCenter::defaultCenter().post(NotificationCenter::storageUpdated);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] { NotificationCenter::defaultCenter().post(NotificationCenter::storageUpdated); },
+        Qt::QueuedConnection);
+}
+
+// Changes the stored set; once the change is stored, runs `then` on the defaults' writer
+// and tells the app.
+template <typename Art, typename Change>
+QFuture<bool> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change,
+                        std::function<void()> then = {})
+{
+    return storage.change(std::move(change)).then(QtFuture::Launch::Sync, [then](bool stored) {
+        if (stored) {
+            if (then) {
+                then();
+            }
+            announceStorageUpdate();
+        }
+        return stored;
+    });
 }
 
 } // namespace
@@ -28,27 +46,38 @@ void GlobalVarManager::recordLaunch()
     sessionCount.setWrappedValue(sessionCount.wrappedValue() + 1);
 }
 
-void GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
+void GlobalVarManager::preloadArtworkSets()
 {
-    artModel.result.deleteImageFiles();
-    updateSet(textToImageArtModels, [&](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); });
+    textToImageArtModels.wrappedValue();
+    imageToImageArtModels.wrappedValue();
 }
 
-void GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
+QFuture<bool> GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
 {
-    updateSet(textToImageArtModels, [&](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
+    return updateSet(textToImageArtModels,
+                     [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
-void GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
+QFuture<bool> GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
 {
-    updateSet(imageToImageArtModels,
-              [&](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
+    return updateSet(imageToImageArtModels,
+                     [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
-void GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
+QFuture<bool> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
-    artModel.request.deleteInputImage();
-    artModel.result.deleteImageFiles();
-    updateSet(imageToImageArtModels,
-              [&](ArtModelSet<ImageToImageUserArtModel> &set) { set.remove(artModel); });
+    return updateSet(
+        textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
+        [artModel] { artModel.result.deleteImageFiles(); });
+}
+
+QFuture<bool> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
+{
+    return updateSet(
+        imageToImageArtModels,
+        [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.remove(artModel); },
+        [artModel] {
+            artModel.request.deleteInputImage();
+            artModel.result.deleteImageFiles();
+        });
 }

@@ -8,8 +8,8 @@
 
 #include <QDateTime>
 
-// The persisted values that several screens share, each read from and written to the
-// defaults whole, and the bookkeeping around them.
+// The persisted values that several screens share, each kept whole in the defaults (and
+// in memory once read), and the bookkeeping around them.
 class GlobalVarManager
 {
 public:
@@ -35,14 +35,22 @@ public:
     // Once per launch: makes the device identifier and the install date the first time,
     // and counts the launch.
     static void recordLaunch();
+    // Reads the artwork sets into memory: at launch, on a worker, so that the screens find
+    // them there and the GUI thread never decodes a whole set.
+    static void preloadArtworkSets();
 
-    // Deletes the artwork's files (for image-to-image its reference picture first, then the
-    // result pictures), removes it from its stored set and posts "StorageUpdated". The files
-    // deleted are those the given artwork names, whatever the stored member holds.
-    static void remove(const TextToImageUserArtModel &artModel);
-    static void remove(const ImageToImageUserArtModel &artModel);
-    // Adds the artwork to its stored set (unless one of its identifier is there) and
-    // posts "StorageUpdated".
-    static void insert(const TextToImageUserArtModel &artModel);
-    static void insert(const ImageToImageUserArtModel &artModel);
+    // Removes the artwork from its stored set and, once the set without it is on the disk
+    // (readers see it gone from then on), deletes the files the given artwork names (whatever
+    // the stored member holds): for image-to-image its reference picture first, then the
+    // result pictures. So a crash never leaves a record that names missing files, only files
+    // that no record names, which the launch sweep removes. The future tells whether the set
+    // was stored; when it was not, the artwork stays, with its files.
+    static QFuture<bool> remove(const TextToImageUserArtModel &artModel);
+    static QFuture<bool> remove(const ImageToImageUserArtModel &artModel);
+    // Adds the artwork to its stored set (unless one of its identifier is there). The future
+    // tells whether the set with it reached the disk; until then readers do not see it.
+    // Each stored change of a set is announced with "StorageUpdated" on the GUI thread,
+    // posted before the change's future finishes.
+    static QFuture<bool> insert(const TextToImageUserArtModel &artModel);
+    static QFuture<bool> insert(const ImageToImageUserArtModel &artModel);
 };

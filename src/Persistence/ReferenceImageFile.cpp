@@ -1,11 +1,11 @@
 #include "ReferenceImageFile.h"
 
+#include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Records/StoredImageRequestModel.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
 
 QUrl ReferenceImageFile::url()
 {
@@ -20,10 +20,8 @@ ReferenceImageFile::Outcome ReferenceImageFile::write(const QImage &image)
     if (image.isNull() || !image.save(&buffer, "JPEG", 100) || data.isEmpty()) {
         return Outcome::encodingFailed;
     }
-    // A failure here shows in the write below.
-    FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory());
-    QSaveFile file(url().toLocalFile());
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory()) ||
+        DurableFile::write(url().toLocalFile(), data)) {
         return Outcome::writeFailed;
     }
     return Outcome::written;

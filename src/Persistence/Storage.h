@@ -4,17 +4,20 @@
 #include "Platform/Foundation/Defaults.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 Q_DECLARE_LOGGING_CATEGORY(storageLog)
 
-// One defaults key holding a value as a JSON data blob. Every read decodes the stored
-// blob anew and gives the default when nothing usable is stored: a missing key, a
-// value that is not a blob, or a blob that does not decode as a whole.
+// One defaults key holding a value as a JSON data blob. The blob is decoded once and the
+// value kept in memory with it, so later reads cost nothing; a read gives the default
+// when nothing usable is stored: a missing key, a value that is not a blob, or a blob
+// that does not decode.
 //
-// A write never destroys what it cannot read: before a stored value that does not
-// decode is replaced, it is copied to "<key>.unreadable" (the newest wins) so the
-// user's data stays recoverable. A value that cannot be written as JSON (a number that
-// is not finite) leaves the stored value as it was.
+// Nothing stored is ever destroyed by a write: a stored value that does not decode is
+// kept aside (under "<key>.unreadable.<n>", Defaults) before it is replaced. A value that
+// decodes record by record (an artwork set) loses only the records that do not decode,
+// and each of those is kept aside on its own. A value that cannot be written as JSON (a
+// number that is not finite) leaves the stored value as it was.
 template <typename T>
 class Storage
 {
@@ -25,54 +28,122 @@ public:
     {}
 
     const QString &key() const { return m_key; }
-    QString unreadableKey() const { return m_key + QStringLiteral(".unreadable"); }
 
-    T wrappedValue() const { return decode(Defaults::standard().object(m_key)).value_or(m_defaultValue); }
+    // The keys under which what could not be read of this key's values was kept aside,
+    // oldest first.
+    QStringList keptAsideKeys() const
+    {
+        const QRegularExpression asideKey(
+            QStringLiteral("^%1\\.unreadable\\.(\\d+)$").arg(QRegularExpression::escape(m_key)));
+        QList<std::pair<int, QString>> numbered;
+        for (const QString &key : Defaults::standard().keys()) {
+            if (const auto match = asideKey.match(key); match.hasMatch()) {
+                numbered.append({match.captured(1).toInt(), key});
+            }
+        }
+        std::sort(numbered.begin(), numbered.end());
+        QStringList keys;
+        for (const auto &[number, key] : numbered) {
+            keys << key;
+        }
+        return keys;
+    }
 
-    void setWrappedValue(const T &value) const
+    T wrappedValue() const
+    {
+        return valueIn(Defaults::standard().decodedObject(m_key, kind(), &read)).value_or(m_defaultValue);
+    }
+
+    // Keeps the value at once; the future tells whether it reached the disk.
+    QFuture<bool> setWrappedValue(const T &value) const
+    {
+        const std::optional<QByteArray> json = encoded(value);
+        if (!json) {
+            return QtFuture::makeReadyFuture(false);
+        }
+        Defaults &defaults = Defaults::standard();
+        // The value replaced is read first, so whatever of it does not decode is kept aside.
+        defaults.decodedObject(m_key, kind(), &read);
+        return defaults.setDecodedObject(m_key, kind(),
+                                         {std::make_shared<const Decoded>(Decoded{value}), *json});
+    }
+
+    // Changes the value as it is once every earlier write is done, on the defaults' writer
+    // (so the whole value is never encoded on the caller's thread). Readers see the change
+    // only once it is on the disk; the future tells whether it got there.
+    QFuture<bool> change(std::function<void(T &)> change) const
+    {
+        return Defaults::standard().changeDecodedObject(
+            m_key, kind(), &read,
+            [change = std::move(change), defaultValue = m_defaultValue](
+                const Defaults::Decoded &current) -> std::optional<Defaults::Replacement> {
+                T value = valueIn(current).value_or(defaultValue);
+                change(value);
+                const std::optional<QByteArray> json = encoded(value);
+                if (!json) {
+                    return std::nullopt;
+                }
+                return Defaults::Replacement{std::make_shared<const Decoded>(Decoded{std::move(value)}),
+                                             *json};
+            });
+    }
+
+private:
+    struct Decoded
+    {
+        std::optional<T> value;
+    };
+
+    // One per value type, so that the defaults never hand one type's value to another.
+    static const void *kind()
+    {
+        static const char tag = 0;
+        return &tag;
+    }
+
+    static std::optional<T> valueIn(const Defaults::Decoded &decoded)
+    {
+        return decoded ? static_cast<const Decoded *>(decoded.get())->value : std::nullopt;
+    }
+
+    static std::optional<QByteArray> encoded(const T &value)
     {
         JsonWriter json;
         JsonCodec<T>::write(json, value);
         if (!json.ok()) {
-            qCWarning(storageLog) << "not storing" << m_key << "because it cannot be written as JSON";
-            return;
-        }
-        Defaults &defaults = Defaults::standard();
-        const QVariant stored = defaults.object(m_key);
-        if (stored.isValid() && !isReadable(stored)) {
-            qCWarning(storageLog) << "keeping the unreadable value of" << m_key << "as" << unreadableKey();
-            defaults.setObject(unreadableKey(), stored);
-        }
-        defaults.setObject(m_key, json.bytes());
-        m_lastReadableBytes = json.bytes();
-    }
-
-private:
-    std::optional<T> decode(const QVariant &stored) const
-    {
-        if (stored.typeId() != QMetaType::QByteArray) {
+            qCWarning(storageLog) << "not storing a value that cannot be written as JSON";
             return std::nullopt;
         }
-        const QByteArray bytes = stored.toByteArray();
-        const auto json = JsonForm::read(bytes);
-        auto value = json ? JsonCodec<T>::decode(*json) : std::nullopt;
-        if (value) {
-            m_lastReadableBytes = bytes;
-        }
-        return value;
+        return json.bytes();
     }
 
-    // Whether the stored value decodes. The bytes last read or written here are known to,
-    // which spares decoding a large set a second time on every read-change-write.
-    bool isReadable(const QVariant &stored) const
+    static Defaults::Reading read(const QVariant &stored)
     {
-        return (stored.typeId() == QMetaType::QByteArray && !m_lastReadableBytes.isNull() &&
-                stored.toByteArray() == m_lastReadableBytes) ||
-               decode(stored).has_value();
+        const auto nothing = std::make_shared<const Decoded>(Decoded{std::nullopt});
+        if (!stored.isValid()) {
+            return {nothing, {}};
+        }
+        if constexpr (requires(QList<QByteArray> & unreadable) {
+                          T::fromJsonKeepingUnreadable(QByteArray(), unreadable);
+                      }) {
+            QList<QByteArray> unreadable;
+            auto value = stored.typeId() == QMetaType::QByteArray
+                             ? T::fromJsonKeepingUnreadable(stored.toByteArray(), unreadable)
+                             : std::nullopt;
+            if (!value) {
+                return {nothing, {stored}};
+            }
+            return {std::make_shared<const Decoded>(Decoded{std::move(value)}),
+                    QList<QVariant>(unreadable.cbegin(), unreadable.cend())};
+        } else {
+            const auto json = stored.typeId() == QMetaType::QByteArray ? JsonForm::read(stored.toByteArray())
+                                                                       : std::nullopt;
+            auto value = json ? JsonCodec<T>::decode(*json) : std::nullopt;
+            return value ? Defaults::Reading{std::make_shared<const Decoded>(Decoded{std::move(value)}), {}}
+                         : Defaults::Reading{nothing, {stored}};
+        }
     }
 
     QString m_key;
     T m_defaultValue;
-    // Shares its data with the store's copy, so it costs no memory of its own.
-    mutable QByteArray m_lastReadableBytes;
 };

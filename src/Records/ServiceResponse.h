@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 
 // The successful reply of a generation endpoint: its pictures in reply order and the

@@ -1,28 +1,47 @@
 #include "StoredImageModel.h"
 
+#include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/StrictBase64.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
+#include <QImageReader>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Qt knows the format and finds the picture's size in its header; the whole picture is not
+// decoded, which would cost more than storing it.
+bool isPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+} // namespace
+
 std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const ImageResponseModel &artifact)
 {
-    const QString folder = FileManager::resultsDirectory();
-    // A folder that cannot be made shows up as a failed write below.
-    FileManager::createDirectoryIfNeeded(folder);
-    const auto bytes = StrictBase64::decode(artifact.base64.toLatin1());
+    const auto bytes = StrictBase64::decode(artifact.base64);
     if (!bytes) {
         return StorageSaveError::invalidBase64;
     }
+    if (!isPicture(*bytes)) {
+        return StorageSaveError::notAPicture;
+    }
+    const QString folder = FileManager::resultsDirectory();
+    if (FileManager::createDirectoryIfNeeded(folder)) {
+        return StorageSaveError::savingError;
+    }
     const QUuid id = QUuid::createUuid();
     const QString name = JsonForm::fromUuid(id) + QStringLiteral(".jpg");
-    QSaveFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    if (DurableFile::write(QDir(folder).filePath(name), *bytes)) {
         return StorageSaveError::savingError;
     }
     return StoredImageModel{id, name, artifact.seed, artifact.finishReason};

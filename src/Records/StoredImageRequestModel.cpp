@@ -1,5 +1,6 @@
 #include "StoredImageRequestModel.h"
 
+#include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/JsonForm.h"
 
@@ -23,7 +24,7 @@ std::optional<StorageSaveError> StoredImageRequestModel::copyInputImage()
         return StorageSaveError::savingError;
     }
     const QString copyName = JsonForm::fromUuid(QUuid::createUuid()) + QStringLiteral(".jpg");
-    if (!QFile::copy(source, QDir(FileManager::inputsDirectory()).filePath(copyName))) {
+    if (DurableFile::copy(source, QDir(FileManager::inputsDirectory()).filePath(copyName))) {
         return StorageSaveError::savingError;
     }
     imageName = copyName;

@@ -18,8 +18,8 @@ struct StoredImageRequestModel : RequestFields
 
     // The picture's file; empty when imageName is not a plain file name.
     QUrl inputImageURL() const;
-    // Gives the record a copy of its picture of its own, named after a new UUID; the
-    // source stays. On failure imageName is unchanged.
+    // Gives the record a copy of its picture of its own, named after a new UUID, written to
+    // the end and synced to the disk; the source stays. On failure imageName is unchanged.
     std::optional<StorageSaveError> copyInputImage();
     // Removes the picture's file; a missing file is fine.
     void deleteInputImage() const;

@@ -9,14 +9,18 @@
 
 using namespace Qt::StringLiterals;
 
-StoredResponseModel StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
-                                                   const std::optional<QString> &translatedPrompt)
+std::variant<StoredResponseModel, StorageSaveError>
+StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
+                               const std::optional<QString> &translatedPrompt)
 {
     StoredResponseModel result;
-    for (const ImageResponseModel &artifact : artifacts) {
+    for (const ImageResponseModel &artifact : artifacts.first(std::min(artifacts.size(), maximumArtifacts))) {
         const auto saved = StoredImageModel::save(artifact);
         if (const auto *picture = std::get_if<StoredImageModel>(&saved)) {
             result.artifacts.append(*picture);
+        } else if (std::get<StorageSaveError>(saved) == StorageSaveError::savingError) {
+            result.deleteImageFiles();
+            return StorageSaveError::savingError;
         }
     }
     result.translatedPrompt = translatedPrompt;

@@ -15,16 +15,23 @@ struct StoredResponseModel
     QList<StoredImageModel> artifacts;
     std::optional<QString> translatedPrompt;
 
-    // Writes each reply picture to a file of its own; a picture that cannot be written is
-    // left out without a word, so the list may be shorter than the reply's, or empty.
-    // Dated after the last picture was written.
-    static StoredResponseModel fromReply(const QList<ImageResponseModel> &artifacts,
-                                         const std::optional<QString> &translatedPrompt);
-    static StoredResponseModel fromReply(const TextToImageServiceResponse &response)
+    // The most pictures of one reply that are kept; the app asks for one.
+    static constexpr qsizetype maximumArtifacts = 10;
+
+    // Writes the reply's pictures, its first ten at most, to files of their own. A picture
+    // whose text is no base64 or whose bytes are no picture is left out, so the list may be
+    // shorter than the reply's, or empty. A picture that cannot be written fails the whole
+    // result (savingError), and the files written for it are removed again. Dated after the
+    // last picture was written.
+    static std::variant<StoredResponseModel, StorageSaveError>
+    fromReply(const QList<ImageResponseModel> &artifacts, const std::optional<QString> &translatedPrompt);
+    static std::variant<StoredResponseModel, StorageSaveError>
+    fromReply(const TextToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);
     }
-    static StoredResponseModel fromReply(const ImageToImageServiceResponse &response)
+    static std::variant<StoredResponseModel, StorageSaveError>
+    fromReply(const ImageToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);
     }

@@ -211,10 +211,21 @@ TEST_F(BackendService, ATransportFailureEndsInTheGenericError)
     server.setBehaviour(ScriptedServer::Behaviour::dropConnection);
     const auto dropped = generate(imageRequest());
     EXPECT_EQ(dropped.error(), APIError::customError(genericText()));
+    // Qt would send a POST again on its own after a dropped connection: one call, one request.
+    EXPECT_EQ(server.requests().size(), 1);
 
     qputenv("VESK_BACKEND_URL", "http://127.0.0.1:1");
     const auto refused = generate(textRequest());
     EXPECT_EQ(refused.error(), APIError::customError(genericText()));
+}
+
+// A body that still reads as a reply is no reply when its transfer ended early.
+TEST_F(BackendService, ABodyShorterThanItsAnnouncedLengthIsNoReply)
+{
+    server.answerClaimingLength(200, successBody, successBody.size() + 100);
+    EXPECT_EQ(generate(textRequest()).error(), APIError::customError(genericText()));
+    server.answerClaimingLength(400, errorBody(400, "invalid_prompts"), 4096);
+    EXPECT_EQ(generate(imageRequest()).error(), APIError::customError(genericText()));
 }
 
 TEST_F(BackendService, AServerThatNeverAnswersEndsAtTheDeadline)

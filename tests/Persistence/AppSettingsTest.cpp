@@ -1,6 +1,6 @@
 #include "Persistence/AppSettings.h"
 
-#include "Platform/Foundation/SettingsDefaults.h"
+#include "Platform/Foundation/FileDefaults.h"
 #include "PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +8,10 @@
 
 namespace {
 
-// The defaults file as the next run of the app finds it.
+// The defaults as the next run of the app finds them.
 void startANewRun()
 {
-    Defaults::setStandard(std::make_unique<SettingsDefaults>(SettingsDefaults::standardFilePath()));
+    Defaults::setStandard(std::make_unique<FileDefaults>(FileDefaults::standardFolder()));
 }
 
 } // namespace

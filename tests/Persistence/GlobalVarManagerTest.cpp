@@ -2,17 +2,19 @@
 
 #include "ArtworkSamples.h"
 #include "FileEventLog.h"
-#include "ObservedDefaults.h"
+#include "FileSizeLimit.h"
 #include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
-#include "Platform/Foundation/SettingsDefaults.h"
 #include "PrintTo.h"
 #include "TestFiles.h"
 #include "fakes/FakeClock.h"
 #include "fakes/InMemoryKeychain.h"
 
+#include <QDataStream>
 #include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ArtworkSamples;
@@ -137,46 +139,99 @@ TEST_F(LaunchBookkeeping, KeepsAnIdentifierAndInstallDateThatAreAlreadyStored)
     EXPECT_EQ(storedBytes("sessionCount"), QByteArray("42"));
 }
 
+// The first start after an update finds the single defaults file of earlier versions: its
+// values are read once and go on in files of their own.
+TEST_F(LaunchBookkeeping, TheFirstStartAfterAnUpdateCarriesOnWithTheEarlierValues)
+{
+    QMap<QString, QVariant> earlier{
+        {QStringLiteral("sessionCount"), QByteArray("41")},
+        {QStringLiteral("deviceID"), QByteArray("\"5D7E9F11-2233-4455-8677-8899AABBCCDD\"")},
+        {QStringLiteral("textToImageArtModels"), TestFiles::fixture("textToImageArtModels.json")},
+        {QStringLiteral("hasCompletedOnboarding"), true},
+    };
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << earlier;
+    ASSERT_TRUE(TestFiles::write(FileDefaults::formerStandardFile(), bytes));
+    Defaults::setStandard(nullptr);
+
+    GlobalVarManager::recordLaunch();
+    Defaults::setStandard(nullptr);
+
+    EXPECT_EQ(storedBytes("sessionCount"), QByteArray("42"));
+    EXPECT_EQ(GlobalVarManager::deviceID.wrappedValue(),
+              QStringLiteral("5D7E9F11-2233-4455-8677-8899AABBCCDD"));
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
+    EXPECT_EQ(Defaults::standard().object(QStringLiteral("hasCompletedOnboarding")), QVariant(true));
+    EXPECT_FALSE(QFile::exists(FileDefaults::formerStandardFile()));
+    EXPECT_TRUE(QFile::exists(FileDefaults::formerStandardFile() + QStringLiteral(".migrated.1")));
+}
+
 class RemovingAnArtwork : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        // The store tells the log about each write, so file deletions, the stored set and
-        // the notification fall into one ordered list.
-        Defaults::setStandard(std::make_unique<ObservedDefaults>(
-            std::make_unique<SettingsDefaults>(SettingsDefaults::standardFilePath()),
-            [this](const QString &key) {
-                m_steps << m_files.takeEvents() << QStringLiteral("stored ") + key;
-            }));
-        ASSERT_EQ(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory()), std::nullopt);
-        ASSERT_EQ(FileManager::createDirectoryIfNeeded(FileManager::resultsDirectory()), std::nullopt);
-        ASSERT_TRUE(m_files.watch(FileManager::inputsDirectory()));
-        ASSERT_TRUE(m_files.watch(FileManager::resultsDirectory()));
+        for (const QString &folder : {FileManager::inputsDirectory(), FileManager::resultsDirectory(),
+                                      FileDefaults::standardFolder()}) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(m_files.watch(folder));
+        }
         NotificationCenter::defaultCenter().observe(NotificationCenter::storageUpdated, &m_observer, [this] {
-            m_steps << m_files.takeEvents() << QStringLiteral("posted StorageUpdated");
+            m_steps << fileSteps() << QStringLiteral("posted StorageUpdated");
+            ++m_notifications;
             if (m_atNotification) {
                 m_atNotification();
             }
         });
     }
 
-    void TearDown() override { Defaults::setStandard(nullptr); }
+    // Removes the artwork and waits until the app has been told.
+    template <typename Art>
+    void remove(const Art &artwork)
+    {
+        const int notifications = m_notifications;
+        EXPECT_TRUE(GlobalVarManager::remove(artwork).result());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_notifications > notifications; }));
+    }
 
-    // What happened since the last call, in order.
+    // Everything written before the step that is looked at.
+    void settle()
+    {
+        Defaults::standard().synchronize();
+        takeSteps();
+    }
+
+    // What happened since the last call, in order: records stored, files deleted, posts.
     QStringList takeSteps()
     {
-        m_steps << m_files.takeEvents();
+        m_steps << fileSteps();
         return std::exchange(m_steps, {});
+    }
+
+    QStringList fileSteps()
+    {
+        QStringList steps;
+        for (const QString &event : m_files.takeEvents()) {
+            static const QRegularExpression storedValue(QStringLiteral("^moved-in Defaults/(.*)\\.value$"));
+            if (const auto match = storedValue.match(event); match.hasMatch()) {
+                steps << QStringLiteral("stored ") + match.captured(1);
+            } else if (event.startsWith(QStringLiteral("deleted "))) {
+                steps << event;
+            }
+        }
+        return steps;
     }
 
     FileEventLog m_files;
     QStringList m_steps;
     QObject m_observer;
+    int m_notifications = 0;
     std::function<void()> m_atNotification;
 };
 
-TEST_F(RemovingAnArtwork, AnImageArtworkGoesInputFirstThenResultsThenRecordThenNotification)
+TEST_F(RemovingAnArtwork, AnImageArtworkGoesRecordFirstThenInputThenResultsThenNotification)
 {
     const ImageToImageUserArtModel artwork =
         imageArtwork(QStringLiteral("E7D6C5B4-A392-4817-9605-F4E3D2C1B0A9.jpg"), {picture(1), picture(2)});
@@ -184,7 +239,7 @@ TEST_F(RemovingAnArtwork, AnImageArtworkGoesInputFirstThenResultsThenRecordThenN
     writeFilesOf(artwork);
     writeFilesOf(other);
     GlobalVarManager::imageToImageArtModels.setWrappedValue(setOf({artwork, other}));
-    takeSteps();
+    settle();
 
     bool recordGoneAtNotification = false;
     bool filesGoneAtNotification = false;
@@ -194,13 +249,14 @@ TEST_F(RemovingAnArtwork, AnImageArtworkGoesInputFirstThenResultsThenRecordThenN
                                   !QFile::exists(artwork.result.artifacts.at(0).fileURL().toLocalFile()) &&
                                   !QFile::exists(artwork.result.artifacts.at(1).fileURL().toLocalFile());
     };
-    GlobalVarManager::remove(artwork);
+    remove(artwork);
 
+    // A crash between the steps leaves files no record names, never a record without its files.
     const QStringList expected{
+        QStringLiteral("stored imageToImageArtModels"),
         QStringLiteral("deleted Inputs/") + artwork.request.imageName,
         QStringLiteral("deleted Results/") + artwork.result.artifacts.at(0).imageName,
         QStringLiteral("deleted Results/") + artwork.result.artifacts.at(1).imageName,
-        QStringLiteral("stored imageToImageArtModels"),
         QStringLiteral("posted StorageUpdated"),
     };
     EXPECT_EQ(takeSteps(), expected);
@@ -211,7 +267,7 @@ TEST_F(RemovingAnArtwork, AnImageArtworkGoesInputFirstThenResultsThenRecordThenN
     EXPECT_TRUE(QFile::exists(other.result.artifacts.first().fileURL().toLocalFile()));
 }
 
-TEST_F(RemovingAnArtwork, ATextArtworkGoesResultsThenRecordThenNotification)
+TEST_F(RemovingAnArtwork, ATextArtworkGoesRecordFirstThenResultsThenNotification)
 {
     const TextToImageUserArtModel artwork = textArtwork(QStringLiteral("a cat"), {picture(1), picture(2)});
     const ImageToImageUserArtModel image = imageArtwork();
@@ -219,22 +275,17 @@ TEST_F(RemovingAnArtwork, ATextArtworkGoesResultsThenRecordThenNotification)
     GlobalVarManager::textToImageArtModels.setWrappedValue(setOf({artwork, textArtwork()}));
     GlobalVarManager::imageToImageArtModels.setWrappedValue(setOf({image}));
     const QByteArray imageSet = storedBytes("imageToImageArtModels");
-    takeSteps();
+    settle();
 
-    bool recordGoneAtNotification = false;
-    m_atNotification = [&] {
-        recordGoneAtNotification = !GlobalVarManager::textToImageArtModels.wrappedValue().contains(artwork);
-    };
-    GlobalVarManager::remove(artwork);
+    remove(artwork);
 
     const QStringList expected{
+        QStringLiteral("stored textToImageArtModels"),
         QStringLiteral("deleted Results/") + artwork.result.artifacts.at(0).imageName,
         QStringLiteral("deleted Results/") + artwork.result.artifacts.at(1).imageName,
-        QStringLiteral("stored textToImageArtModels"),
         QStringLiteral("posted StorageUpdated"),
     };
     EXPECT_EQ(takeSteps(), expected);
-    EXPECT_TRUE(recordGoneAtNotification);
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1);
     EXPECT_EQ(storedBytes("imageToImageArtModels"), imageSet);
 }
@@ -245,13 +296,13 @@ TEST_F(RemovingAnArtwork, AnArtworkThatIsNotStoredStillLosesItsFilesAndIsAnnounc
     const TextToImageUserArtModel notStored = textArtwork();
     writeFilesOf(notStored.result);
     GlobalVarManager::textToImageArtModels.setWrappedValue(setOf({stored}));
-    takeSteps();
+    settle();
 
-    GlobalVarManager::remove(notStored);
+    remove(notStored);
 
     const QStringList expected{
-        QStringLiteral("deleted Results/") + notStored.result.artifacts.first().imageName,
         QStringLiteral("stored textToImageArtModels"),
+        QStringLiteral("deleted Results/") + notStored.result.artifacts.first().imageName,
         QStringLiteral("posted StorageUpdated"),
     };
     EXPECT_EQ(takeSteps(), expected);
@@ -267,14 +318,14 @@ TEST_F(RemovingAnArtwork, DeletesTheFilesOfTheArtworkPassedInNotOfTheStoredMembe
     writeFilesOf(storedMember);
     writeFilesOf(shown);
     GlobalVarManager::imageToImageArtModels.setWrappedValue(setOf({storedMember}));
-    takeSteps();
+    settle();
 
-    GlobalVarManager::remove(shown);
+    remove(shown);
 
     const QStringList expected{
+        QStringLiteral("stored imageToImageArtModels"),
         QStringLiteral("deleted Inputs/shown-input.jpg"),
         QStringLiteral("deleted Results/") + shown.result.artifacts.first().imageName,
-        QStringLiteral("stored imageToImageArtModels"),
         QStringLiteral("posted StorageUpdated"),
     };
     EXPECT_EQ(takeSteps(), expected);
@@ -289,15 +340,44 @@ TEST_F(RemovingAnArtwork, FilesThatAreAlreadyGoneDoNotStopTheRemoval)
         imageArtwork(QStringLiteral("gone.jpg"), {picture(1), picture(2)});
     ASSERT_TRUE(TestFiles::write(artwork.result.artifacts.at(1).fileURL().toLocalFile(), "still here"));
     GlobalVarManager::imageToImageArtModels.setWrappedValue(setOf({artwork}));
-    takeSteps();
+    settle();
 
-    GlobalVarManager::remove(artwork);
+    remove(artwork);
 
     const QStringList expected{
-        QStringLiteral("deleted Results/") + artwork.result.artifacts.at(1).imageName,
         QStringLiteral("stored imageToImageArtModels"),
+        QStringLiteral("deleted Results/") + artwork.result.artifacts.at(1).imageName,
         QStringLiteral("posted StorageUpdated"),
     };
     EXPECT_EQ(takeSteps(), expected);
     EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty());
+}
+
+// A full disk when the set without the artwork is written: the artwork stays, with its
+// files, and nothing is announced.
+TEST_F(RemovingAnArtwork, ARemovalThatCannotBeStoredKeepsTheArtworkAndItsFiles)
+{
+    ArtModelSet<TextToImageUserArtModel> set;
+    for (int i = 0; i < 300; ++i) {
+        set.insert(textArtwork(QStringLiteral("artwork %1").arg(i)));
+    }
+    const TextToImageUserArtModel artwork = set.values().first();
+    writeFilesOf(artwork.result);
+    GlobalVarManager::textToImageArtModels.setWrappedValue(set);
+    settle();
+    ASSERT_GT(storedBytes("textToImageArtModels").size(), 64 * 1024);
+
+    bool removed = true;
+    {
+        FileSizeLimit fullDisk(64 * 1024);
+        removed = GlobalVarManager::remove(artwork).result();
+    }
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(removed);
+    EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().contains(artwork));
+    EXPECT_TRUE(QFile::exists(artwork.result.artifacts.first().fileURL().toLocalFile()));
+    EXPECT_EQ(m_notifications, 0);
+    Defaults::setStandard(nullptr);
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 300);
 }

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -21,6 +23,18 @@ QVariant stored(const QString &key)
 void storeForeign(const QString &key, const QVariant &value)
 {
     Defaults::standard().setObject(key, value);
+}
+
+// The keys under which parts of a key's values were kept aside, in order.
+QStringList keptAsideKeys(const QString &key)
+{
+    return Defaults::standard().keys().filter(
+        QRegularExpression(QStringLiteral("^%1\\.unreadable\\.\\d+$").arg(QRegularExpression::escape(key))));
+}
+
+QJsonValue jsonOf(const QVariant &stored)
+{
+    return QJsonDocument::fromJson("[" + stored.toByteArray() + "]").array().first();
 }
 
 // One persisted value, seen only through what the tests need of it.
@@ -58,15 +72,6 @@ QList<StoredValue> everyKindOfStoredValue()
              G::promptPresets.setWrappedValue({preset(QStringLiteral("Moody"), {QStringLiteral("fog")})});
          }},
     };
-}
-
-QByteArray storedSetWithOneArtworkLackingItsResult()
-{
-    QJsonArray artworks = QJsonDocument::fromJson(TestFiles::fixture("textToImageArtModels.json")).array();
-    QJsonObject second = artworks.at(1).toObject();
-    second.remove(QStringLiteral("result"));
-    artworks.replace(1, second);
-    return QJsonDocument(artworks).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -125,7 +130,9 @@ TEST(Storage, ReadsJsonThatAnotherProgramWroteWithSpacesAndLineBreaks)
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
 }
 
-TEST(Storage, BadStoredDataReadsAsTheDefaultAndIsKeptAsideAtTheNextWrite)
+// Nothing is lost to bad data: each unreadable value is kept aside under a key of its own
+// before it is replaced, and a second one never takes the first one's key.
+TEST(Storage, BadStoredDataReadsAsTheDefaultAndIsKeptAsideUnderAKeyOfItsOwnAtTheNextWrite)
 {
     QVariantMap foreignDictionary{{QStringLiteral("count"), 3}};
     const struct
@@ -146,41 +153,60 @@ TEST(Storage, BadStoredDataReadsAsTheDefaultAndIsKeptAsideAtTheNextWrite)
         {true, "a Boolean written by other code"},
     };
     for (const StoredValue &target : everyKindOfStoredValue()) {
+        const bool isArtworkSet = target.key.endsWith(QStringLiteral("ArtModels"));
+        int keptAside = 0;
         for (const auto &bad : badData) {
             const std::string label = target.key.toStdString() + " holding " + bad.what;
-            Defaults::standard().removeObject(target.key + QStringLiteral(".unreadable"));
             storeForeign(target.key, bad.value);
 
             EXPECT_TRUE(target.readsAsDefault()) << label;
             // Reading changes nothing: the value stays stored as it was.
             EXPECT_EQ(stored(target.key), bad.value) << label;
-            EXPECT_FALSE(stored(target.key + QStringLiteral(".unreadable")).isValid()) << label;
+            EXPECT_EQ(keptAsideKeys(target.key).size(), keptAside) << label;
 
             target.writeSomething();
             EXPECT_FALSE(target.readsAsDefault()) << label;
-            EXPECT_EQ(stored(target.key + QStringLiteral(".unreadable")), bad.value) << label;
+            const QString asideKey = target.key + QStringLiteral(".unreadable.%1").arg(++keptAside);
+            // An artwork set loses only the record that does not read, and keeps just that aside.
+            const QVariant expected = isArtworkSet && bad.value == QVariant(QByteArray("[{}]"))
+                                          ? QVariant(QByteArray("{}"))
+                                          : bad.value;
+            EXPECT_EQ(stored(asideKey), expected) << label;
         }
+        Defaults::standard().synchronize();
+        EXPECT_EQ(keptAsideKeys(target.key).size(), std::size(badData)) << target.key.toStdString();
     }
 }
 
-TEST(Storage, AnUnreadableSetOfArtworksIsKeptAsideWhenTheNextArtworkIsStored)
+// One damaged artwork hides only itself: the others show and stay, and it is kept aside
+// as it was stored when the set is next written.
+TEST(Storage, ADamagedArtworkHidesOnlyItselfAndIsKeptAsideAtTheNextWrite)
 {
-    const QByteArray unreadable = storedSetWithOneArtworkLackingItsResult();
-    storeForeign(QStringLiteral("textToImageArtModels"), unreadable);
+    QJsonArray artworks = QJsonDocument::fromJson(TestFiles::fixture("textToImageArtModels.json")).array();
+    QJsonObject damaged = artworks.at(1).toObject();
+    damaged.remove(QStringLiteral("result"));
+    artworks.replace(1, damaged);
+    storeForeign(QStringLiteral("textToImageArtModels"),
+                 QJsonDocument(artworks).toJson(QJsonDocument::Compact));
 
-    ArtModelSet<TextToImageUserArtModel> set = GlobalVarManager::textToImageArtModels.wrappedValue();
-    EXPECT_TRUE(set.isEmpty());
+    const auto read = GlobalVarManager::textToImageArtModels.wrappedValue();
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(JsonForm::fromUuid(read.values().first().id), artworks.at(0)[QStringLiteral("id")].toString());
+    EXPECT_TRUE(keptAsideKeys(QStringLiteral("textToImageArtModels")).isEmpty());
+
     const TextToImageUserArtModel newArtwork = textArtwork();
-    set.insert(newArtwork);
-    GlobalVarManager::textToImageArtModels.setWrappedValue(set);
+    ASSERT_TRUE(GlobalVarManager::insert(newArtwork).result());
 
-    const auto now = GlobalVarManager::textToImageArtModels.wrappedValue();
-    ASSERT_EQ(now.size(), 1);
-    EXPECT_EQ(now.values().first().id, newArtwork.id);
-    EXPECT_EQ(stored(QStringLiteral("textToImageArtModels.unreadable")).toByteArray(), unreadable);
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
+    EXPECT_EQ(keptAsideKeys(QStringLiteral("textToImageArtModels")),
+              QStringList{QStringLiteral("textToImageArtModels.unreadable.1")});
+    EXPECT_EQ(jsonOf(stored(QStringLiteral("textToImageArtModels.unreadable.1"))), QJsonValue(damaged));
+    // So does the next run.
+    Defaults::setStandard(nullptr);
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
 }
 
-TEST(Storage, UnreadablePresetsAreKeptAsideWhenTheNextPresetIsSaved)
+TEST(Storage, UnreadablePresetsReadAsNoneAndAreKeptAsideWhenTheNextPresetIsSaved)
 {
     const QByteArray unreadable =
         R"([{"id":"8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F","name":"Moody","prompts":["fog"]},)"
@@ -193,18 +219,32 @@ TEST(Storage, UnreadablePresetsAreKeptAsideWhenTheNextPresetIsSaved)
     GlobalVarManager::promptPresets.setWrappedValue(presets);
 
     EXPECT_EQ(GlobalVarManager::promptPresets.wrappedValue(), presets);
-    EXPECT_EQ(stored(QStringLiteral("promptPresets.unreadable")).toByteArray(), unreadable);
+    EXPECT_EQ(stored(QStringLiteral("promptPresets.unreadable.1")).toByteArray(), unreadable);
 }
 
-TEST(Storage, TheNewestUnreadableValueIsTheOneKeptAside)
+// Many stores at once, from several threads, lose none of each other's artworks.
+TEST(Storage, ChangesFromSeveralThreadsAreMadeOneAfterAnother)
 {
-    storeForeign(QStringLiteral("sessionCount"), QByteArray("first"));
-    GlobalVarManager::sessionCount.setWrappedValue(1);
-    storeForeign(QStringLiteral("sessionCount"), QByteArray("second"));
-    GlobalVarManager::sessionCount.setWrappedValue(2);
-
-    EXPECT_EQ(stored(QStringLiteral("sessionCount.unreadable")).toByteArray(), QByteArray("second"));
-    EXPECT_EQ(GlobalVarManager::sessionCount.wrappedValue(), 2);
+    QList<QFuture<bool>> stores;
+    for (int i = 0; i < 8; ++i) {
+        stores << QtConcurrent::run([i] {
+            QList<QFuture<bool>> mine;
+            for (int n = 0; n < 25; ++n) {
+                mine << GlobalVarManager::insert(textArtwork(QStringLiteral("thread %1, %2").arg(i).arg(n)));
+            }
+            bool all = true;
+            for (QFuture<bool> &store : mine) {
+                all = store.result() && all;
+            }
+            return all;
+        });
+    }
+    for (QFuture<bool> &store : stores) {
+        EXPECT_TRUE(store.result());
+    }
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 200);
+    Defaults::setStandard(nullptr);
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 200);
 }
 
 TEST(Storage, AReadableValueIsNeverCopiedAside)
@@ -217,8 +257,9 @@ TEST(Storage, AReadableValueIsNeverCopiedAside)
     storeForeign(QStringLiteral("installDate"), QByteArray("null"));
     GlobalVarManager::installDate.setWrappedValue(QDateTime::currentDateTimeUtc());
 
+    Defaults::standard().synchronize();
     for (const char *key : {"sessionCount", "textToImageArtModels", "installDate"}) {
-        EXPECT_FALSE(stored(QLatin1String(key) + QStringLiteral(".unreadable")).isValid()) << key;
+        EXPECT_TRUE(keptAsideKeys(QLatin1String(key)).isEmpty()) << key;
     }
 }
 
@@ -241,10 +282,11 @@ TEST(Storage, AValueWithANumberThatIsNotFiniteLeavesTheStoredValueAsItWas)
         for (const TextToImageUserArtModel &bad : {weighted, strengthened}) {
             ArtModelSet<TextToImageUserArtModel> set = keptSet;
             set.insert(bad);
-            GlobalVarManager::textToImageArtModels.setWrappedValue(set);
+            EXPECT_FALSE(GlobalVarManager::textToImageArtModels.setWrappedValue(set).result()) << number;
+            EXPECT_FALSE(GlobalVarManager::insert(bad).result()) << number;
 
             EXPECT_EQ(stored(QStringLiteral("textToImageArtModels")).toByteArray(), keptBytes) << number;
-            EXPECT_FALSE(stored(QStringLiteral("textToImageArtModels.unreadable")).isValid()) << number;
+            EXPECT_TRUE(keptAsideKeys(QStringLiteral("textToImageArtModels")).isEmpty()) << number;
         }
 
         ImageToImageUserArtModel image = imageArtwork();
@@ -269,7 +311,7 @@ TEST(Storage, AValueThatCannotBeWrittenDoesNotDisturbAnUnreadableStoredValue)
     GlobalVarManager::imageToImageArtModels.setWrappedValue(set);
 
     EXPECT_EQ(stored(QStringLiteral("imageToImageArtModels")).toByteArray(), QByteArray("[{\"id\":"));
-    EXPECT_FALSE(stored(QStringLiteral("imageToImageArtModels.unreadable")).isValid());
+    EXPECT_TRUE(keptAsideKeys(QStringLiteral("imageToImageArtModels")).isEmpty());
 }
 
 TEST(Storage, AFiftyMegabyteBlobReadsAsTheDefaultAndIsKeptWhole)
@@ -287,6 +329,7 @@ TEST(Storage, AFiftyMegabyteBlobReadsAsTheDefaultAndIsKeptWhole)
         {longText, "one long JSON text"},
         {QByteArray(fiftyMegabytes, '\x9c'), "bytes that are not JSON"},
     };
+    int keptAside = 0;
     for (const auto &c : cases) {
         storeForeign(QStringLiteral("textToImageArtModels"), c.blob);
         EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty()) << c.what;
@@ -296,9 +339,10 @@ TEST(Storage, AFiftyMegabyteBlobReadsAsTheDefaultAndIsKeptWhole)
         GlobalVarManager::textToImageArtModels.setWrappedValue(set);
 
         EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1) << c.what;
-        const QByteArray keptAside = stored(QStringLiteral("textToImageArtModels.unreadable")).toByteArray();
-        EXPECT_EQ(keptAside.size(), fiftyMegabytes) << c.what;
-        EXPECT_TRUE(keptAside == c.blob) << c.what;
+        const QByteArray aside =
+            stored(QStringLiteral("textToImageArtModels.unreadable.%1").arg(++keptAside)).toByteArray();
+        EXPECT_EQ(aside.size(), fiftyMegabytes) << c.what;
+        EXPECT_TRUE(aside == c.blob) << c.what;
     }
 }
 

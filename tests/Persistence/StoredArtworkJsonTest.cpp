@@ -190,7 +190,8 @@ TEST(StoredArtworkJson, WritesBackWhatAnotherProgramWroteMemberForMember)
             const QJsonValue id = artwork.toObject().value(QStringLiteral("id"));
             EXPECT_EQ(objectWithId(written, id), artwork.toObject()) << c.fixture;
         }
-        EXPECT_FALSE(Defaults::standard().object(c.key + QStringLiteral(".unreadable")).isValid())
+        Defaults::standard().synchronize();
+        EXPECT_TRUE(Defaults::standard().keys().filter(c.key + QStringLiteral(".unreadable")).isEmpty())
             << c.fixture;
     }
 }
@@ -333,9 +334,15 @@ TEST(ArtModelSet, OfTwoStoredArtworksWithOneIdTheFirstIsRead)
     const auto set = GlobalVarManager::textToImageArtModels.wrappedValue();
     ASSERT_EQ(set.size(), 1);
     EXPECT_EQ(set.values().first().request.textPrompts.first().text, QStringLiteral("first"));
+    // The second is not lost when the set is written again.
+    GlobalVarManager::textToImageArtModels.setWrappedValue(set).waitForFinished();
+    EXPECT_TRUE(Defaults::standard()
+                    .object(QStringLiteral("textToImageArtModels.unreadable.1"))
+                    .toByteArray()
+                    .contains("second"));
 }
 
-TEST(ArtModelSet, OneArtworkThatDoesNotReadEmptiesTheWholeSet)
+TEST(ArtModelSet, AnArtworkThatDoesNotReadIsLeftOutAndHandedBackAsItWasStored)
 {
     QJsonArray artworks = QJsonDocument::fromJson(TestFiles::fixture("imageToImageArtModels.json")).array();
     const struct
@@ -356,11 +363,21 @@ TEST(ArtModelSet, OneArtworkThatDoesNotReadEmptiesTheWholeSet)
             second.insert(QLatin1String(fault.member), fault.value);
         }
         broken.replace(1, second);
-        EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJson(broken), std::nullopt) << fault.member;
+        const QByteArray text = QJsonDocument(broken).toJson(QJsonDocument::Indented);
+        QList<QByteArray> unreadable;
+        const auto set = ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable(text, unreadable);
+        ASSERT_TRUE(set.has_value()) << fault.member;
+        EXPECT_EQ(set->size(), artworks.size() - 1) << fault.member;
+        // Handed back as it stands in the stored text.
+        ASSERT_EQ(unreadable.size(), 1) << fault.member;
+        EXPECT_TRUE(text.contains(unreadable.first())) << fault.member;
+        EXPECT_EQ(QJsonDocument::fromJson(unreadable.first()).object(), second) << fault.member;
 
-        Defaults::standard().setObject(QStringLiteral("imageToImageArtModels"),
-                                       QJsonDocument(broken).toJson(QJsonDocument::Compact));
-        EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty()) << fault.member;
+        Defaults::standard().setObject(QStringLiteral("imageToImageArtModels"), text);
+        EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().size(), artworks.size() - 1)
+            << fault.member;
     }
-    EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJson(QJsonObject()), std::nullopt);
+    QList<QByteArray> unreadable;
+    EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable("{}", unreadable),
+              std::nullopt);
 }

@@ -1,9 +1,11 @@
 #include "CallbackClock.h"
 #include "FileEventLog.h"
+#include "FileSizeLimit.h"
 #include "Platform/Foundation/FileManager.h"
 #include "PrintTo.h"
 #include "Records/StoredResponseModel.h"
 #include "TestFiles.h"
+#include "TestPictures.h"
 #include "fakes/FakeClock.h"
 
 #include <QDir>
@@ -16,13 +18,10 @@ namespace {
 
 using FinishReason = ImageResponseModel::FinishReason;
 
-QByteArray everyByteValue()
+// A picture of its own for each seed; `side` makes a larger one.
+QByteArray pictureBytes(int seed, int side = 8)
 {
-    QByteArray bytes;
-    for (int value = 0; value < 256; ++value) {
-        bytes.append(static_cast<char>(value));
-    }
-    return bytes;
+    return TestPictures::bytesOf(TestPictures::noise(side, side, quint32(seed)));
 }
 
 ImageResponseModel replyPicture(const QByteArray &bytes, qint64 seed = 1,
@@ -36,11 +35,21 @@ QString resultsPath(const QString &name)
     return QDir(FileManager::resultsDirectory()).filePath(name);
 }
 
+// The stored result of a reply whose pictures were all written.
+StoredResponseModel storedResult(const QList<ImageResponseModel> &reply,
+                                 const std::optional<QString> &translatedPrompt = std::nullopt)
+{
+    auto written = StoredResponseModel::fromReply(reply, translatedPrompt);
+    EXPECT_TRUE(std::holds_alternative<StoredResponseModel>(written));
+    return std::holds_alternative<StoredResponseModel>(written) ? std::get<StoredResponseModel>(written)
+                                                                : StoredResponseModel();
+}
+
 } // namespace
 
 TEST(StoredPicture, SavesTheBytesAsReceivedUnderANewUpperCaseUuidName)
 {
-    const QByteArray bytes = everyByteValue();
+    const QByteArray bytes = pictureBytes(1);
     const auto saved = StoredImageModel::save(replyPicture(bytes, 4294967295, FinishReason::contentFiltered));
 
     const auto *picture = std::get_if<StoredImageModel>(&saved);
@@ -60,7 +69,7 @@ TEST(StoredPicture, APictureFileAppearsOnlyWhenItIsComplete)
     FileEventLog log;
     ASSERT_TRUE(log.watch(FileManager::resultsDirectory()));
 
-    const auto saved = StoredImageModel::save(replyPicture(QByteArray(256 * 1024, 'j')));
+    const auto saved = StoredImageModel::save(replyPicture(pictureBytes(2, 300)));
     const auto *picture = std::get_if<StoredImageModel>(&saved);
     ASSERT_NE(picture, nullptr);
 
@@ -96,11 +105,30 @@ TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
         << TestFiles::entries(FileManager::resultsDirectory()).join(QStringLiteral(", ")).toStdString();
 }
 
+// Bytes that are no picture, however many, never become a ".jpg" artwork.
+TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
+{
+    const QByteArray picture = pictureBytes(3);
+    const QByteArray cases[] = {
+        QByteArray("plain text"),
+        QByteArray(2 * 1024 * 1024, '\xff'),
+        QByteArray(),
+        picture.left(4),
+    };
+    for (const QByteArray &bytes : cases) {
+        const auto saved = StoredImageModel::save(replyPicture(bytes));
+        const auto *error = std::get_if<StorageSaveError>(&saved);
+        ASSERT_NE(error, nullptr) << bytes.left(16).toHex().toStdString();
+        EXPECT_EQ(*error, StorageSaveError::notAPicture) << bytes.left(16).toHex().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(FileManager::resultsDirectory()));
+}
+
 TEST(StoredPicture, AFileWhereTheResultsFolderBelongsFailsTheSaveAndStaysAsItWas)
 {
     ASSERT_TRUE(TestFiles::write(FileManager::resultsDirectory(), "somebody's file"));
 
-    const auto saved = StoredImageModel::save(replyPicture("picture"));
+    const auto saved = StoredImageModel::save(replyPicture(pictureBytes(4)));
     const auto *error = std::get_if<StorageSaveError>(&saved);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(*error, StorageSaveError::savingError);
@@ -108,23 +136,24 @@ TEST(StoredPicture, AFileWhereTheResultsFolderBelongsFailsTheSaveAndStaysAsItWas
     EXPECT_EQ(TestFiles::entries(FileManager::documentsDirectory()), QStringList{QStringLiteral("Results")});
 }
 
-TEST(StoredResult, KeepsThePicturesThatSavedInReplyOrderAndDropsTheOthersSilently)
+TEST(StoredResult, KeepsThePicturesInReplyOrderAndLeavesOutWhatIsNoPicture)
 {
     Clock::setShared(std::make_unique<FakeClock>());
     const QList<ImageResponseModel> reply{
-        replyPicture("first", 11),
+        replyPicture(pictureBytes(1), 11),
         ImageResponseModel{QStringLiteral("broken base64!"), 12, FinishReason::success},
-        replyPicture("third", 13, FinishReason::contentFiltered),
-        replyPicture("fourth", 14, FinishReason::error),
+        replyPicture(pictureBytes(3), 13, FinishReason::contentFiltered),
+        replyPicture("no picture", 14),
+        replyPicture(pictureBytes(5), 15, FinishReason::error),
     };
-    const StoredResponseModel result = StoredResponseModel::fromReply(reply, QStringLiteral("un chat"));
+    const StoredResponseModel result = storedResult(reply, QStringLiteral("un chat"));
 
     ASSERT_EQ(result.artifacts.size(), 3);
     EXPECT_EQ(result.artifacts.at(0).seed, 11);
     EXPECT_EQ(result.artifacts.at(1).seed, 13);
     EXPECT_EQ(result.artifacts.at(1).finishReason, FinishReason::contentFiltered);
-    EXPECT_EQ(result.artifacts.at(2).seed, 14);
-    EXPECT_EQ(TestFiles::read(result.artifacts.at(1).fileURL().toLocalFile()), QByteArray("third"));
+    EXPECT_EQ(result.artifacts.at(2).seed, 15);
+    EXPECT_EQ(TestFiles::read(result.artifacts.at(1).fileURL().toLocalFile()), pictureBytes(3));
     EXPECT_EQ(result.translatedPrompt, QStringLiteral("un chat"));
 
     QSet<QUuid> ids;
@@ -135,13 +164,45 @@ TEST(StoredResult, KeepsThePicturesThatSavedInReplyOrderAndDropsTheOthersSilentl
     EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()).size(), 3);
 }
 
-TEST(StoredResult, IsStillMadeAndDatedWhenNoPictureCouldBeSaved)
+// The app asks for one picture: a reply of thousands keeps its first ten.
+TEST(StoredResult, KeepsTheFirstTenPicturesOfALargerReply)
+{
+    QList<ImageResponseModel> reply;
+    for (int seed = 0; seed < 1000; ++seed) {
+        reply << replyPicture(pictureBytes(seed), seed);
+    }
+    const StoredResponseModel result = storedResult(reply);
+
+    ASSERT_EQ(result.artifacts.size(), StoredResponseModel::maximumArtifacts);
+    EXPECT_EQ(result.artifacts.last().seed, 9);
+    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()).size(), 10);
+}
+
+// A full disk while the second picture is written: the result fails whole, and the first
+// picture's file goes again.
+TEST(StoredResult, APictureThatCannotBeWrittenFailsTheResultAndLeavesNoFile)
+{
+    const QByteArray small = pictureBytes(1);
+    const QByteArray large = pictureBytes(2, 300);
+    ASSERT_LT(small.size(), 64 * 1024);
+    ASSERT_GT(large.size(), 64 * 1024);
+    std::variant<StoredResponseModel, StorageSaveError> written;
+    {
+        FileSizeLimit fullDisk(64 * 1024);
+        written = StoredResponseModel::fromReply({replyPicture(small), replyPicture(large)}, std::nullopt);
+    }
+    ASSERT_TRUE(std::holds_alternative<StorageSaveError>(written));
+    EXPECT_EQ(std::get<StorageSaveError>(written), StorageSaveError::savingError);
+    EXPECT_TRUE(TestFiles::entries(FileManager::resultsDirectory()).isEmpty())
+        << TestFiles::entries(FileManager::resultsDirectory()).join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(StoredResult, IsStillMadeAndDatedWhenNoPictureCouldBeRead)
 {
     const QDateTime moment(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC);
     Clock::setShared(std::make_unique<FakeClock>(moment));
-    const StoredResponseModel result = StoredResponseModel::fromReply(
-        {ImageResponseModel{QStringLiteral("%%%"), 1, FinishReason::success},
-         ImageResponseModel{QStringLiteral("TW Fu"), 2, FinishReason::success}},
+    const StoredResponseModel result = storedResult(
+        {ImageResponseModel{QStringLiteral("%%%"), 1, FinishReason::success}, replyPicture("no picture", 2)},
         QStringLiteral("un chat"));
 
     EXPECT_TRUE(result.artifacts.isEmpty());
@@ -151,8 +212,7 @@ TEST(StoredResult, IsStillMadeAndDatedWhenNoPictureCouldBeSaved)
 
 TEST(StoredResult, AReplyWithoutPicturesTouchesNoFileOrFolder)
 {
-    const TextToImageServiceResponse reply{{}, std::nullopt};
-    const StoredResponseModel result = StoredResponseModel::fromReply(reply);
+    const StoredResponseModel result = storedResult({});
 
     EXPECT_TRUE(result.artifacts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(FileManager::documentsDirectory()));
@@ -165,17 +225,16 @@ TEST(StoredResult, IsDatedAfterItsPicturesWereWritten)
     Clock::setShared(std::make_unique<CallbackClock>(QDateTime::currentDateTimeUtc(), [&filesWhenDated] {
         filesWhenDated = TestFiles::entries(FileManager::resultsDirectory()).size();
     }));
-    const ImageToImageServiceResponse reply{{replyPicture("one"), replyPicture("two")}, std::nullopt};
-    StoredResponseModel::fromReply(reply);
+    storedResult({replyPicture(pictureBytes(1)), replyPicture(pictureBytes(2))});
 
     EXPECT_EQ(filesWhenDated, 2);
 }
 
 TEST(StoredResult, DeletesItsPictureFilesAndOnlyThose)
 {
-    const StoredResponseModel result = StoredResponseModel::fromReply(
-        {replyPicture("one"), replyPicture("two"), replyPicture("three")}, std::nullopt);
-    const StoredResponseModel other = StoredResponseModel::fromReply({replyPicture("other")}, std::nullopt);
+    const StoredResponseModel result = storedResult(
+        {replyPicture(pictureBytes(1)), replyPicture(pictureBytes(2)), replyPicture(pictureBytes(3))});
+    const StoredResponseModel other = storedResult({replyPicture(pictureBytes(4))});
     ASSERT_TRUE(QFile::remove(result.artifacts.at(1).fileURL().toLocalFile()));
 
     result.deleteImageFiles();

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QMap>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // A picture name comes from stored data, which anything may have written. A name that
@@ -144,12 +145,14 @@ TEST(UnsafePictureName, RemovingSuchAnArtworkDeletesNoOtherFileButStillRemovesTh
         texts.insert(text);
         GlobalVarManager::textToImageArtModels.setWrappedValue(texts);
 
-        GlobalVarManager::remove(image);
-        GlobalVarManager::remove(text);
+        EXPECT_TRUE(GlobalVarManager::remove(image).result());
+        EXPECT_TRUE(GlobalVarManager::remove(text).result());
 
         EXPECT_EQ(documentsSnapshot(), before) << name.toStdString() << ": " << listed(documentsSnapshot());
         EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty()) << name.toStdString();
         EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty()) << name.toStdString();
     }
-    EXPECT_EQ(updates, 2 * static_cast<int>(std::size(unsafeNames)));
+    EXPECT_TRUE(QTest::qWaitFor([&updates] {
+        return updates == 2 * static_cast<int>(std::size(unsafeNames));
+    })) << updates;
 }

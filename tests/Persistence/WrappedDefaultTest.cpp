@@ -1,7 +1,7 @@
 #include "Persistence/WrappedDefault.h"
 
 #include "Persistence/WrappedDefaultOptional.h"
-#include "Platform/Foundation/SettingsDefaults.h"
+#include "Platform/Foundation/FileDefaults.h"
 #include "PrintTo.h"
 
 #include <QDir>
@@ -9,9 +9,9 @@
 
 namespace {
 
-QString defaultsFile()
+QString defaultsFolder()
 {
-    return QDir(qEnvironmentVariable("VESK_DATA_DIR")).filePath(QStringLiteral("Wrapped.data"));
+    return QDir(qEnvironmentVariable("VESK_DATA_DIR")).filePath(QStringLiteral("Wrapped"));
 }
 
 enum class Shade : qint8
@@ -21,15 +21,15 @@ enum class Shade : qint8
 };
 
 // Writes the value through one store and reads it through a wrapper on a new store on
-// the same file, as the next run would.
+// the same folder, as the next run would.
 template <typename T>
 std::optional<T> throughANewRun(const T &value)
 {
     {
-        SettingsDefaults store(defaultsFile());
+        FileDefaults store(defaultsFolder());
         WrappedDefaultOptional<T>(QStringLiteral("value"), &store).setWrappedValue(value);
     }
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     return WrappedDefaultOptional<T>(QStringLiteral("value"), &store).wrappedValue();
 }
 
@@ -37,7 +37,7 @@ std::optional<T> throughANewRun(const T &value)
 
 TEST(WrappedDefault, AStoredValueBeatsTheRegisteredDefaultAndThePublisherStartsWithIt)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     store.setObject(QStringLiteral("enableHaptics"), false);
 
     const WrappedDefault<bool> flag(true, QStringLiteral("enableHaptics"), &store);
@@ -51,19 +51,19 @@ TEST(WrappedDefault, AStoredValueBeatsTheRegisteredDefaultAndThePublisherStartsW
 TEST(WrappedDefault, TheRegisteredDefaultAnswersUntilAWriteAndIsNeverStored)
 {
     {
-        SettingsDefaults store(defaultsFile());
+        FileDefaults store(defaultsFolder());
         const WrappedDefault<bool> flag(true, QStringLiteral("enableHaptics"), &store);
         EXPECT_TRUE(flag.wrappedValue());
         EXPECT_EQ(store.object(QStringLiteral("enableHaptics")), QVariant(true));
         store.setObject(QStringLiteral("other"), 1);
     }
-    SettingsDefaults reopened(defaultsFile());
+    FileDefaults reopened(defaultsFolder());
     EXPECT_FALSE(reopened.object(QStringLiteral("enableHaptics")).isValid());
 }
 
 TEST(WrappedDefault, EveryWriteIsPublishedToEveryCopyEvenWhenTheValueIsUnchanged)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     const WrappedDefault<qint64> counter(0, QStringLiteral("counter"), &store);
     const WrappedDefault<qint64> copy = counter;
     QList<qint64> published;
@@ -80,7 +80,7 @@ TEST(WrappedDefault, EveryWriteIsPublishedToEveryCopyEvenWhenTheValueIsUnchanged
 
 TEST(WrappedDefault, AValueStoredByOtherMeansIsReadButNotPublished)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     const WrappedDefault<bool> flag(false, QStringLiteral("hasCompletedOnboarding"), &store);
     QList<bool> published;
     const auto subscription =
@@ -94,7 +94,7 @@ TEST(WrappedDefault, AValueStoredByOtherMeansIsReadButNotPublished)
 
 TEST(WrappedDefault, ASubscriptionEndsWhenItIsDropped)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     const WrappedDefault<bool> flag(false, QStringLiteral("flag"), &store);
     QList<bool> published;
     {
@@ -108,7 +108,7 @@ TEST(WrappedDefault, ASubscriptionEndsWhenItIsDropped)
 
 TEST(WrappedDefault, ASubscriptionThatIsReplacedEnds)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     const WrappedDefault<bool> flag(false, QStringLiteral("flag"), &store);
     QList<bool> first;
     QList<bool> second;
@@ -122,7 +122,7 @@ TEST(WrappedDefault, ASubscriptionThatIsReplacedEnds)
 
 TEST(WrappedDefault, ASubscriptionEndedWhileAValueIsDeliveredGetsNothingMore)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     const WrappedDefault<bool> flag(false, QStringLiteral("flag"), &store);
     std::optional<ValuePublisher<bool>::Subscription> later;
     QList<bool> laterValues;
@@ -139,7 +139,7 @@ TEST(WrappedDefault, ASubscriptionEndedWhileAValueIsDeliveredGetsNothingMore)
 
 TEST(WrappedDefaultOptional, WritingNoValueRemovesTheKey)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     const WrappedDefaultOptional<QString> name(QStringLiteral("name"), &store);
     EXPECT_EQ(name.wrappedValue(), std::nullopt);
     QList<std::optional<QString>> published;
@@ -182,7 +182,7 @@ TEST(UserDefaultsSerializable, EveryKindComesBackInTheNextRun)
 
 TEST(UserDefaultsSerializable, StoresASetAsAListAndAnEnumerationAsItsRawValue)
 {
-    SettingsDefaults store(defaultsFile());
+    FileDefaults store(defaultsFolder());
     WrappedDefaultOptional<QSet<QString>>(QStringLiteral("set"), &store)
         .setWrappedValue(QSet<QString>{QStringLiteral("a"), QStringLiteral("b")});
     const QVariant set = store.object(QStringLiteral("set"));

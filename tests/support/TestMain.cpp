@@ -45,11 +45,13 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
 
     void OnTestEnd(const testing::TestInfo &) override
     {
-        // Events still on their way belong to this test.
+        // Events and writes still on their way belong to this test, and so do the
+        // notifications they posted.
         QThreadPool::globalInstance()->waitForDone();
         AnalyticsManager::shared().resetServices();
         AnalyticsClient::setShared(nullptr);
         Defaults::setStandard(nullptr);
+        QCoreApplication::sendPostedEvents();
         qunsetenv("VESK_DATA_DIR");
         m_folder.reset();
     }

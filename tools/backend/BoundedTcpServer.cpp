@@ -10,9 +10,6 @@ namespace {
 
 // A client that sends no complete head within this time is dropped.
 constexpr int headTimeoutMilliseconds = 15000;
-// The HTTP server takes the body in pieces of at most this size, so what a client sends
-// beyond its declared length stays bounded too.
-constexpr qint64 bodyChunkSize = 1024 * 1024;
 
 } // namespace
 
@@ -78,9 +75,12 @@ void BoundedTcpServer::screen(QTcpSocket *socket)
         return;
     }
     // Hand the connection to the HTTP server, which reads what is already buffered at once.
+    // It keeps every byte of a request in the socket's buffer until the request is whole,
+    // so the buffer holds a whole request: a smaller one would stop reading, and the
+    // request would never end. What a client sends beyond that stays unread.
     disconnect(socket, nullptr, this, nullptr);
     delete socket->findChild<QTimer *>(QStringLiteral("headTimer"));
-    socket->setReadBufferSize(bodyChunkSize);
+    socket->setReadBufferSize(maximumHeadSize + m_maximumBodySize);
     addPendingConnection(socket);
     emit newConnection();
     emit socket->readyRead();

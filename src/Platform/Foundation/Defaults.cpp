@@ -1,20 +1,42 @@
 #include "Defaults.h"
 
-#include "SettingsDefaults.h"
+#include "FileDefaults.h"
 
-SharedInstance<Defaults> &Defaults::sharedStandard()
+#include <QMutex>
+
+namespace {
+
+struct StandardDefaults
 {
-    static SharedInstance<Defaults> instance(
-        [] { return std::make_unique<SettingsDefaults>(SettingsDefaults::standardFilePath()); });
+    QMutex mutex;
+    std::unique_ptr<Defaults> store;
+};
+
+StandardDefaults &standardDefaults()
+{
+    static StandardDefaults instance;
     return instance;
 }
 
+} // namespace
+
 Defaults &Defaults::standard()
 {
-    return sharedStandard().get();
+    // Workers store and read too, so the first use may come from any thread.
+    StandardDefaults &standard = standardDefaults();
+    QMutexLocker locker(&standard.mutex);
+    if (!standard.store) {
+        standard.store = std::make_unique<FileDefaults>(FileDefaults::standardFolder(),
+                                                        FileDefaults::formerStandardFile());
+    }
+    return *standard.store;
 }
 
 void Defaults::setStandard(std::unique_ptr<Defaults> defaults)
 {
-    sharedStandard().replace(std::move(defaults));
+    StandardDefaults &standard = standardDefaults();
+    QMutexLocker locker(&standard.mutex);
+    const std::unique_ptr<Defaults> replaced = std::exchange(standard.store, std::move(defaults));
+    // The store finishes its writes as it goes, outside the lock.
+    locker.unlock();
 }

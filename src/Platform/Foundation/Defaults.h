@@ -1,30 +1,80 @@
 #pragma once
 
-#include "SharedInstance.h"
-
+#include <QFuture>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
 
-// The app's key-value defaults: plain values and data blobs under text keys, kept
-// between runs, with registered defaults that live in memory for the current run.
+// The app's key-value defaults, as the phone keeps them: plain values and data blobs
+// under text keys, kept in memory once read and written to disk in the background, in
+// the order the writes were asked for, with registered defaults that live in memory for
+// the current run. Every operation may be called from any thread.
+//
+// A wrapper that stores a value in another form (JSON in a blob) keeps its decoded form
+// here too, so a read after the first neither touches the disk nor decodes again. A stored
+// value that its wrapper could not read completely is never lost: before it is replaced,
+// what could not be read is kept aside under a key of its own, "<key>.unreadable.<n>",
+// which no later value replaces.
 class Defaults
 {
 public:
+    // A value as a wrapper decoded it; the wrapper knows its type.
+    using Decoded = std::shared_ptr<const void>;
+    struct Reading
+    {
+        Decoded value;
+        // The parts of the stored value that could not be read, as they were stored.
+        QList<QVariant> unreadable;
+    };
+    // Reads a stored value (invalid when nothing is stored).
+    using Reader = std::function<Reading(const QVariant &stored)>;
+    // A new value for a key: its decoded form and the value to store.
+    struct Replacement
+    {
+        Decoded value;
+        QVariant stored;
+    };
+
     virtual ~Defaults() = default;
 
     // The stored value, else the registered default, else an invalid QVariant.
     virtual QVariant object(const QString &key) const = 0;
-    virtual void setObject(const QString &key, const QVariant &value) = 0;
-    virtual void removeObject(const QString &key) = 0;
+    // Keeps the value in memory at once; the future tells whether it reached the disk.
+    virtual QFuture<bool> setObject(const QString &key, const QVariant &value) = 0;
+    virtual QFuture<bool> removeObject(const QString &key) = 0;
     // Registers defaults for this run; they never replace a stored value.
     virtual void registerDefaults(const QVariantMap &defaults) = 0;
 
-    // The app's store: a file in the data folder, made on first use.
+    // The stored value as `read` makes it, read once and kept until the value changes.
+    // `kind` tells apart wrappers that decode into different types.
+    virtual Decoded decodedObject(const QString &key, const void *kind, const Reader &read) = 0;
+    // Keeps a new value, with its decoded form, in memory at once, like setObject.
+    virtual QFuture<bool> setDecodedObject(const QString &key, const void *kind,
+                                           const Replacement &replacement) = 0;
+    // Changes the value on the writer, after every write asked for before: `change` gets the
+    // decoded value as it is then and returns its replacement (nothing: the change fails).
+    // Readers see the replacement only once it is on the disk, so a change that could not
+    // be stored is never seen; should the value be set meanwhile, the change is applied to
+    // that value too. The future tells whether the change reached the disk.
+    using Change = std::function<std::optional<Replacement>(const Decoded &current)>;
+    virtual QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                              Change change) = 0;
+
+    // Every key that holds a value, kept-aside copies included.
+    virtual QStringList keys() const = 0;
+    // Everything the store keeps: every value, kept-aside ones included, and the bytes of
+    // stored files that could not be read as values. Nothing when any of it could not be read.
+    virtual std::optional<QList<QVariant>> everythingStored() const = 0;
+    // Waits until every write asked for so far has ended.
+    virtual void synchronize() = 0;
+
+    // The app's store: files in the data folder, made on first use.
     static Defaults &standard();
     // For tests: another store in place of the standard one (nullptr: a fresh file store on next use).
     static void setStandard(std::unique_ptr<Defaults> defaults);
-
-private:
-    static SharedInstance<Defaults> &sharedStandard();
 };

@@ -77,4 +77,103 @@ std::optional<QJsonValue> read(const QByteArray &text)
     return document.array().at(0);
 }
 
+namespace {
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The end of the string that starts at `start` (its opening quote), or -1.
+qsizetype stringEnd(QByteArrayView text, qsizetype start)
+{
+    for (qsizetype i = start + 1; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == '"') {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+// The end of the element that starts at `start`, or -1 when it does not end in the text.
+qsizetype elementEnd(QByteArrayView text, qsizetype start)
+{
+    int depth = 0;
+    qsizetype i = start;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            i = stringEnd(text, i);
+            if (i < 0) {
+                return -1;
+            }
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) {
+                return i;
+            }
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            return i;
+        }
+        ++i;
+    }
+    return depth == 0 ? i : -1;
+}
+
+} // namespace
+
+std::optional<QList<QByteArrayView>> arrayElements(QByteArrayView text)
+{
+    qsizetype i = 0;
+    const auto skipSpace = [&] {
+        while (i < text.size() && isSpace(text[i])) {
+            ++i;
+        }
+    };
+    skipSpace();
+    if (i == text.size() || text[i] != '[') {
+        return std::nullopt;
+    }
+    ++i;
+    QList<QByteArrayView> elements;
+    skipSpace();
+    if (i < text.size() && text[i] == ']') {
+        ++i;
+    } else {
+        for (;;) {
+            skipSpace();
+            const qsizetype end = elementEnd(text, i);
+            if (end < 0 || end == text.size()) {
+                return std::nullopt;
+            }
+            qsizetype last = end;
+            while (last > i && isSpace(text[last - 1])) {
+                --last;
+            }
+            if (last == i) {
+                return std::nullopt;
+            }
+            elements << text.sliced(i, last - i);
+            i = end + 1;
+            if (text[end] == ']') {
+                break;
+            }
+            if (text[end] != ',') {
+                return std::nullopt;
+            }
+        }
+    }
+    skipSpace();
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return elements;
+}
+
 } // namespace JsonForm

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonValue>
+#include <QList>
 #include <QUuid>
 #include <optional>
 
@@ -23,5 +24,10 @@ std::optional<qint64> toInteger(const QJsonValue &value);
 
 // Parses JSON text whose top level may be any value; nothing when it is not JSON.
 std::optional<QJsonValue> read(const QByteArray &text);
+
+// The texts of the elements of a JSON array, as they stand in `text`, without reading
+// them: each is only found to be balanced (brackets and strings), so one malformed element
+// does not hide the others. Nothing when the text is not one array.
+std::optional<QList<QByteArrayView>> arrayElements(QByteArrayView text);
 
 } // namespace JsonForm

@@ -3,9 +3,9 @@
 #include "FileChooserViewController.h"
 #include "PictureFiles.h"
 #include "Platform/Foundation/Clock.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Window/Window.h"
-#include "RunOnWorker.h"
 
 #include <QClipboard>
 #include <QFileInfo>

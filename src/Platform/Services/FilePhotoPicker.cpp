@@ -2,7 +2,7 @@
 
 #include "FileChooserViewController.h"
 #include "PictureFiles.h"
-#include "RunOnWorker.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QImageReader>
 #include <QStandardPaths>

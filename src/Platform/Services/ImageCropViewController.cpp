@@ -1,10 +1,10 @@
 #include "ImageCropViewController.h"
 
 #include "MediaScreenControls.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Theme/ViewPalette.h"
-#include "RunOnWorker.h"
 
 namespace {
 

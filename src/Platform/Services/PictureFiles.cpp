@@ -1,12 +1,14 @@
 #include "PictureFiles.h"
 
+#include "Platform/Foundation/DurableFile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -71,22 +73,20 @@ bool PictureFiles::write(const QImage &image, const QString &path)
         return false;
     }
     const bool png = QFileInfo(path).suffix().compare(u"png"_s, Qt::CaseInsensitive) == 0;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(pictureFilesLog) << "cannot open" << path << file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, png ? QByteArrayLiteral("png") : QByteArrayLiteral("jpeg"));
     if (!png) {
         writer.setQuality(jpegQuality);
     }
     if (!writer.write(image)) {
-        // The half-written temporary file goes with `file`; what the path held stays.
         qCWarning(pictureFilesLog) << "cannot encode" << path << writer.errorString();
         return false;
     }
-    if (!file.commit()) {
-        qCWarning(pictureFilesLog) << "cannot write" << path << file.errorString();
+    // Written whole or not at all: what the path held stays until the new bytes are on the disk.
+    if (const std::optional<QString> problem = DurableFile::write(path, bytes)) {
+        qCWarning(pictureFilesLog).noquote() << *problem;
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "PicturesFolderPhotoLibrary.h"
 
 #include "Platform/Foundation/Clock.h"
-#include "RunOnWorker.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "GenerateViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/GenerationEvents.h"
 #include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
@@ -11,18 +10,17 @@
 #include "Common/Views/PopupViewController.h"
 #include "Common/Views/ProgressOverlayView.h"
 #include "Common/Views/SeparatorView.h"
+#include "Generation/GenerationRequests.h"
 #include "InputViews/Views/CategoryInputView.h"
 #include "InputViews/Views/ExpandableCategoryInputView.h"
 #include "InputViews/Views/ExpandableImagePickerView.h"
 #include "InputViews/Views/TextInputView.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
-#include "Persistence/DailyRequestLimit.h"
-#include "Persistence/GeneratedArtworks.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoPicker.h"
-#include "Platform/Services/RunOnWorker.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controllers/TabBarController.h"
@@ -43,7 +41,6 @@
 #include "Scenes/Settings/ProfileViewController.h"
 
 #include <QHBoxLayout>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -95,6 +92,10 @@ GenerateViewController::GenerateViewController(QRandomGenerator random)
     : m_random(random)
     , m_textToImageService(std::make_unique<TextToImageService>())
     , m_imageToImageService(std::make_unique<ImageToImageService>())
+    , m_textRoad(GenerationRoad<TextToImageUserArtModel>::Options::generateScreen(), *m_textToImageService,
+                 roadDisplay<TextToImageUserArtModel>())
+    , m_imageRoad(GenerationRoad<ImageToImageUserArtModel>::Options::generateScreen(), *m_imageToImageService,
+                  roadDisplay<ImageToImageUserArtModel>())
 {}
 
 GenerateViewController::~GenerateViewController() = default;
@@ -258,70 +259,30 @@ void GenerateViewController::generateTapped()
 
 void GenerateViewController::generate()
 {
-    if (DailyRequestLimit::isDailyLimitReached()) {
-        showLoading();
-        Animator::shared().after(DailyRequestLimit::refusalDelay, this, [this] { showDailyLimitAlert(); });
-        return;
-    }
     const QString prompt = m_promptInputView->inputData().userInput.trimmed();
     const Style style = Style::selectableStyles().at(indexOfSelection(
         m_styleInputView->inputData().inputCategories, m_styleInputView->selectedCategory()));
     const Size size = Size::allCases().at(
         indexOfSelection(m_sizeInputView->inputData().inputCategories, m_sizeInputView->selectedCategory()));
     const ExpandableImagePickerInputData &picture = m_imageInputView->inputData();
-    QString type = GenerationEvents::textToImageType;
-    if (!picture.imageURL) {
-        requestTextToImage(prompt, style, size);
-    } else if (requestImageToImage(prompt, style, size, picture.imageStrenght)) {
-        type = GenerationEvents::imageToImageType;
+    if (picture.imageURL) {
+        m_imageRoad.generate(GenerationRequests::image(prompt, style, size, picture.imageStrenght));
     } else {
-        return;
+        m_textRoad.generate(GenerationRequests::text(prompt, style, size));
     }
-    AnalyticsManager::shared().logEvent(Event::requestSent,
-                                        GenerationEvents::requestProperties(type, prompt, style, size));
 }
 
-void GenerateViewController::requestTextToImage(const QString &prompt, const Style &style, Size size)
+template <typename Art>
+typename GenerationRoad<Art>::Display GenerateViewController::roadDisplay()
 {
-    StoredTextRequestModel storedRequest;
-    storedRequest.textPrompts = {Prompt{prompt, 1.0}};
-    storedRequest.height = size.height();
-    storedRequest.width = size.width();
-    storedRequest.samples = 1;
-    storedRequest.stylePreset = style.identifier();
-    showLoading();
-    m_textToImageService->generate(TextToImageRequest::fromStoredRequest(storedRequest), this,
-                                   [this, storedRequest](const Result<TextToImageServiceResponse> &result) {
-                                       handleTextToImageResult(result, storedRequest);
-                                   });
-}
-
-bool GenerateViewController::requestImageToImage(const QString &prompt, const Style &style, Size size,
-                                                 float imageStrength)
-{
-    StoredImageRequestModel storedRequest;
-    storedRequest.textPrompts = {Prompt{prompt, 1.0}};
-    storedRequest.imageName = StoredImageRequestModel::temporaryImageName;
-    // Two decimals, so the float 0.35 is sent as 0.35 and not 0.3499999940395355.
-    storedRequest.imageStrength = std::round(double(imageStrength) * 100.0) / 100.0;
-    storedRequest.height = size.height();
-    storedRequest.width = size.width();
-    storedRequest.samples = 1;
-    storedRequest.stylePreset = style.identifier();
-    const GeneratedArtworks::PendingImageRequest sent = GeneratedArtworks::copyInputForSending(storedRequest);
-    const ImageToImageRequest request = ImageToImageRequest::fromStoredRequest(sent.request);
-    if (!request.initImage) {
-        // The reference picture is gone or unreadable: a request without it would fail.
-        GeneratedArtworks::discard(sent);
-        AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
-        return false;
-    }
-    showLoading();
-    m_imageToImageService->generate(request, this,
-                                    [this, sent](const Result<ImageToImageServiceResponse> &result) {
-                                        handleImageToImageResult(result, sent);
-                                    });
-    return true;
+    return {
+        [this](bool shown) { shown ? showLoading() : hideLoading(); },
+        [this](const QString &message) { AlertHelpers::showAlert(*this, message); },
+        [this](const Art &artwork) { presentResult(artwork); },
+        [this](double seconds, std::function<void()> block) {
+            Animator::shared().after(seconds, this, std::move(block));
+        },
+    };
 }
 
 void GenerateViewController::showLoading()
@@ -336,56 +297,6 @@ void GenerateViewController::hideLoading()
     if (m_loadingView) {
         m_loadingView->hide();
     }
-}
-
-void GenerateViewController::showDailyLimitAlert()
-{
-    hideLoading();
-    AlertHelpers::showAlert(*this, localizedString(u"request.error.dailyLimit"_s));
-    AnalyticsParameters properties;
-    if (const std::optional<QDateTime> start = GlobalVarManager::lastRequestDate.wrappedValue()) {
-        properties.insert(u"Last Request Date"_s, *start);
-    }
-    AnalyticsManager::shared().logEvent(Event::dailyLimitReached, properties);
-}
-
-void GenerateViewController::handleTextToImageResult(const Result<TextToImageServiceResponse> &result,
-                                                     const StoredTextRequestModel &storedRequest)
-{
-    handleResult<TextToImageUserArtModel>(result, storedRequest, GenerationEvents::textToImageType);
-}
-
-void GenerateViewController::handleImageToImageResult(const Result<ImageToImageServiceResponse> &result,
-                                                      const GeneratedArtworks::PendingImageRequest &sent)
-{
-    handleResult<ImageToImageUserArtModel>(result, sent, GenerationEvents::imageToImageType);
-}
-
-template <typename Art, typename Response, typename Sent>
-void GenerateViewController::handleResult(const Result<Response> &result, const Sent &sent,
-                                          const QString &type)
-{
-    hideLoading();
-    if (!result.isSuccess()) {
-        if constexpr (std::is_same_v<Sent, GeneratedArtworks::PendingImageRequest>) {
-            GeneratedArtworks::discard(sent);
-        }
-        AlertHelpers::showAlert(*this, GenerationEvents::logFailure(result.error(), type));
-        return;
-    }
-    const auto stored = GeneratedArtworks::store(sent, result.value());
-    if (const Art *artwork = std::get_if<Art>(&stored)) {
-        presentResult(*artwork);
-    } else {
-        AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
-        // A reply without pictures is no success; a failed copy of the reference picture
-        // still counts, since the backend did make the picture.
-        if (std::get<GeneratedArtworks::Failure>(stored) == GeneratedArtworks::Failure::noPicture) {
-            return;
-        }
-    }
-    AnalyticsManager::shared().logEvent(Event::requestAnswered, AnalyticsParameters{{u"Type"_s, type}});
-    DailyRequestLimit::countSuccessfulRequest();
 }
 
 template <typename Art>

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "Generation/GenerationRoad.h"
 #include "InputViews/Views/ExpandableCategoryInputViewDelegate.h"
 #include "InputViews/Views/ExpandableImagePickerViewDelegate.h"
 #include "InputViews/Views/TextInputViewDelegate.h"
-#include "Network/ImageToImageServiceProtocol.h"
-#include "Network/TextToImageServiceProtocol.h"
-#include "Persistence/GeneratedArtworks.h"
 #include "Records/Size.h"
 #include "Records/Style.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionDelegate.h"
@@ -63,7 +61,7 @@ public:
     // Whether the prompt holds more than white space; what is typed counts even while
     // the field still has the focus.
     bool hasPromptText();
-    // The daily limit, then the request of the chosen kind with its event.
+    // The chosen prompt, style, size and reference picture go on the generation road.
     void generate();
     void dismissKeyboard();
 
@@ -96,18 +94,10 @@ protected:
 private:
     void showLoading();
     void hideLoading();
-    void showDailyLimitAlert();
-    void requestTextToImage(const QString &prompt, const Style &style, Size size);
-    // False when the reference picture cannot be read: nothing is sent.
-    bool requestImageToImage(const QString &prompt, const Style &style, Size size, float imageStrength);
-    void handleTextToImageResult(const Result<TextToImageServiceResponse> &result,
-                                 const StoredTextRequestModel &storedRequest);
-    void handleImageToImageResult(const Result<ImageToImageServiceResponse> &result,
-                                  const GeneratedArtworks::PendingImageRequest &sent);
-
-    // Either reply: the failure's alert, or the new artwork stored and shown.
-    template <typename Art, typename Response, typename Sent>
-    void handleResult(const Result<Response> &result, const Sent &sent, const QString &type);
+    // What the generation road shows here: the overlay over the whole tab bar, alerts, and
+    // the new artwork's page.
+    template <typename Art>
+    typename GenerationRoad<Art>::Display roadDisplay();
     template <typename Art>
     void presentResult(const Art &artwork);
     // An example to try: dismiss what covers the tab bar, show this tab, and take over a
@@ -122,6 +112,8 @@ private:
     QRandomGenerator m_random;
     std::unique_ptr<TextToImageServiceProtocol> m_textToImageService;
     std::unique_ptr<ImageToImageServiceProtocol> m_imageToImageService;
+    GenerationRoad<TextToImageUserArtModel> m_textRoad;
+    GenerationRoad<ImageToImageUserArtModel> m_imageRoad;
     std::unique_ptr<ProgressOverlayView> m_loadingView;
     StackScrollView *m_contentScrollView = nullptr;
     TextInputView *m_promptInputView = nullptr;

@@ -5,8 +5,6 @@
 #include "Analytics/Localization.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
 #include "ImageSaver.h"
-#include "Persistence/DailyRequestLimit.h"
-#include "Persistence/GeneratedArtworks.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/UI/Animation/Animator.h"
@@ -36,6 +34,16 @@ GenerationResultViewModel<Art>::GenerationResultViewModel(
     , m_isNewGeneration(isNewGeneration)
     , m_textToImageService(std::move(textToImageService))
     , m_imageToImageService(std::move(imageToImageService))
+    , m_road(
+          GenerationRoad<Art>::Options::regeneration(), regenerationService(),
+          {
+              [this](bool shown) { output(GenerationResultViewModelOutput::setLoading(shown)); },
+              [this](const QString &message) { output(GenerationResultViewModelOutput::showError(message)); },
+              [this](const Art &artwork) { showRegenerated(artwork); },
+              [this](double seconds, std::function<void()> block) {
+                  Animator::shared().after(seconds, &m_lifetime, std::move(block));
+              },
+          })
 {
     m_artModel.request.translatedPrompt = m_artModel.result.translatedPrompt;
 }
@@ -129,107 +137,15 @@ template <typename Art>
 void GenerationResultViewModel<Art>::regenerate()
 {
     AnalyticsManager::shared().logEvent(Event::regenarateClicked);
-    performRegenerate();
+    m_road.generate(m_artModel.request);
 }
 
 template <typename Art>
-void GenerationResultViewModel<Art>::performRegenerate()
+void GenerationResultViewModel<Art>::showRegenerated(const Art &artwork)
 {
-    if (DailyRequestLimit::isDailyLimitReached()) {
-        output(GenerationResultViewModelOutput::setLoading(true));
-        Animator::shared().after(DailyRequestLimit::refusalDelay, &m_lifetime, [this] {
-            output(GenerationResultViewModelOutput::setLoading(false));
-            output(
-                GenerationResultViewModelOutput::showError(localizedString(u"request.error.dailyLimit"_s)));
-            const std::optional<QDateTime> start = GlobalVarManager::lastRequestDate.wrappedValue();
-            AnalyticsManager::shared().logEvent(
-                Event::dailyLimitReached,
-                AnalyticsParameters{
-                    {u"Last Request Date"_s, start ? AnalyticsValue(*start) : AnalyticsValue(QString())}});
-        });
-        return;
-    }
-    if constexpr (isImageToImage) {
-        if (!regenerateImageToImage()) {
-            return;
-        }
-    } else {
-        regenerateTextToImage();
-    }
-    const auto &request = m_artModel.request;
-    AnalyticsManager::shared().logEvent(
-        Event::regenerateRequestSent,
-        GenerationEvents::requestProperties(
-            isImageToImage ? GenerationEvents::imageToImageType : GenerationEvents::textToImageType,
-            Prompt::firstText(request.textPrompts), Style(request.stylePreset.value_or(QString())),
-            Size(request.width, request.height)));
-}
-
-template <typename Art>
-void GenerationResultViewModel<Art>::regenerateTextToImage()
-{
-    if constexpr (!isImageToImage) {
-        const StoredTextRequestModel request = m_artModel.request;
-        output(GenerationResultViewModelOutput::setLoading(true));
-        m_textToImageService->generate(TextToImageRequest::fromStoredRequest(request), &m_lifetime,
-                                       [this, request](const Result<TextToImageServiceResponse> &result) {
-                                           handleRegeneratedResult(result, request);
-                                       });
-    }
-}
-
-template <typename Art>
-bool GenerationResultViewModel<Art>::regenerateImageToImage()
-{
-    if constexpr (isImageToImage) {
-        // The new artwork gets its own copy of the reference picture, taken as it is sent.
-        const GeneratedArtworks::PendingImageRequest sent =
-            GeneratedArtworks::copyInputForSending(m_artModel.request);
-        const ImageToImageRequest request = ImageToImageRequest::fromStoredRequest(sent.request);
-        if (!request.initImage) {
-            // The artwork's reference picture is gone or unreadable: a request without it would fail.
-            GeneratedArtworks::discard(sent);
-            output(GenerationResultViewModelOutput::showError(
-                localizedString(u"request.error.somethingWentWrong"_s)));
-            return false;
-        }
-        output(GenerationResultViewModelOutput::setLoading(true));
-        m_imageToImageService->generate(request, &m_lifetime,
-                                        [this, sent](const Result<ImageToImageServiceResponse> &result) {
-                                            handleRegeneratedResult(result, sent);
-                                        });
-    }
-    return true;
-}
-
-template <typename Art>
-template <typename Response, typename Sent>
-void GenerationResultViewModel<Art>::handleRegeneratedResult(const Result<Response> &result, const Sent &sent)
-{
-    const QString type =
-        isImageToImage ? GenerationEvents::imageToImageType : GenerationEvents::textToImageType;
-    output(GenerationResultViewModelOutput::setLoading(false));
-    if (!result.isSuccess()) {
-        if constexpr (isImageToImage) {
-            GeneratedArtworks::discard(sent);
-        }
-        output(
-            GenerationResultViewModelOutput::showError(GenerationEvents::logFailure(result.error(), type)));
-        return;
-    }
-    const auto stored = GeneratedArtworks::store(sent, result.value());
-    const Art *artwork = std::get_if<Art>(&stored);
-    if (!artwork) {
-        output(GenerationResultViewModelOutput::showError(
-            localizedString(u"request.error.somethingWentWrong"_s)));
-        return;
-    }
-    // The page now shows, and acts on, the artwork that holds the new picture.
-    m_artModel = *artwork;
+    m_artModel = artwork;
     output(GenerationResultViewModelOutput::refreshData());
     countSuccessfulResult();
-    AnalyticsManager::shared().logEvent(Event::answerRegenerated, AnalyticsParameters{{u"Type"_s, type}});
-    DailyRequestLimit::countSuccessfulRequest();
 }
 
 template class GenerationResultViewModel<TextToImageUserArtModel>;

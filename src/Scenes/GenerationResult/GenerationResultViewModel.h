@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Generation/GenerationRoad.h"
 #include "GenerationResultViewModelDelegate.h"
-#include "Network/ImageToImageServiceProtocol.h"
-#include "Network/TextToImageServiceProtocol.h"
-#include "Persistence/ImageToImageUserArtModel.h"
-#include "Persistence/TextToImageUserArtModel.h"
 #include "Platform/Foundation/WeakDelegate.h"
 
 #include <QObject>
@@ -49,20 +46,26 @@ public:
 
 private:
     void output(const GenerationResultViewModelOutput &value);
+    // The service of the artwork's kind, which its regenerations use.
+    typename GenerationRoad<Art>::Service &regenerationService()
+    {
+        if constexpr (isImageToImage) {
+            return *m_imageToImageService;
+        } else {
+            return *m_textToImageService;
+        }
+    }
     void countSuccessfulResult();
-    void performRegenerate();
-    void regenerateTextToImage();
-    // False when the artwork's reference picture cannot be read: nothing is sent.
-    bool regenerateImageToImage();
-    template <typename Response, typename Sent>
-    void handleRegeneratedResult(const Result<Response> &result, const Sent &sent);
+    // The regenerated artwork: the page shows, and acts on, the artwork that holds the new picture.
+    void showRegenerated(const Art &artwork);
 
     Art m_artModel;
     bool m_isNewGeneration;
     std::unique_ptr<TextToImageServiceProtocol> m_textToImageService;
     std::unique_ptr<ImageToImageServiceProtocol> m_imageToImageService;
-    // Replies, saves and delayed steps run only while this lives.
+    // Saves and delayed steps run only while this lives.
     QObject m_lifetime;
+    GenerationRoad<Art> m_road;
 };
 
 extern template class GenerationResultViewModel<TextToImageUserArtModel>;

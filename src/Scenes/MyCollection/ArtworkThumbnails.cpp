@@ -1,6 +1,6 @@
 #include "ArtworkThumbnails.h"
 
-#include "Platform/Services/RunOnWorker.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 ArtworkThumbnails::ArtworkThumbnails(Reader reader, QObject *parent)
     : QObject(parent)

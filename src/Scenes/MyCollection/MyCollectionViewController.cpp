@@ -13,8 +13,8 @@
 #include "MyCollectionViewCell.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
-#include "Platform/Services/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -24,6 +24,7 @@
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/ImageSaver.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -155,6 +156,11 @@ void MyCollectionViewController::readStoredArtModels()
 
 void MyCollectionViewController::showStoredArtModels(StoredArtModelList artModels)
 {
+    for (const QUuid &removing : std::as_const(m_removing)) {
+        if (const qsizetype index = artModels.indexOf(removing); index >= 0) {
+            artModels.removeAt(index);
+        }
+    }
     m_storedArtModels = std::move(artModels);
     m_hasShownArtModels = true;
     reloadCollection();
@@ -366,15 +372,26 @@ void MyCollectionViewController::confirmDelete(const StoredArtModel &artModel)
 void MyCollectionViewController::deleteArt(const StoredArtModel &artModel)
 {
     logMoreEvent(Event::artDeleted);
-    // The grid leaves the artwork out at once; the reading that the removal's
-    // "StorageUpdated" starts then finds the sets without it.
+    // The grid leaves the artwork out at once, and every reading until its removal is
+    // stored; the reading that the removal's "StorageUpdated" starts finds the sets without it.
     const QUuid id = std::visit([](const auto &art) { return art.id; }, artModel);
+    m_removing.insert(id);
     if (const qsizetype index = m_storedArtModels.indexOf(id); index >= 0) {
         m_storedArtModels.removeAt(index);
         beginGeneration();
         reloadCollection();
     }
-    std::visit([](const auto &art) { GlobalVarManager::remove(art); }, artModel);
+    auto *removal = new QFutureWatcher<bool>(this);
+    connect(removal, &QFutureWatcherBase::finished, this, [this, removal, id] {
+        removal->deleteLater();
+        m_removing.remove(id);
+        // Not stored: the artwork stays, and shows again.
+        if (!removal->result()) {
+            showSomethingWentWrong();
+            updateStoredArtModels();
+        }
+    });
+    removal->setFuture(std::visit([](const auto &art) { return GlobalVarManager::remove(art); }, artModel));
 }
 
 void MyCollectionViewController::showSomethingWentWrong()

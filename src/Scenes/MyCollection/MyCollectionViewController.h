@@ -8,6 +8,8 @@
 #include "Platform/UI/Lists/CollectionViewDelegate.h"
 #include "StoredArtModelList.h"
 
+#include <QSet>
+#include <QUuid>
 #include <functional>
 
 class CollectionView;
@@ -111,4 +113,7 @@ private:
     bool m_hasShownArtModels = false;
     bool m_reading = false;
     bool m_thumbnailLoadsScheduled = false;
+    // Artworks deleted from the grid whose removal is not stored yet: a reading meanwhile
+    // still finds them, and leaves them out.
+    QSet<QUuid> m_removing;
 };

@@ -128,3 +128,42 @@ TEST(JsonForm, ReadsAnyJsonValueAtTheTopLevelAndNothingElse)
         EXPECT_EQ(value, c.expected) << c.text.toStdString();
     }
 }
+
+// An array's elements are found as they stand in the text, without reading them, so a
+// malformed element stays one element beside its neighbours.
+TEST(JsonForm, FindsTheElementsOfAnArrayAsTheyStandInTheText)
+{
+    const struct
+    {
+        QByteArray text;
+        std::optional<QList<QByteArray>> elements;
+    } cases[] = {
+        {"[]", QList<QByteArray>{}},
+        {" [ ] ", QList<QByteArray>{}},
+        {R"([1, "a,]\"", {"x":[1,{"y":"}"}]} ,null])",
+         QList<QByteArray>{"1", R"("a,]\"")", R"({"x":[1,{"y":"}"}]})", "null"}},
+        {"[{\"a\":},2]", QList<QByteArray>{"{\"a\":}", "2"}},
+        {"[\n  {\"id\":1},\n  {\"id\":2}\n]\n", QList<QByteArray>{"{\"id\":1}", "{\"id\":2}"}},
+        {"", std::nullopt},
+        {"{}", std::nullopt},
+        {"[1,]", std::nullopt},
+        {"[,1]", std::nullopt},
+        {"[1", std::nullopt},
+        {"[\"open]", std::nullopt},
+        {"[{\"id\":\"8C2D6A4E-3B1F", std::nullopt},
+        {"[1] [2]", std::nullopt},
+        {"[1}", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto elements = JsonForm::arrayElements(c.text);
+        ASSERT_EQ(elements.has_value(), c.elements.has_value()) << c.text.toStdString();
+        if (!elements) {
+            continue;
+        }
+        QList<QByteArray> texts;
+        for (const QByteArrayView element : *elements) {
+            texts << element.toByteArray();
+        }
+        EXPECT_EQ(texts, *c.elements) << c.text.toStdString();
+    }
+}

@@ -5,6 +5,7 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/EmptyStateView.h"
 #include "InstantAnimations.h"
+#include "Network/BackendClient.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
@@ -34,21 +35,85 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray onePicture = [] {
+QByteArray jpegOf(QColor colour)
+{
     QImage picture(8, 8, QImage::Format_RGB32);
-    picture.fill(Qt::darkMagenta);
+    picture.fill(colour);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     picture.save(&buffer, "JPEG");
-    return R"({"artifacts":[{"base64":")" + jpeg.toBase64() + R"(","seed":42,"finishReason":"SUCCESS"}]})";
-}();
+    return jpeg;
+}
+
+// A reply of the backend with these pictures' bytes.
+QByteArray replyWith(const QList<QByteArray> &pictures)
+{
+    QByteArray body = R"({"artifacts":[)";
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        body += (i ? "," : "") + QByteArray(R"({"base64":")") + pictures.at(i).toBase64() + R"(","seed":)" +
+                QByteArray::number(i) + R"(,"finishReason":"SUCCESS"})";
+    }
+    return body + "]}";
+}
+
+const QByteArray onePicture = replyWith({jpegOf(Qt::darkMagenta)});
+
+// Holds the defaults' writer until released, so a store stays on its way meanwhile.
+class HeldWriter
+{
+public:
+    HeldWriter()
+    {
+        static const char kind = 0;
+        Defaults::standard().changeDecodedObject(
+            u"held"_s, &kind, [](const QVariant &) { return Defaults::Reading{}; },
+            [this](const Defaults::Decoded &) {
+                m_held.release();
+                m_release.acquire();
+                return std::optional<Defaults::Replacement>();
+            });
+        m_held.acquire();
+        // Should the GUI thread wait for the writer, nothing of the test would run again:
+        // the writer is let go after a while, and the test sees that it came too late.
+        m_watchdog = std::thread([this] {
+            if (!m_released.tryAcquire(1, 30000)) {
+                m_release.release();
+            }
+        });
+    }
+    ~HeldWriter()
+    {
+        release();
+        m_watchdog.join();
+    }
+    void release()
+    {
+        if (!m_releasedOnce.exchange(true)) {
+            m_released.release();
+            m_release.release();
+        }
+    }
+
+private:
+    QSemaphore m_held;
+    QSemaphore m_release;
+    QSemaphore m_released;
+    std::atomic<bool> m_releasedOnce = false;
+    std::thread m_watchdog;
+};
 
 QString text(const char *key)
 {
@@ -56,7 +121,7 @@ QString text(const char *key)
 }
 
 // The app after the first launch, on the generate tab, talking to the backend at `url`.
-class GenerationRoad : public testing::Test
+class GenerateTabRoad : public testing::Test
 {
 protected:
     void SetUp() override
@@ -107,7 +172,7 @@ protected:
 
 } // namespace
 
-TEST_F(GenerationRoad, TextToImageStoresOneArtworkAndShowsItsPage)
+TEST_F(GenerateTabRoad, TextToImageStoresOneArtworkAndShowsItsPage)
 {
     BackendProcess backend;
     ASSERT_TRUE(backend.isRunning()) << backend.log().toStdString();
@@ -148,7 +213,7 @@ TEST_F(GenerationRoad, TextToImageStoresOneArtworkAndShowsItsPage)
                                    {u"Size"_s, u"size9_16"_s}}));
 }
 
-TEST_F(GenerationRoad, FailedRepliesStoreNothingAndCountNothing)
+TEST_F(GenerateTabRoad, FailedRepliesStoreNothingAndCountNothing)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -168,11 +233,15 @@ TEST_F(GenerationRoad, FailedRepliesStoreNothingAndCountNothing)
         {"picture that does not decode", 200,
          R"({"artifacts":[{"base64":"@@","seed":1,"finishReason":"SUCCESS"}]})",
          text("request.error.somethingWentWrong"), Event::requestSent},
+        {"bytes that are no picture", 200, replyWith({QByteArray(2 * 1024 * 1024, 'x')}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
+        {"body cut short", 200, onePicture, text("request.error.somethingWentWrong"), Event::customError},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         analytics->logged.clear();
-        server.answer(c.status, c.body);
+        const bool cutShort = QByteArray(c.what) == "body cut short";
+        server.answerClaimingLength(c.status, c.body, c.body.size() + (cutShort ? 100 : 0));
         generate(u"a red kite"_s);
         EXPECT_EQ(shownAlert(), c.message);
         EXPECT_EQ(analytics->events().last(), c.event);
@@ -185,7 +254,7 @@ TEST_F(GenerationRoad, FailedRepliesStoreNothingAndCountNothing)
     EXPECT_TRUE(QDir(FileManager::resultsDirectory()).isEmpty());
 }
 
-TEST_F(GenerationRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
+TEST_F(GenerateTabRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -198,7 +267,7 @@ TEST_F(GenerationRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
                                                                         {u"Type"_s, u"TextToImage"_s}}));
 }
 
-TEST_F(GenerationRoad, BackendThatIsDownGivesTheGenericAlert)
+TEST_F(GenerateTabRoad, BackendThatIsDownGivesTheGenericAlert)
 {
     useBackend(QUrl(u"http://127.0.0.1:1"_s));
     generate(u"a red kite"_s);
@@ -206,7 +275,7 @@ TEST_F(GenerationRoad, BackendThatIsDownGivesTheGenericAlert)
     EXPECT_TRUE(storedTextArtworks().isEmpty());
 }
 
-TEST_F(GenerationRoad, LongPromptIsSentWholeAndLoggedCutToTwoHundredCharacters)
+TEST_F(GenerateTabRoad, LongPromptIsSentWholeAndLoggedCutToTwoHundredCharacters)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -221,7 +290,7 @@ TEST_F(GenerationRoad, LongPromptIsSentWholeAndLoggedCutToTwoHundredCharacters)
     EXPECT_EQ(std::get<QString>(properties[u"Prompt"_s]), QString(u"\U0001F1EB\U0001F1F7"_s).repeated(200));
 }
 
-TEST_F(GenerationRoad, DailyLimitRefusesAfterTheOverlayAndSendsNothing)
+TEST_F(GenerateTabRoad, DailyLimitRefusesAfterTheOverlayAndSendsNothing)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -245,7 +314,7 @@ TEST_F(GenerationRoad, DailyLimitRefusesAfterTheOverlayAndSendsNothing)
     EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 50);
 }
 
-TEST_F(GenerationRoad, ImageToImageSendsThePickedPictureAndKeepsACopyOfIt)
+TEST_F(GenerateTabRoad, ImageToImageSendsThePickedPictureAndKeepsACopyOfIt)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -278,7 +347,7 @@ TEST_F(GenerationRoad, ImageToImageSendsThePickedPictureAndKeepsACopyOfIt)
     EXPECT_EQ(stored.first().request.imageStrength, 0.35);
 }
 
-TEST_F(GenerationRoad, UnreadableReferencePictureIsNotSent)
+TEST_F(GenerateTabRoad, UnreadableReferencePictureIsNotSent)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -291,7 +360,7 @@ TEST_F(GenerationRoad, UnreadableReferencePictureIsNotSent)
 
 // Trying an example from the discover page: the style the picker shows is the one the
 // next request sends.
-TEST_F(GenerationRoad, TriedExampleTakesOverItsPromptAndStyle)
+TEST_F(GenerateTabRoad, TriedExampleTakesOverItsPromptAndStyle)
 {
     const struct
     {
@@ -332,7 +401,7 @@ TEST_F(GenerationRoad, TriedExampleTakesOverItsPromptAndStyle)
     EXPECT_EQ(screen().promptInputView()->inputData().userInput, u"a paper crane"_s);
 }
 
-TEST_F(GenerationRoad, CancelledPickChangesNothing)
+TEST_F(GenerateTabRoad, CancelledPickChangesNothing)
 {
     PhotoPicker::setShared(std::make_unique<FakePhotoPicker>());
     screen().didTapUploadImage();
@@ -343,7 +412,7 @@ TEST_F(GenerationRoad, CancelledPickChangesNothing)
 
 // The artwork keeps the picture that was sent, even when another one is picked while
 // the request runs; a request that fails leaves no copy behind.
-TEST_F(GenerationRoad, ArtworkKeepsThePictureThatWasSent)
+TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -359,15 +428,17 @@ TEST_F(GenerationRoad, ArtworkKeepsThePictureThatWasSent)
     server.answer(500,
                   R"({"responseText":{"id":"e","message":"busy","name":"server_error"},"statusCode":500})");
     generate(u"the same in winter"_s);
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(inputs.entryList(QDir::Files), QStringList{u"tempReferenceImage.jpg"_s});
     screen().dismiss(false);
 
+    // Another picture lands in the reference file once the request is out, before the reply.
+    QObject pick;
+    QObject::connect(&server, &ScriptedServer::requestReceived, &pick, [&] {
+        ASSERT_EQ(ReferenceImageFile::write(filled(Qt::blue)), ReferenceImageFile::Outcome::written);
+    });
     server.answer(200, onePicture);
-    screen().promptInputView()->setText(u"the same in winter"_s);
-    screen().generateTapped();
-    // Another picture lands in the reference file before the reply comes.
-    ASSERT_EQ(ReferenceImageFile::write(filled(Qt::blue)), ReferenceImageFile::Outcome::written);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().presentedViewController() != nullptr; }, 10000));
+    generate(u"the same in winter"_s);
 
     const QList<ImageToImageUserArtModel> stored =
         GlobalVarManager::imageToImageArtModels.wrappedValue().values();
@@ -375,11 +446,86 @@ TEST_F(GenerationRoad, ArtworkKeepsThePictureThatWasSent)
     const QImage kept(stored.first().request.inputImageURL().toLocalFile());
     EXPECT_GT(qRed(kept.pixel(32, 24)), 200);
     EXPECT_LT(qBlue(kept.pixel(32, 24)), 60);
+    const QImage sent =
+        QImage::fromData(QByteArray::fromBase64(QJsonDocument::fromJson(server.requests().last().body)
+                                                    .object()[u"init_image"_s]
+                                                    .toString()
+                                                    .toLatin1()));
+    EXPECT_GT(qRed(sent.pixel(sent.width() / 2, sent.height() / 2)), 200);
+}
+
+// Qt's HTTP layer would send a POST again on its own after a dropped connection: the
+// stand-in backend, told to drop every connection, counts the requests of one press.
+TEST_F(GenerateTabRoad, OnePressReachesTheBackendOnceWhenTheConnectionDrops)
+{
+    BackendProcess backend({u"--fault"_s, u"drop-connection"_s});
+    ASSERT_TRUE(backend.isRunning()) << backend.log().toStdString();
+    useBackend(backend.url());
+
+    generate(u"a red kite"_s);
+
+    EXPECT_EQ(shownAlert(), text("request.error.somethingWentWrong"));
+    EXPECT_TRUE(storedTextArtworks().isEmpty());
+    // The backend logs its requests in turn: once a later one is logged, so is every resend.
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> later(network.get(QNetworkRequest(backend.url(u"/later"_s))));
+    ASSERT_TRUE(backend.waitForLog(QRegularExpression(u"GET /later"_s)));
+    EXPECT_EQ(backend.log().split(u'\n').filter(u"POST /app/text-to-image"_s).size(), 1)
+        << backend.log().toStdString();
+}
+
+TEST_F(GenerateTabRoad, TheOverlayShowsAtOnceAndGoesWithTheOutcome)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    server.answer(200, onePicture);
+    screen().promptInputView()->setText(u"a red kite"_s);
+
+    screen().generateTapped();
+
+    QPointer<QWidget> overlay = home->view()->findChild<QWidget *>(u"progressOverlayDimming"_s);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_TRUE(server.requests().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().presentedViewController() != nullptr; }, 10000));
+    EXPECT_TRUE(!overlay || !overlay->isVisible());
+}
+
+// The app asks for one picture: a reply of a thousand keeps its first ten, and storing
+// them runs beside the GUI thread, which keeps going meanwhile.
+TEST_F(GenerateTabRoad, AThousandPicturesAreStoredAsTenWhileTheGuiThreadRuns)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    QList<QByteArray> pictures;
+    for (int i = 0; i < 1000; ++i) {
+        pictures << jpegOf(QColor::fromHsv(i % 360, 200, 200));
+    }
+    server.answer(200, replyWith(pictures));
+    HeldWriter writer;
+    screen().promptInputView()->setText(u"a red kite"_s);
+    screen().generateTapped();
+
+    // The pictures are written and their record waits for the held writer: were the store
+    // on the GUI thread, this test could not look meanwhile.
+    const QDir results(FileManager::resultsDirectory());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return results.entryList({u"*.jpg"_s}, QDir::Files).size() == 10; }, 30000));
+    EXPECT_EQ(screen().presentedViewController(), nullptr);
+    EXPECT_TRUE(storedTextArtworks().isEmpty());
+    writer.release();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().presentedViewController() != nullptr; }, 10000));
+    const QList<TextToImageUserArtModel> stored = storedTextArtworks();
+    ASSERT_EQ(stored.size(), 1);
+    ASSERT_EQ(stored.first().result.artifacts.size(), 10);
+    EXPECT_EQ(stored.first().result.artifacts.last().seed, 9);
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
 }
 
 // The road's last step: what was made waits in the collection, newest first, and a delete
 // on an artwork's page shows there at once.
-TEST_F(GenerationRoad, MadePicturesWaitInTheCollectionNewestFirst)
+TEST_F(GenerateTabRoad, MadePicturesWaitInTheCollectionNewestFirst)
 {
     BackendProcess backend;
     ASSERT_TRUE(backend.isRunning()) << backend.log().toStdString();

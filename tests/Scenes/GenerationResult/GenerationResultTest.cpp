@@ -346,10 +346,12 @@ TEST_F(ResultPage, DeleteAsksFirstAndRemovesExactlyTheArtworkShown)
 
     AlertController::answerNext(text("myCollection.delete"));
     page->deleteResult();
+    // The record goes first, then its files.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !QFile::exists(shown.result.artifacts.first().fileURL().toLocalFile()); }));
     const auto remaining = GlobalVarManager::textToImageArtModels.wrappedValue();
     ASSERT_EQ(remaining.size(), 1);
     EXPECT_EQ(remaining.values().first().id, kept.id);
-    EXPECT_FALSE(QFile::exists(shown.result.artifacts.first().fileURL().toLocalFile()));
     EXPECT_TRUE(QFile::exists(kept.result.artifacts.first().fileURL().toLocalFile()));
     EXPECT_EQ(opener->presentedViewController(), nullptr);
     EXPECT_EQ(eventsAfterOpening(),
@@ -388,7 +390,7 @@ TEST_F(ResultPage, RegenerationStoresANewArtworkThatThePageThenActsOn)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return analytics->events().contains(Event::answerRegenerated); }, 10000));
 
-    const ImageToImageUserArtModel &now = page->viewModel().artModel();
+    const ImageToImageUserArtModel now = page->viewModel().artModel();
     EXPECT_NE(now.id, earlier.id);
     EXPECT_NE(now.request.imageName, earlier.request.imageName);
     EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().size(), 2);
@@ -398,6 +400,8 @@ TEST_F(ResultPage, RegenerationStoresANewArtworkThatThePageThenActsOn)
 
     AlertController::answerNext(text("myCollection.delete"));
     page->deleteResult();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !QFile::exists(now.result.artifacts.first().fileURL().toLocalFile()); }));
     const auto remaining = GlobalVarManager::imageToImageArtModels.wrappedValue();
     ASSERT_EQ(remaining.size(), 1);
     EXPECT_EQ(remaining.values().first().id, earlier.id);
@@ -425,9 +429,13 @@ TEST_F(ResultPage, ReplyAfterThePageClosedChangesNothing)
     server.answer(200, R"({"artifacts":[{"base64":")" + jpegOf(Qt::yellow).toBase64() +
                            R"(","seed":3,"finishReason":"SUCCESS"}]})");
     auto *page = open(textArtwork());
+    // The page closes as the request arrives, before its reply is sent.
+    QObject closer;
+    QObject::connect(&server, &ScriptedServer::requestReceived, &closer, [this] {
+        opener->dismiss(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
     tap(page, u"regenerateButton"_s);
-    opener->dismiss(false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 10000));
     QTest::qWait(200); // room for the reply to arrive
     EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());
@@ -443,7 +451,7 @@ TEST_F(ResultPage, RegenerationWithoutItsReferencePictureSendsNothing)
     QFile::remove(artwork.request.inputImageURL().toLocalFile());
     auto *page = open(artwork);
     tap(page, u"regenerateButton"_s);
-    ASSERT_NE(alert(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, 10000));
     EXPECT_EQ(alert()->message(), text("request.error.somethingWentWrong"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(server.requests().isEmpty());

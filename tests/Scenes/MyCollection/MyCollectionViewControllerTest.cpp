@@ -1,6 +1,7 @@
 #include "App/HomeTabBarController.h"
 #include "CollectionFixture.h"
 #include "Common/Extension/ScreenToast.h"
+#include "FileSizeLimit.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
@@ -111,7 +112,11 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
     EXPECT_FALSE(grid()->isHidden());
     EXPECT_TRUE(screen->emptyView()->isHidden());
 
-    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"fresh"_s, minutes(5), std::nullopt));
+    // Stored, and announced to the screen, while the first reading still runs.
+    ASSERT_TRUE(
+        GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"fresh"_s, minutes(5), std::nullopt))
+            .result());
+    QCoreApplication::processEvents();
     EXPECT_EQ(readings, 1) << "one reading at a time";
     gate.open();
     bool staleShown = false;
@@ -313,14 +318,18 @@ TEST_F(Collection, DeletingFromTheSheetRemovesTheArtworkAndItsFiles)
     EXPECT_EQ(analytics->logged.at(2).parameters, fromMoreSheet());
     EXPECT_EQ(titles(), QStringList{u"older"_s});
     EXPECT_EQ(grid()->numberOfItems(0), 1);
+    // The record goes first, once it is stored its files.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !QFile::exists(newer.result.artifacts[0].fileURL().toLocalFile()); }));
     EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());
-    EXPECT_FALSE(QFile::exists(newer.result.artifacts[0].fileURL().toLocalFile()));
 
     deleteFirst(text("myCollection.delete"));
     EXPECT_TRUE(emptyShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !QFile::exists(olderInput) &&
+               !QFile::exists(older.result.artifacts[0].fileURL().toLocalFile());
+    }));
     EXPECT_TRUE(GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty());
-    EXPECT_FALSE(QFile::exists(older.result.artifacts[0].fileURL().toLocalFile()));
-    EXPECT_FALSE(QFile::exists(olderInput));
     // The reading the removal started finds the same.
     ASSERT_TRUE(waitForTitles({}));
 }
@@ -463,7 +472,38 @@ TEST_F(Collection, DamagedArtworksStillOpenSaveAndDelete)
     }
     EXPECT_TRUE(photoLibrary->saved.isEmpty());
     EXPECT_EQ(titles(), QStringList{u"good"_s});
-    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1);
+    // Each removal reaches the stored set once it is on the disk.
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return GlobalVarManager::textToImageArtModels.wrappedValue().size() == 1; }));
     EXPECT_TRUE(QFile::exists(QDir(FileManager::documentsDirectory()).filePath(u"outside.jpg"_s)))
         << "a name outside the folder is never deleted either";
+}
+
+// A full disk when the set without the artwork is written: the user is told, and the
+// artwork shows again, with its picture.
+TEST_F(Collection, ARemovalThatCannotBeStoredIsSaidAndTheArtworkShowsAgain)
+{
+    const QString picture = writePicture(Qt::darkCyan);
+    ArtModelSet<TextToImageUserArtModel> many;
+    for (int i = 0; i < 300; ++i) {
+        many.insert(artwork<TextToImageUserArtModel>(u"artwork %1"_s.arg(i), minutes(i), picture));
+    }
+    ASSERT_TRUE(GlobalVarManager::textToImageArtModels.setWrappedValue(many).result());
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles().size() == 300; }));
+    const QString newest = titles().first();
+
+    {
+        FileSizeLimit fullDisk(16 * 1024);
+        screen->deleteArt(screen->storedArtModels().at(0));
+        EXPECT_FALSE(titles().contains(newest));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->presentedViewController() != nullptr; }));
+    }
+
+    auto *alert = qobject_cast<AlertController *>(screen->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), text("request.error.somethingWentWrong"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return titles().value(0) == newest; }));
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 300);
+    EXPECT_TRUE(QFile::exists(QDir(FileManager::resultsDirectory()).filePath(picture)));
 }

@@ -308,8 +308,9 @@ TEST_F(BuilderTest, SavingOverAnUnreadableListKeepsItAside)
     tap(builder->savePresetButton());
     ASSERT_EQ(stored().size(), 1);
     EXPECT_EQ(stored().first().name, u"Dusk"_s);
-    EXPECT_EQ(Defaults::standard().object(GlobalVarManager::promptPresets.unreadableKey()).toByteArray(),
-              damaged);
+    const QStringList keptAside = GlobalVarManager::promptPresets.keptAsideKeys();
+    ASSERT_EQ(keptAside.size(), 1);
+    EXPECT_EQ(Defaults::standard().object(keptAside.first()).toByteArray(), damaged);
 }
 
 TEST_F(BuilderTest, ApplyHandsOverThePartsJoinedAndLogsTheirStart)

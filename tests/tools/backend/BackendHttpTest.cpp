@@ -174,6 +174,38 @@ TEST_F(BackendHttp, OnlyPostIsAnswered)
               QStringLiteral("method_not_allowed"));
 }
 
+// Bodies of any size up to the limit are read whole and answered: a detailed reference
+// picture makes an image request of many megabytes.
+TEST_F(BackendHttp, AnswersBodiesUpToThirtyTwoMebibytes)
+{
+    QImage detailed(2600, 2000, QImage::Format_RGB888);
+    detailed.fill(QColor(240, 240, 240));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(detailed.save(&buffer, "BMP"));
+    QJsonObject picture = textRequest(1344, 768);
+    picture[QStringLiteral("init_image")] = QString::fromLatin1(bmp.toBase64());
+    picture[QStringLiteral("image_strength")] = 0.95;
+    const QByteArray twentyMegabytes = QJsonDocument(picture).toJson(QJsonDocument::Compact);
+    ASSERT_GT(twentyMegabytes.size(), 20'000'000);
+
+    QJsonObject almostTheLimit = textRequest(1344, 768);
+    almostTheLimit[QStringLiteral("init_image")] = QString(32 * 1024 * 1024 - 1000, QLatin1Char('A'));
+    const QByteArray atTheLimit = QJsonDocument(almostTheLimit).toJson(QJsonDocument::Compact);
+    ASSERT_LE(atTheLimit.size(), 32 * 1024 * 1024);
+
+    const BackendAnswer answered =
+        client.post(backend.url(QStringLiteral("/app/image-to-image")), twentyMegabytes);
+    ASSERT_EQ(answered.status, 200) << answered.body.left(300).toStdString();
+    EXPECT_EQ(decodeArtifact(answered.json()[QLatin1String("artifacts")][0]).size(), QSize(1344, 768));
+    // No picture, but read to its end and answered with the backend's error record.
+    const BackendAnswer refused = client.post(backend.url(QStringLiteral("/app/image-to-image")), atTheLimit);
+    EXPECT_EQ(refused.status, 400) << refused.body.left(300).toStdString();
+    EXPECT_EQ(refused.json()[QLatin1String("responseText")][QLatin1String("name")].toString(),
+              QStringLiteral("invalid_init_image"));
+}
+
 TEST_F(BackendHttp, RefusesAnOversizedBodyBeforeReadingIt)
 {
     // Announces 40 MB but sends only the head: the answer must come without the body.

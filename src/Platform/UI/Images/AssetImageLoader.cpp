@@ -1,7 +1,7 @@
 #include "AssetImageLoader.h"
 
 #include "ImageAssets.h"
-#include "Platform/Services/RunOnWorker.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QCache>
 

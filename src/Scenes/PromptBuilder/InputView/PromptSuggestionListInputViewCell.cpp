@@ -1,6 +1,6 @@
 #include "PromptSuggestionListInputViewCell.h"
 
-#include "Platform/Services/RunOnWorker.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/LineLimitedLabel.h"
 #include "Platform/UI/Images/ImageAssets.h"

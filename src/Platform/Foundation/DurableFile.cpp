@@ -1,0 +1,144 @@
+#include "DurableFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString failure(const char *step, const QString &path, int error)
+{
+    return QStringLiteral("%1 %2: %3")
+        .arg(QLatin1String(step), path, QString::fromLocal8Bit(strerror(error)));
+}
+
+// Runs a system call again when a signal interrupted it.
+template <typename Call>
+auto retrying(Call call)
+{
+    auto result = call();
+    while (result == -1 && errno == EINTR) {
+        result = call();
+    }
+    return result;
+}
+
+// A rename or removal lasts only once the folder that lists the file is on the disk too.
+std::optional<QString> syncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor =
+        retrying([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (descriptor < 0) {
+        return failure("cannot open the folder of", path, errno);
+    }
+    const int synced = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    if (synced != 0) {
+        return failure("cannot sync the folder of", path, error);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> writeAll(int descriptor, QByteArrayView bytes, const QString &path)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = retrying([&] { return ::write(descriptor, data, size_t(left)); });
+        if (written < 0) {
+            return failure("cannot write", path, errno);
+        }
+        if (written == 0) {
+            return failure("cannot write", path, ENOSPC);
+        }
+        data += written;
+        left -= written;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> DurableFile::write(const QString &path, QByteArrayView bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + QFile::encodeName(temporarySuffix) +
+                                 QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const int descriptor = retrying(
+        [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
+    if (descriptor < 0) {
+        return failure("cannot create a file beside", path, errno);
+    }
+    std::optional<QString> problem = writeAll(descriptor, bytes, path);
+    if (!problem && ::fsync(descriptor) != 0) {
+        problem = failure("cannot sync", path, errno);
+    }
+    if (::close(descriptor) != 0 && !problem) {
+        problem = failure("cannot close", path, errno);
+    }
+    if (!problem && ::rename(temporary.constData(), target.constData()) != 0) {
+        problem = failure("cannot rename into", path, errno);
+    }
+    if (problem) {
+        ::unlink(temporary.constData());
+        return problem;
+    }
+    return syncFolderOf(path);
+}
+
+std::optional<QString> DurableFile::copy(const QString &source, const QString &destination)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("cannot open %1: %2").arg(source, file.errorString());
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return QStringLiteral("cannot read %1: %2").arg(source, file.errorString());
+    }
+    return write(destination, bytes);
+}
+
+std::optional<QString> DurableFile::remove(const QString &path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        return errno == ENOENT ? std::nullopt : std::optional(failure("cannot remove", path, errno));
+    }
+    return syncFolderOf(path);
+}
+
+std::optional<QString> DurableFile::moveAside(const QString &path, const QString &reason)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int number = 1;; ++number) {
+        const QString candidate = QStringLiteral("%1.%2.%3").arg(path, reason).arg(number);
+        const QByteArray to = QFile::encodeName(candidate);
+        // A hard link never replaces a file that is there, as a rename would.
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return syncFolderOf(path) ? std::nullopt : std::optional(candidate);
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        if (errno != EPERM && errno != EOPNOTSUPP) {
+            return std::nullopt;
+        }
+        // A file system without hard links: the name is checked first instead.
+        struct stat status;
+        if (::lstat(to.constData(), &status) == 0) {
+            continue;
+        }
+        if (::rename(from.constData(), to.constData()) != 0) {
+            return std::nullopt;
+        }
+        return syncFolderOf(path) ? std::nullopt : std::optional(candidate);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+// Files written so that neither a crash nor a full disk ever leaves a short or empty file
+// under a name: the bytes go to a new file beside it, are written to the end, synced to
+// the disk and only then renamed over the name, and the folder is synced too. Every step
+// is checked (a buffered write that fails at its final flush still reports success in
+// some Qt versions, so no buffering is involved). A failure leaves what the name held
+// before, removes the half-written file and says what went wrong.
+class DurableFile
+{
+public:
+    // Writes bytes under path. Nothing on success, else why it failed.
+    static std::optional<QString> write(const QString &path, QByteArrayView bytes);
+    // Reads source whole and writes its bytes under destination.
+    static std::optional<QString> copy(const QString &source, const QString &destination);
+    // Removes the file and syncs its folder; a missing file is fine.
+    static std::optional<QString> remove(const QString &path);
+    // Renames the file to "<path>.<reason>.<n>" with the first n that names no file, so a
+    // copy kept aside is never replaced by a later one. The new path, or nothing when the
+    // file could not be moved.
+    static std::optional<QString> moveAside(const QString &path, const QString &reason);
+
+    // The temporary files a write uses end in this, followed by random letters.
+    static inline const QString temporarySuffix = QStringLiteral(".partial-");
+};

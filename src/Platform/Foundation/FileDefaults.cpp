@@ -1,0 +1,496 @@
+#include "FileDefaults.h"
+
+#include "AppConfiguration.h"
+#include "DurableFile.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(defaultsLog, "vesk.defaults")
+
+namespace {
+
+const QString valueSuffix = QStringLiteral(".value");
+const QString unreadableReason = QStringLiteral("unreadable");
+// Marks a value file of this store, so a stray file is not taken for a value.
+constexpr quint32 valueFileMagic = 0x56534b44; // "VSKD"
+constexpr quint32 valueFileVersion = 1;
+
+QByteArray fileBytes(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << valueFileMagic << valueFileVersion << value;
+    return bytes;
+}
+
+std::optional<QVariant> valueOf(const QByteArray &bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 magic = 0;
+    quint32 version = 0;
+    in >> magic >> version;
+    if (magic != valueFileMagic || version != valueFileVersion) {
+        return std::nullopt;
+    }
+    QVariant value;
+    in >> value;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || !value.isValid()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct FileReading
+{
+    bool exists = false;
+    bool readFailed = false;
+    QByteArray bytes;
+};
+
+FileReading readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {true, true, {}};
+    }
+    QByteArray bytes = file.readAll();
+    return {true, file.error() != QFileDevice::NoError, std::move(bytes)};
+}
+
+QString keyOfFile(const QString &fileName)
+{
+    return QUrl::fromPercentEncoding(fileName.chopped(valueSuffix.size()).toUtf8());
+}
+
+} // namespace
+
+FileDefaults::FileDefaults(const QString &folder, const QString &formerFile)
+    : m_folder(folder)
+    , m_formerFile(formerFile)
+{
+    const QStringList files = QDir(m_folder).entryList({QLatin1Char('*') + valueSuffix}, QDir::Files);
+    for (const QString &file : files) {
+        m_keysOnDisk.insert(keyOfFile(file));
+    }
+    m_writer = std::thread([this] { runWriter(); });
+    if (!m_formerFile.isEmpty() && QFile::exists(m_formerFile)) {
+        migrateFormerFile();
+    }
+}
+
+FileDefaults::~FileDefaults()
+{
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_stopping = true;
+    }
+    m_queueChanged.notify_one();
+    m_writer.join();
+}
+
+QString FileDefaults::standardFolder()
+{
+    return QDir(AppConfiguration::dataDirectory()).filePath(QStringLiteral("Defaults"));
+}
+
+QString FileDefaults::formerStandardFile()
+{
+    return QDir(AppConfiguration::dataDirectory()).filePath(QStringLiteral("Defaults.data"));
+}
+
+QString FileDefaults::fileOf(const QString &key) const
+{
+    return QDir(m_folder).filePath(QString::fromLatin1(QUrl::toPercentEncoding(key)) + valueSuffix);
+}
+
+void FileDefaults::migrateFormerFile()
+{
+    const FileReading former = readFile(m_formerFile);
+    QMap<QString, QVariant> values;
+    QDataStream in(former.bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    in >> values;
+    if (former.readFailed || in.status() != QDataStream::Ok || !in.atEnd()) {
+        qCWarning(defaultsLog) << "the former defaults file cannot be read; it is kept aside";
+        enqueue([this] { return DurableFile::moveAside(m_formerFile, unreadableReason).has_value(); });
+        return;
+    }
+    QStringList migrated;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            // A key written since (by a run whose move of the former file failed) is newer.
+            if (m_keysOnDisk.contains(it.key()) || !it.value().isValid()) {
+                continue;
+            }
+            Entry &entry = m_entries[it.key()];
+            entry.loaded = true;
+            entry.fileChecked = true;
+            entry.value = it.value();
+            migrated << it.key();
+        }
+    }
+    // The former file goes only once every value is in a file of its own.
+    enqueue([this, migrated] {
+        for (const QString &key : migrated) {
+            if (!persist(key)) {
+                return false;
+            }
+        }
+        return DurableFile::moveAside(m_formerFile, QStringLiteral("migrated")).has_value();
+    });
+}
+
+FileDefaults::Entry &FileDefaults::loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const
+{
+    const auto known = m_entries.find(key);
+    if (known != m_entries.end() && known->loaded) {
+        return *known;
+    }
+    // The file is read without the lock, so other keys stay at hand meanwhile.
+    locker.unlock();
+    const FileReading file = readFile(fileOf(key));
+    const std::optional<QVariant> value = file.exists ? valueOf(file.bytes) : std::nullopt;
+    locker.relock();
+    Entry &entry = m_entries[key];
+    if (!entry.loaded) {
+        entry.loaded = true;
+        entry.fileChecked = true;
+        entry.value = value.value_or(QVariant());
+        entry.fileUnreadable = file.exists && !value;
+        entry.fileReadFailed = file.readFailed;
+        if (entry.fileUnreadable) {
+            qCWarning(defaultsLog)
+                << "the value of" << key
+                << "cannot be read; its file is kept aside before the key is written again";
+        }
+    }
+    return entry;
+}
+
+QVariant FileDefaults::object(const QString &key) const
+{
+    QMutexLocker locker(&m_mutex);
+    const Entry &entry = loadedEntry(key, locker);
+    return entry.value.isValid() ? entry.value : m_registered.value(key);
+}
+
+QString FileDefaults::nextAsideKeyLocked(const QString &key) const
+{
+    for (int number = 1;; ++number) {
+        const QString candidate = QStringLiteral("%1.%2.%3").arg(key, unreadableReason).arg(number);
+        const auto found = m_entries.constFind(candidate);
+        const bool takenInMemory = found != m_entries.cend() && found->loaded && found->value.isValid();
+        if (!takenInMemory && !m_keysOnDisk.contains(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+void FileDefaults::replaceLocked(const QString &key, const QVariant &value, const void *kind,
+                                 const Decoded &decoded)
+{
+    keepAsideLocked(key);
+    Entry &replaced = m_entries[key];
+    replaced.loaded = true;
+    replaced.value = value;
+    replaced.kind = kind;
+    replaced.decoded = decoded;
+    ++replaced.generation;
+}
+
+void FileDefaults::keepAsideLocked(const QString &key)
+{
+    // Adding entries may move the others: nothing holds on to one meanwhile.
+    const QList<QVariant> unreadable = std::exchange(m_entries[key].unreadable, {});
+    for (const QVariant &part : unreadable) {
+        const QString asideKey = nextAsideKeyLocked(key);
+        Entry &aside = m_entries[asideKey];
+        aside.loaded = true;
+        aside.fileChecked = true;
+        aside.value = part;
+        ++aside.generation;
+        m_entries[key].asidePending << asideKey;
+    }
+}
+
+QFuture<bool> FileDefaults::setObject(const QString &key, const QVariant &value)
+{
+    QMutexLocker locker(&m_mutex);
+    replaceLocked(key, value, nullptr, nullptr);
+    return enqueue([this, key] { return persist(key); });
+}
+
+QFuture<bool> FileDefaults::removeObject(const QString &key)
+{
+    return setObject(key, QVariant());
+}
+
+void FileDefaults::registerDefaults(const QVariantMap &defaults)
+{
+    QMutexLocker locker(&m_mutex);
+    m_registered.insert(defaults);
+}
+
+Defaults::Decoded FileDefaults::decodedObject(const QString &key, const void *kind, const Reader &read)
+{
+    return decodedWithGeneration(key, kind, read).first;
+}
+
+std::pair<Defaults::Decoded, quint64>
+FileDefaults::decodedWithGeneration(const QString &key, const void *kind, const Reader &read)
+{
+    QMutexLocker locker(&m_mutex);
+    Entry &entry = loadedEntry(key, locker);
+    if (entry.kind == kind && entry.decoded) {
+        return {entry.decoded, entry.generation};
+    }
+    const QVariant stored = entry.value;
+    const quint64 generation = entry.generation;
+    // Decoding a large value takes a while: other keys stay at hand meanwhile.
+    locker.unlock();
+    Reading reading = read(stored);
+    locker.relock();
+    Entry &current = m_entries[key];
+    if (current.generation == generation) {
+        current.kind = kind;
+        current.decoded = reading.value;
+        current.unreadable = std::move(reading.unreadable);
+    }
+    return {reading.value, generation};
+}
+
+QFuture<bool> FileDefaults::setDecodedObject(const QString &key, const void *kind,
+                                             const Replacement &replacement)
+{
+    QMutexLocker locker(&m_mutex);
+    replaceLocked(key, replacement.stored, kind, replacement.value);
+    return enqueue([this, key] { return persist(key); });
+}
+
+bool FileDefaults::changeInMemory(const QString &key, const void *kind, const Reader &read,
+                                  const Change &change)
+{
+    for (;;) {
+        const auto [current, generation] = decodedWithGeneration(key, kind, read);
+        const std::optional<Replacement> replacement = change(current);
+        if (!replacement) {
+            return false;
+        }
+        QMutexLocker locker(&m_mutex);
+        if (m_entries[key].generation == generation) {
+            replaceLocked(key, replacement->stored, kind, replacement->value);
+            return true;
+        }
+    }
+}
+
+QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                                Change change)
+{
+    return enqueue([this, key, kind, read, change = std::move(change)] {
+        const auto [current, generation] = decodedWithGeneration(key, kind, read);
+        const std::optional<Replacement> replacement = change(current);
+        if (!replacement) {
+            return false;
+        }
+        {
+            QMutexLocker locker(&m_mutex);
+            keepAsideLocked(key);
+        }
+        if (!persist(key, replacement->stored)) {
+            return false;
+        }
+        QMutexLocker locker(&m_mutex);
+        if (m_entries[key].generation == generation) {
+            replaceLocked(key, replacement->stored, kind, replacement->value);
+            return true;
+        }
+        // The value was set meanwhile: the change applies to it too, and the set's own
+        // write, queued after this one, stores both.
+        locker.unlock();
+        return changeInMemory(key, kind, read, change);
+    });
+}
+
+bool FileDefaults::moveAsideUnreadableFile(const QString &key)
+{
+    const QString path = fileOf(key);
+    const std::optional<QString> aside = DurableFile::moveAside(path, unreadableReason);
+    if (!aside) {
+        qCWarning(defaultsLog) << "cannot keep the unreadable file" << path << "aside";
+    }
+    return aside.has_value();
+}
+
+bool FileDefaults::writeFile(const QString &key, const QVariant &value)
+{
+    if (!QDir().mkpath(m_folder)) {
+        qCWarning(defaultsLog) << "cannot make the defaults folder" << m_folder;
+        return false;
+    }
+    const std::optional<QString> problem = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
+                                                           : DurableFile::remove(fileOf(key));
+    if (problem) {
+        qCWarning(defaultsLog).noquote() << "cannot store" << key << "-" << *problem;
+    }
+    return !problem;
+}
+
+bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &value)
+{
+    QStringList asides;
+    bool fileChecked = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        asides = m_entries[key].asidePending;
+        fileChecked = m_entries[key].fileChecked;
+    }
+    for (const QString &asideKey : asides) {
+        if (!persist(asideKey)) {
+            return false;
+        }
+        QMutexLocker locker(&m_mutex);
+        m_entries[key].asidePending.removeOne(asideKey);
+    }
+    bool fileUnreadable = false;
+    if (fileChecked) {
+        QMutexLocker locker(&m_mutex);
+        fileUnreadable = m_entries[key].fileUnreadable;
+    } else {
+        // Written before it was ever read: whatever the file holds must stay readable somewhere.
+        const FileReading file = readFile(fileOf(key));
+        fileUnreadable = file.exists && (file.readFailed || !valueOf(file.bytes));
+    }
+    if (fileUnreadable && !moveAsideUnreadableFile(key)) {
+        return false;
+    }
+    QVariant written;
+    quint64 generation = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        Entry &entry = m_entries[key];
+        entry.fileChecked = true;
+        entry.fileUnreadable = false;
+        written = value.value_or(entry.value);
+        generation = entry.generation;
+    }
+    const bool stored = writeFile(key, written);
+    if (stored) {
+        QMutexLocker locker(&m_mutex);
+        if (m_entries[key].generation == generation) {
+            m_entries[key].fileReadFailed = false;
+        }
+    }
+    return stored;
+}
+
+QStringList FileDefaults::keys() const
+{
+    QMutexLocker locker(&m_mutex);
+    QSet<QString> keys;
+    for (const QString &key : m_keysOnDisk) {
+        if (!m_entries.value(key).loaded) {
+            keys.insert(key);
+        }
+    }
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it->loaded && it->value.isValid()) {
+            keys.insert(it.key());
+        }
+    }
+    QStringList sorted = keys.values();
+    sorted.sort();
+    return sorted;
+}
+
+std::optional<QList<QVariant>> FileDefaults::everythingStored() const
+{
+    QList<QVariant> stored;
+    for (const QString &key : keys()) {
+        QMutexLocker locker(&m_mutex);
+        const Entry &entry = loadedEntry(key, locker);
+        if (entry.fileReadFailed) {
+            return std::nullopt;
+        }
+        if (entry.value.isValid()) {
+            stored << entry.value;
+        }
+    }
+    // Files that hold no readable value: kept-aside and former files, and key files that
+    // could not be read and are not moved aside yet.
+    QStringList files;
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        const bool partial = name.contains(DurableFile::temporarySuffix);
+        const bool value = name.endsWith(valueSuffix);
+        QMutexLocker locker(&m_mutex);
+        if (!partial && (!value || m_entries.value(keyOfFile(name)).fileUnreadable)) {
+            files << folder.filePath(name);
+        }
+    }
+    if (!m_formerFile.isEmpty()) {
+        const QFileInfo former(m_formerFile);
+        for (const QString &name :
+             former.dir().entryList({former.fileName() + QLatin1Char('*')}, QDir::Files)) {
+            if (!name.contains(DurableFile::temporarySuffix)) {
+                files << former.dir().filePath(name);
+            }
+        }
+    }
+    for (const QString &path : files) {
+        // A file that went meanwhile was moved aside under a name not listed here.
+        const FileReading file = readFile(path);
+        if (!file.exists || file.readFailed) {
+            return std::nullopt;
+        }
+        stored << file.bytes;
+    }
+    return stored;
+}
+
+QFuture<bool> FileDefaults::enqueue(std::function<bool()> work)
+{
+    auto job = std::make_unique<Job>();
+    job->work = std::move(work);
+    job->promise.start();
+    QFuture<bool> future = job->promise.future();
+    {
+        std::lock_guard lock(m_queueMutex);
+        m_queue.push_back(std::move(job));
+    }
+    m_queueChanged.notify_one();
+    return future;
+}
+
+void FileDefaults::synchronize()
+{
+    enqueue([] { return true; }).waitForFinished();
+}
+
+void FileDefaults::runWriter()
+{
+    for (;;) {
+        std::unique_ptr<Job> job;
+        {
+            std::unique_lock lock(m_queueMutex);
+            m_queueChanged.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty()) {
+                return; // stopping, with every write done
+            }
+            job = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        job->promise.addResult(job->work());
+        job->promise.finish();
+    }
+}

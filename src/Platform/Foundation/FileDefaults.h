@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Defaults.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QPromise>
+#include <QSet>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+// The defaults in a folder, each key's value in a file of its own ("<key>.value", the key
+// percent-encoded) in Qt's data stream form, so data blobs round-trip byte for byte. A
+// key's file is read when the key is first used; from then on the key lives in memory.
+// One writer thread writes the changed keys in the order the writes were asked for, each
+// durably (DurableFile): a crash leaves every key as it was before or after a write, and
+// a small setting never rewrites the artwork sets.
+//
+// Nothing that cannot be read is destroyed: a key file that cannot be read counts as no
+// value and is moved aside ("<file>.unreadable.<n>") before the key is written again. The
+// former single defaults file, when there is one, is read once: its values become the
+// values of the keys that have no file yet, and once they are written it is moved aside
+// as "<file>.migrated.<n>" (as "<file>.unreadable.<n>" when it cannot be read).
+class FileDefaults : public Defaults
+{
+public:
+    explicit FileDefaults(const QString &folder, const QString &formerFile = {});
+    // Finishes the writes asked for.
+    ~FileDefaults() override;
+
+    QVariant object(const QString &key) const override;
+    QFuture<bool> setObject(const QString &key, const QVariant &value) override;
+    QFuture<bool> removeObject(const QString &key) override;
+    void registerDefaults(const QVariantMap &defaults) override;
+    Decoded decodedObject(const QString &key, const void *kind, const Reader &read) override;
+    QFuture<bool> setDecodedObject(const QString &key, const void *kind,
+                                   const Replacement &replacement) override;
+    QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                      Change change) override;
+    QStringList keys() const override;
+    std::optional<QList<QVariant>> everythingStored() const override;
+    void synchronize() override;
+
+    // The file that holds a key's value.
+    QString fileOf(const QString &key) const;
+
+    // The standard store's folder in the data folder, and the single file it replaced.
+    static QString standardFolder();
+    static QString formerStandardFile();
+
+private:
+    struct Entry
+    {
+        bool loaded = false;
+        QVariant value; // invalid: no value
+        const void *kind = nullptr;
+        Decoded decoded;
+        // What the reader of `value` could not read; kept aside before `value` is replaced.
+        QList<QVariant> unreadable;
+        // Kept-aside keys made from this key's values that are not on the disk yet: they are
+        // written before this key's file is replaced.
+        QStringList asidePending;
+        quint64 generation = 0;
+        // The key's file on the disk: whether it was read (else it is looked at before it
+        // is replaced), and whether it could not be read as a value.
+        bool fileChecked = false;
+        bool fileUnreadable = false;
+        bool fileReadFailed = false;
+    };
+    struct Job
+    {
+        std::function<bool()> work;
+        QPromise<bool> promise;
+    };
+
+    Entry &loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const;
+    // The decoded value with the generation of the value it was decoded from.
+    std::pair<Decoded, quint64> decodedWithGeneration(const QString &key, const void *kind,
+                                                      const Reader &read);
+    // Replaces a key's value in memory (the caller holds the lock), first keeping aside
+    // what was unreadable in the value it replaces.
+    void replaceLocked(const QString &key, const QVariant &value, const void *kind, const Decoded &decoded);
+    // Makes kept-aside keys of what was unreadable in the key's value, to be written before it.
+    void keepAsideLocked(const QString &key);
+    QString nextAsideKeyLocked(const QString &key) const;
+    // Applies the change to the value in memory, worked out again should the value change
+    // meanwhile; false when it fails.
+    bool changeInMemory(const QString &key, const void *kind, const Reader &read, const Change &change);
+    // Writes the key's file with `value` (else with what memory holds), after its pending
+    // kept-aside keys, and after an unreadable file in its place is moved aside. Writer thread.
+    bool persist(const QString &key, const std::optional<QVariant> &value = std::nullopt);
+    bool writeFile(const QString &key, const QVariant &value);
+    bool moveAsideUnreadableFile(const QString &key);
+    void migrateFormerFile();
+
+    QFuture<bool> enqueue(std::function<bool()> work);
+    void runWriter();
+
+    QString m_folder;
+    QString m_formerFile;
+    mutable QMutex m_mutex;
+    mutable QHash<QString, Entry> m_entries;
+    QSet<QString> m_keysOnDisk; // as found when the store was made
+    QVariantMap m_registered;
+
+    std::mutex m_queueMutex;
+    std::condition_variable m_queueChanged;
+    std::deque<std::unique_ptr<Job>> m_queue;
+    bool m_stopping = false;
+    std::thread m_writer;
+};

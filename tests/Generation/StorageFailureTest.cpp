@@ -1,0 +1,240 @@
+#include "Analytics/Localization.h"
+#include "FileSizeLimit.h"
+#include "Generation/GenerationRequests.h"
+#include "Generation/GenerationRoad.h"
+#include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
+#include "OtherUser.h"
+#include "Persistence/GlobalVarManager.h"
+#include "Persistence/ReferenceImageFile.h"
+#include "Platform/Foundation/FileDefaults.h"
+#include "Platform/Foundation/FileManager.h"
+#include "PrintTo.h"
+#include "ScriptedServer.h"
+#include "TestPictures.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage noise(int side)
+{
+    return TestPictures::noise(side, side);
+}
+
+QByteArray replyOf(const QImage &picture)
+{
+    return R"({"artifacts":[{"base64":")" + TestPictures::bytesOf(picture).toBase64() +
+           R"(","seed":1,"finishReason":"SUCCESS"}]})";
+}
+
+// What the user saw at the end of one press.
+struct Outcome
+{
+    bool shownResult = false;
+    QString message;
+};
+
+// One press of the generate screen's road, text or image, to its end.
+template <typename Art>
+Outcome press(const typename Art::RequestType &request)
+{
+    typename GenerationRoad<Art>::Service *service = nullptr;
+    TextToImageService text;
+    ImageToImageService image;
+    if constexpr (GenerationRoad<Art>::isImageToImage) {
+        service = &image;
+    } else {
+        service = &text;
+    }
+    std::optional<Outcome> outcome;
+    GenerationRoad<Art> road(GenerationRoad<Art>::Options::generateScreen(), *service,
+                             {[](bool) {},
+                              [&](const QString &message) {
+                                  outcome = Outcome{false, message};
+                              },
+                              [&](const Art &) {
+                                  outcome = Outcome{true, {}};
+                              },
+                              [](double, std::function<void()> block) { block(); }});
+    road.generate(request);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
+    return outcome.value_or(Outcome{});
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// A set of stored artworks big enough that its file is larger than a small limit.
+template <typename Art>
+ArtModelSet<Art> manyArtworks()
+{
+    ArtModelSet<Art> set;
+    for (int i = 0; i < 400; ++i) {
+        typename Art::RequestType request;
+        request.textPrompts = {Prompt{u"artwork %1"_s.arg(i), 1.0}};
+        set.insert(
+            {QUuid::createUuid(), request, StoredResponseModel{QDateTime::currentDateTimeUtc(), {}, {}}});
+    }
+    return set;
+}
+
+// The generate screen's road over a scripted backend, with what stays on the disk read as
+// the next run would read it.
+class StorageFailure : public testing::Test
+{
+protected:
+    void SetUp() override { qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8()); }
+    void TearDown() override { qunsetenv("VESK_BACKEND_URL"); }
+
+    static QString dataFolder() { return qEnvironmentVariable("VESK_DATA_DIR"); }
+    static void restart() { Defaults::setStandard(nullptr); }
+    static qsizetype storedArtworks()
+    {
+        restart();
+        return GlobalVarManager::textToImageArtModels.wrappedValue().size() +
+               GlobalVarManager::imageToImageArtModels.wrappedValue().size();
+    }
+
+    ScriptedServer server;
+};
+
+} // namespace
+
+// A full disk (a file-size limit) at each step of a store, and a folder that cannot be
+// written: the user sees the generic message and no result, nothing is counted (only a
+// reply whose reference picture could not be kept counts on the generate screen, as the
+// backend did answer), and no file of the failed store stays.
+TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind)
+{
+    constexpr rlim_t fullDisk = 64 * 1024;
+    const QString generic = localizedString(u"request.error.somethingWentWrong"_s);
+    const struct
+    {
+        const char *what;
+        bool image;
+        QImage reference;
+        QImage replyPicture;
+        bool manyStoredAlready;
+        bool readOnlyResults;
+        qint64 counted;
+    } rows[] = {
+        {"full disk as the reference picture is copied", true, noise(300), noise(8), false, false, 1},
+        {"full disk as a picture is written", false, {}, noise(300), false, false, 0},
+        {"full disk as the record is written", true, noise(8), noise(8), true, false, 0},
+        {"results folder that cannot be written", false, {}, noise(8), false, true, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        restart();
+        GlobalVarManager::textToImageArtModels.setWrappedValue({});
+        GlobalVarManager::imageToImageArtModels.setWrappedValue(
+            row.manyStoredAlready ? manyArtworks<ImageToImageUserArtModel>()
+                                  : ArtModelSet<ImageToImageUserArtModel>());
+        GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+        const qsizetype before = storedArtworks();
+        if (row.manyStoredAlready) {
+            const QString setFile =
+                FileDefaults(FileDefaults::standardFolder()).fileOf(u"imageToImageArtModels"_s);
+            ASSERT_GT(QFileInfo(setFile).size(), qint64(fullDisk));
+        }
+        for (const QString &folder : {FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
+            QDir(folder).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        if (row.image) {
+            ASSERT_EQ(ReferenceImageFile::write(row.reference), ReferenceImageFile::Outcome::written);
+        }
+        server.answer(200, replyOf(row.replyPicture));
+
+        Outcome outcome;
+        {
+            std::optional<FileSizeLimit> limit;
+            std::optional<OtherUser> user;
+            if (row.readOnlyResults) {
+                user.emplace(dataFolder(), QStringList{FileManager::resultsDirectory()});
+            } else {
+                limit.emplace(fullDisk);
+            }
+            outcome = row.image
+                          ? press<ImageToImageUserArtModel>(GenerationRequests::image(
+                                u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
+                          : press<TextToImageUserArtModel>(GenerationRequests::text(
+                                u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+            QThreadPool::globalInstance()->waitForDone();
+            Defaults::standard().synchronize();
+        }
+
+        EXPECT_FALSE(outcome.shownResult);
+        EXPECT_EQ(outcome.message, generic);
+        EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), row.counted);
+        EXPECT_EQ(storedArtworks(), before);
+        EXPECT_EQ(filesIn(FileManager::resultsDirectory()), QStringList());
+        EXPECT_EQ(filesIn(FileManager::inputsDirectory()),
+                  row.image ? QStringList{u"tempReferenceImage.jpg"_s} : QStringList());
+    }
+}
+
+// Damaged data hides nothing else and is never destroyed: a damaged record is kept aside
+// on its own while the others stay, and a damaged file is kept under a name of its own,
+// also when it happens twice.
+TEST_F(StorageFailure, DamagedDataNeverHidesOrDestroysTheRest)
+{
+    server.answer(200, replyOf(noise(8)));
+    const auto storeOne = [] {
+        return press<TextToImageUserArtModel>(
+            GenerationRequests::text(u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+    };
+
+    // Two good records and one that lost its result, among them.
+    const ArtModelSet<TextToImageUserArtModel> good = manyArtworks<TextToImageUserArtModel>();
+    QJsonArray records;
+    for (const TextToImageUserArtModel &artwork : good.values().first(2)) {
+        records << artwork.toJson();
+    }
+    QJsonObject damaged = good.values().at(2).toJson();
+    damaged.remove(u"result"_s);
+    records.insert(1, damaged);
+    Defaults::standard().setObject(u"textToImageArtModels"_s,
+                                   QJsonDocument(records).toJson(QJsonDocument::Compact));
+    restart();
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
+    EXPECT_TRUE(storeOne().shownResult);
+    EXPECT_EQ(storedArtworks(), 3);
+    EXPECT_EQ(QJsonDocument::fromJson(Defaults::standard()
+                                          .object(u"textToImageArtModels.unreadable.1"_s)
+                                          .toByteArray()
+                                          .prepend('[')
+                                          .append(']'))
+                  .array()
+                  .first(),
+              QJsonValue(damaged));
+
+    // The set's file damaged, twice in a row: each time the artwork is stored and the
+    // damaged file kept aside under a new name.
+    const QString setFile = FileDefaults(FileDefaults::standardFolder()).fileOf(u"textToImageArtModels"_s);
+    const QByteArray damages[] = {QByteArray("\x01\x02 damaged once"), QByteArray("damaged again")};
+    for (const QByteArray &bytes : damages) {
+        restart();
+        QFile file(setFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_TRUE(storeOne().shownResult);
+        EXPECT_EQ(storedArtworks(), 1);
+    }
+    for (int number : {1, 2}) {
+        QFile aside(setFile + u".unreadable.%1"_s.arg(number));
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << number;
+        EXPECT_EQ(aside.readAll(), damages[number - 1]);
+    }
+}

@@ -1,0 +1,437 @@
+#include "Platform/Foundation/FileDefaults.h"
+
+#include "FileEventLog.h"
+#include "PrintTo.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString dataFolder()
+{
+    return qEnvironmentVariable("VESK_DATA_DIR");
+}
+
+QString storeFolder()
+{
+    return QDir(dataFolder()).filePath(QStringLiteral("TestDefaults"));
+}
+
+QString formerFile()
+{
+    return QDir(dataFolder()).filePath(QStringLiteral("TestDefaults.data"));
+}
+
+QByteArray everyByteValue()
+{
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value) {
+        bytes.append(static_cast<char>(value));
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The single file that held every value before each key had a file of its own.
+void writeFormerFile(const QMap<QString, QVariant> &values)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << values;
+    ASSERT_TRUE(writeFile(formerFile(), bytes));
+}
+
+// A reader that keeps the stored text and counts how often it was asked.
+struct CountingReader
+{
+    std::shared_ptr<int> calls = std::make_shared<int>(0);
+    QList<QVariant> unreadable;
+
+    Defaults::Reader reader() const
+    {
+        return [calls = calls, unreadable = unreadable](const QVariant &stored) {
+            ++*calls;
+            return Defaults::Reading{std::make_shared<const QString>(QString::fromUtf8(stored.toByteArray())),
+                                     unreadable};
+        };
+    }
+};
+
+QString textOf(const Defaults::Decoded &decoded)
+{
+    return decoded ? *static_cast<const QString *>(decoded.get()) : QString();
+}
+
+// The files that took their names since the last look: each write ends so.
+QStringList filesPutInPlace(FileEventLog &files)
+{
+    return files.takeEvents().filter(QRegularExpression(QStringLiteral("^moved-in ")));
+}
+
+// The stored text with one more letter.
+Defaults::Replacement appended(const Defaults::Decoded &current, QChar letter)
+{
+    const QString text = textOf(current) + letter;
+    return {std::make_shared<const QString>(text), text.toUtf8()};
+}
+
+const char kind = 0;
+
+} // namespace
+
+TEST(FileDefaults, DataBlobsComeBackByteForByteInTheSameAndInANewStore)
+{
+    QByteArray reversed = everyByteValue();
+    std::reverse(reversed.begin(), reversed.end());
+    const struct
+    {
+        const char *key;
+        QByteArray blob;
+    } cases[] = {
+        {"allBytes", everyByteValue()},          {"allBytesReversed", reversed},
+        {"nulOnly", QByteArray(3, '\0')},        {"lineBreaks", QByteArray("a\r\nb\nc\r")},
+        {"json", QByteArray(R"([{"id":"A"}])")}, {"a key/with: odd characters ✓", QByteArray("odd")},
+    };
+    {
+        FileDefaults defaults(storeFolder());
+        for (const auto &c : cases) {
+            defaults.setObject(QString::fromUtf8(c.key), c.blob);
+            const QVariant stored = defaults.object(QString::fromUtf8(c.key));
+            EXPECT_EQ(stored.typeId(), QMetaType::QByteArray) << c.key;
+            EXPECT_EQ(stored.toByteArray(), c.blob) << c.key;
+        }
+    }
+    FileDefaults reopened(storeFolder());
+    for (const auto &c : cases) {
+        const QVariant stored = reopened.object(QString::fromUtf8(c.key));
+        EXPECT_EQ(stored.typeId(), QMetaType::QByteArray) << c.key;
+        EXPECT_EQ(stored.toByteArray(), c.blob) << c.key;
+    }
+    EXPECT_EQ(reopened.keys().size(), std::size(cases));
+}
+
+TEST(FileDefaults, PlainValuesKeepTheirValueInANewStore)
+{
+    const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
+    const struct
+    {
+        const char *key;
+        QVariant value;
+    } cases[] = {
+        {"true", true},
+        {"false", false},
+        {"integer", qint64(-9'007'199'254'740'993)},
+        {"double", 0.1},
+        {"text", QStringLiteral("Sí, ✓ 🙂")},
+        {"emptyText", QString()},
+        {"date", moment},
+        {"url", QUrl(QStringLiteral("https://example.org/a?b=c"))},
+        {"list", QVariantList{1, QStringLiteral("two"), 3.5}},
+        {"dictionary", QVariantMap{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QStringLiteral("x")}}},
+    };
+    {
+        FileDefaults defaults(storeFolder());
+        for (const auto &c : cases) {
+            defaults.setObject(QLatin1String(c.key), c.value);
+        }
+    }
+    FileDefaults reopened(storeFolder());
+    for (const auto &c : cases) {
+        const QVariant stored = reopened.object(QLatin1String(c.key));
+        ASSERT_TRUE(stored.isValid()) << c.key;
+        EXPECT_EQ(stored.typeId(), c.value.typeId()) << c.key;
+        EXPECT_EQ(stored, c.value) << c.key;
+    }
+}
+
+TEST(FileDefaults, RegisteredDefaultsAnswerOnlyWhereNothingIsStoredAndAreNeverWritten)
+{
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(QStringLiteral("stored"), 1);
+        defaults.registerDefaults({{QStringLiteral("stored"), 2}, {QStringLiteral("registered"), 3}});
+        EXPECT_EQ(defaults.object(QStringLiteral("stored")), QVariant(1));
+        EXPECT_EQ(defaults.object(QStringLiteral("registered")), QVariant(3));
+
+        defaults.registerDefaults({{QStringLiteral("flag"), true}});
+        defaults.setObject(QStringLiteral("flag"), false);
+        defaults.removeObject(QStringLiteral("flag"));
+        EXPECT_EQ(defaults.object(QStringLiteral("flag")), QVariant(true));
+    }
+    FileDefaults reopened(storeFolder());
+    EXPECT_EQ(reopened.object(QStringLiteral("stored")), QVariant(1));
+    EXPECT_FALSE(reopened.object(QStringLiteral("registered")).isValid());
+    EXPECT_FALSE(reopened.object(QStringLiteral("flag")).isValid());
+    EXPECT_EQ(reopened.keys(), QStringList{QStringLiteral("stored")});
+}
+
+// One file per key: writing a small setting never rewrites a large value beside it.
+TEST(FileDefaults, EachKeyHasAFileOfItsOwnAndAWriteTouchesOnlyThatFile)
+{
+    ASSERT_TRUE(QDir().mkpath(storeFolder()));
+    FileDefaults defaults(storeFolder());
+    defaults.setObject(QStringLiteral("textToImageArtModels"), QByteArray(1 << 20, 'x'));
+    defaults.synchronize();
+    FileEventLog files;
+    ASSERT_TRUE(files.watch(storeFolder()));
+
+    defaults.setObject(QStringLiteral("enableHaptics"), false);
+    defaults.synchronize();
+
+    const QStringList events = files.takeEvents();
+    ASSERT_FALSE(events.isEmpty());
+    for (const QString &event : events) {
+        EXPECT_TRUE(event.contains(QStringLiteral("/enableHaptics.value"))) << event.toStdString();
+    }
+    EXPECT_TRUE(events.contains(QStringLiteral("moved-in TestDefaults/enableHaptics.value")));
+    EXPECT_EQ(
+        QDir(storeFolder()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("enableHaptics.value"), QStringLiteral("textToImageArtModels.value")}));
+}
+
+// The caller never waits for the disk: one writer does, in the order the writes were asked
+// for. A value set while a change is worked out on the writer does not undo the change.
+TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
+{
+    ASSERT_TRUE(QDir().mkpath(storeFolder()));
+    FileDefaults defaults(storeFolder());
+    FileEventLog files;
+    ASSERT_TRUE(files.watch(storeFolder()));
+    QSemaphore writerHeld;
+    QSemaphore release;
+    bool heldOnce = false;
+    const QFuture<bool> held = defaults.changeDecodedObject(
+        QStringLiteral("first"), &kind, CountingReader().reader(), [&](const Defaults::Decoded &current) {
+            if (!std::exchange(heldOnce, true)) {
+                writerHeld.release();
+                release.acquire();
+            }
+            return std::optional(appended(current, u'a'));
+        });
+    writerHeld.acquire();
+
+    const QFuture<bool> second = defaults.setObject(QStringLiteral("second"), QByteArray("2"));
+    const QFuture<bool> set = defaults.setObject(QStringLiteral("first"), QByteArray("b"));
+    EXPECT_FALSE(second.isFinished());
+    EXPECT_EQ(defaults.object(QStringLiteral("second")).toByteArray(), QByteArray("2"));
+    EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("b"));
+    release.release();
+
+    EXPECT_TRUE(held.result());
+    EXPECT_TRUE(second.result());
+    EXPECT_TRUE(set.result());
+    EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
+    EXPECT_EQ(filesPutInPlace(files), (QStringList{QStringLiteral("moved-in TestDefaults/first.value"),
+                                                   QStringLiteral("moved-in TestDefaults/second.value"),
+                                                   QStringLiteral("moved-in TestDefaults/first.value")}));
+    EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
+}
+
+TEST(FileDefaults, AReadAfterTheFirstNeitherTouchesTheDiskNorDecodesAgain)
+{
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(QStringLiteral("presets"), QByteArray("[\"fog\"]"));
+    }
+    FileDefaults defaults(storeFolder());
+    const CountingReader reading;
+    EXPECT_EQ(textOf(defaults.decodedObject(QStringLiteral("presets"), &kind, reading.reader())),
+              QStringLiteral("[\"fog\"]"));
+    ASSERT_TRUE(QFile::remove(defaults.fileOf(QStringLiteral("presets"))));
+
+    EXPECT_EQ(defaults.object(QStringLiteral("presets")).toByteArray(), QByteArray("[\"fog\"]"));
+    EXPECT_EQ(textOf(defaults.decodedObject(QStringLiteral("presets"), &kind, reading.reader())),
+              QStringLiteral("[\"fog\"]"));
+    EXPECT_EQ(*reading.calls, 1);
+
+    // A new value comes with its decoded form: nothing to decode either.
+    defaults.setDecodedObject(QStringLiteral("presets"), &kind,
+                              {std::make_shared<const QString>(QStringLiteral("rain")), QByteArray("rain")});
+    EXPECT_EQ(textOf(defaults.decodedObject(QStringLiteral("presets"), &kind, reading.reader())),
+              QStringLiteral("rain"));
+    EXPECT_EQ(*reading.calls, 1);
+}
+
+TEST(FileDefaults, PendingWritesAreFinishedWhenTheStoreCloses)
+{
+    {
+        FileDefaults defaults(storeFolder());
+        for (int i = 0; i < 200; ++i) {
+            defaults.setObject(QStringLiteral("key%1").arg(i % 20), i);
+        }
+    }
+    FileDefaults reopened(storeFolder());
+    for (int key = 0; key < 20; ++key) {
+        EXPECT_EQ(reopened.object(QStringLiteral("key%1").arg(key)), QVariant(180 + key)) << key;
+    }
+}
+
+// A folder that cannot be made stands for any write that fails. A value set is kept for the
+// run, as on the phone; a change that could not be stored is never seen.
+TEST(FileDefaults, AWriteThatFailsSaysSoAndAChangeThatFailsIsNeverSeen)
+{
+    ASSERT_TRUE(writeFile(storeFolder(), "a file where the folder should be"));
+    FileDefaults defaults(storeFolder());
+
+    const QFuture<bool> set = defaults.setObject(QStringLiteral("sessionCount"), QByteArray("1"));
+    EXPECT_FALSE(set.result());
+    // As on the phone, a value set is kept for the run even when the disk refused it.
+    EXPECT_EQ(defaults.object(QStringLiteral("sessionCount")).toByteArray(), QByteArray("1"));
+
+    const CountingReader reading;
+    const auto addOne = [](const Defaults::Decoded &current) {
+        return std::optional(appended(current, u'1'));
+    };
+    EXPECT_FALSE(
+        defaults.changeDecodedObject(QStringLiteral("stored"), &kind, reading.reader(), addOne).result());
+    EXPECT_FALSE(defaults.object(QStringLiteral("stored")).isValid());
+    EXPECT_EQ(textOf(defaults.decodedObject(QStringLiteral("stored"), &kind, reading.reader())), QString());
+}
+
+TEST(FileDefaults, TheFormerSingleFileIsMovedOverOnceWithoutReplacingNewerValues)
+{
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(QStringLiteral("sessionCount"), QByteArray("9"));
+    }
+    writeFormerFile({{QStringLiteral("sessionCount"), QByteArray("3")},
+                     {QStringLiteral("textToImageArtModels"), QByteArray("[]")},
+                     {QStringLiteral("hasCompletedOnboarding"), true}});
+    const QByteArray former = *fileBytes(formerFile());
+    {
+        FileDefaults defaults(storeFolder(), formerFile());
+        EXPECT_EQ(defaults.object(QStringLiteral("textToImageArtModels")).toByteArray(), QByteArray("[]"));
+        EXPECT_EQ(defaults.object(QStringLiteral("hasCompletedOnboarding")), QVariant(true));
+        // Its own file, written after the former one, is the newer value.
+        EXPECT_EQ(defaults.object(QStringLiteral("sessionCount")).toByteArray(), QByteArray("9"));
+    }
+    EXPECT_FALSE(QFile::exists(formerFile()));
+    EXPECT_EQ(fileBytes(formerFile() + QStringLiteral(".migrated.1")), former);
+
+    FileDefaults reopened(storeFolder(), formerFile());
+    EXPECT_EQ(reopened.object(QStringLiteral("hasCompletedOnboarding")), QVariant(true));
+    EXPECT_EQ(reopened.keys(),
+              (QStringList{QStringLiteral("hasCompletedOnboarding"), QStringLiteral("sessionCount"),
+                           QStringLiteral("textToImageArtModels")}));
+}
+
+// Damaged files read as no value and are kept aside, each under a name of its own, so a
+// second damage never replaces the first one's copy.
+TEST(FileDefaults, FilesThatCannotBeReadAreKeptAsideUnderNamesOfTheirOwn)
+{
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(QStringLiteral("sessionCount"), QByteArray("12"));
+    }
+    const QString valueFile = FileDefaults(storeFolder()).fileOf(QStringLiteral("sessionCount"));
+    const QByteArray written = *fileBytes(valueFile);
+    const struct
+    {
+        QByteArray bytes;
+        const char *what;
+    } damages[] = {
+        {written.left(written.size() / 2), "a file cut in half"},
+        {written + "trailing", "a file with bytes after its value"},
+        {"[General]\nsessionCount=12\n", "a file in another format"},
+    };
+    int number = 0;
+    for (const auto &damage : damages) {
+        ++number;
+        ASSERT_TRUE(writeFile(valueFile, damage.bytes));
+        ASSERT_TRUE(writeFile(formerFile(), damage.bytes));
+        {
+            FileDefaults defaults(storeFolder(), formerFile());
+            EXPECT_FALSE(defaults.object(QStringLiteral("sessionCount")).isValid()) << damage.what;
+            defaults.setObject(QStringLiteral("sessionCount"), QByteArray("1"));
+        }
+        EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("sessionCount")).toByteArray(),
+                  QByteArray("1"))
+            << damage.what;
+        for (int earlier = 1; earlier <= number; ++earlier) {
+            const QString suffix = QStringLiteral(".unreadable.%1").arg(earlier);
+            EXPECT_EQ(fileBytes(valueFile + suffix), damages[earlier - 1].bytes) << damage.what << earlier;
+            EXPECT_EQ(fileBytes(formerFile() + suffix), damages[earlier - 1].bytes) << damage.what << earlier;
+        }
+    }
+}
+
+// What a value's reader could not read is kept under keys of its own before the value is
+// replaced, and later ones never take an earlier one's key.
+TEST(FileDefaults, UnreadablePartsOfAValueAreKeptAsideBeforeItIsReplaced)
+{
+    ASSERT_TRUE(QDir().mkpath(storeFolder()));
+    FileDefaults defaults(storeFolder());
+    FileEventLog files;
+    ASSERT_TRUE(files.watch(storeFolder()));
+    for (const QByteArray &damaged : {QByteArray("first"), QByteArray("second")}) {
+        defaults.setObject(QStringLiteral("set"), QByteArray("[good, ") + damaged + "]");
+        CountingReader reading;
+        reading.unreadable = {damaged};
+        defaults.decodedObject(QStringLiteral("set"), &kind, reading.reader());
+        defaults
+            .changeDecodedObject(
+                QStringLiteral("set"), &kind, reading.reader(),
+                [](const Defaults::Decoded &) {
+                    return std::optional(Defaults::Replacement{
+                        std::make_shared<const QString>(QStringLiteral("[good]")), QByteArray("[good]")});
+                })
+            .waitForFinished();
+    }
+    defaults.synchronize();
+
+    EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("first"));
+    EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.2")).toByteArray(), QByteArray("second"));
+    EXPECT_EQ(filesPutInPlace(files),
+              (QStringList{QStringLiteral("moved-in TestDefaults/set.value"),
+                           QStringLiteral("moved-in TestDefaults/set.unreadable.1.value"),
+                           QStringLiteral("moved-in TestDefaults/set.value"),
+                           QStringLiteral("moved-in TestDefaults/set.value"),
+                           QStringLiteral("moved-in TestDefaults/set.unreadable.2.value"),
+                           QStringLiteral("moved-in TestDefaults/set.value")}));
+    FileDefaults reopened(storeFolder());
+    EXPECT_EQ(reopened.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("first"));
+    EXPECT_EQ(reopened.object(QStringLiteral("set.unreadable.2")).toByteArray(), QByteArray("second"));
+}
+
+TEST(FileDefaults, EverythingStoredHoldsValuesKeptAsideValuesAndUnreadableFiles)
+{
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(QStringLiteral("set"), QByteArray("A.jpg"));
+        defaults.setObject(QStringLiteral("set.unreadable.1"), QByteArray("B.jpg"));
+        defaults.setObject(QStringLiteral("flag"), true);
+    }
+    ASSERT_TRUE(writeFile(QDir(storeFolder()).filePath(QStringLiteral("damaged.value")), "C.jpg"));
+    ASSERT_TRUE(writeFile(QDir(storeFolder()).filePath(QStringLiteral("old.value.unreadable.1")), "D.jpg"));
+    ASSERT_TRUE(writeFile(formerFile() + QStringLiteral(".migrated.1"), "E.jpg"));
+
+    const FileDefaults defaults(storeFolder(), formerFile());
+    const std::optional<QList<QVariant>> stored = defaults.everythingStored();
+    ASSERT_TRUE(stored.has_value());
+    QStringList texts;
+    for (const QVariant &value : *stored) {
+        texts << value.toString();
+    }
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("A.jpg"), QStringLiteral("B.jpg"), QStringLiteral("C.jpg"),
+                                  QStringLiteral("D.jpg"), QStringLiteral("E.jpg"), QStringLiteral("true")}));
+}
