@@ -5,6 +5,7 @@
 // the resident memory before the view is made and after the scroll, the growth while
 // scrolling, and the cell widgets alive at the end.
 
+#include "Platform/Foundation/PictureMemory.h"
 #include "Platform/UI/Lists/CollectionView.h"
 #include "Platform/UI/Lists/CollectionViewCell.h"
 #include "Platform/UI/Lists/CollectionViewDataSource.h"
@@ -135,6 +136,8 @@ void ScrollFrame(benchmark::State &state)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The allocator as the app sets it.
+    PictureMemory::returnFreedPicturesAtOnce();
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("CollectionScroll/Frame", ScrollFrame)
         ->ArgNames({"items", "tablet"})

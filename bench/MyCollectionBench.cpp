@@ -23,6 +23,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/PictureMemory.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Lists/CollectionView.h"
@@ -321,6 +322,8 @@ void Memory(benchmark::State &state)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The allocator as the app sets it.
+    PictureMemory::returnFreedPicturesAtOnce();
     QApplication app(argc, argv);
     Animator::shared().setInstant(true);
     Fonts::load();

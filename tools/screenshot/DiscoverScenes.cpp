@@ -13,21 +13,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Lets the pictures that load on workers arrive.
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-    }
-}
 
 DiscoverViewController *showDiscover(Window &window)
 {

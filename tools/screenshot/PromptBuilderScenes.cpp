@@ -28,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QThreadPool>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -89,17 +88,6 @@ void showPictures(Window &window, const PromptSuggestionListProtocol &vocabulary
     }
     page->addLayout(grid);
     page->addStretch();
-}
-
-// Lets queued steps run and pictures come in from their workers.
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-    }
 }
 
 // The builder as the generate screen's button opens it, with these parts chosen.

@@ -5,9 +5,21 @@
 #include "Common/Base/BaseNavigationController.h"
 #include "Platform/UI/Window/Window.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThreadPool>
 #include <QUuid>
 #include <QVBoxLayout>
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+}
 
 QVBoxLayout *scenePage(Window &window)
 {

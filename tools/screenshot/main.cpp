@@ -19,6 +19,7 @@
 #include "PopupScenes.h"
 #include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
+#include "ScenePage.h"
 #include "SettingsScenes.h"
 #include "SpareComponentScenes.h"
 #include "TextScanScenes.h"
@@ -49,7 +50,7 @@ bool render(const Shot &shot, const QDir &output)
     window.setBackgroundColor(AppColors::primaryBackground());
     window.show();
     shot.scene.build(window);
-    QCoreApplication::processEvents();
+    settle();
     const QString file =
         output.filePath(QStringLiteral("%1-%2-%3.png").arg(shot.scene.name, shot.device, shot.language));
     return window.grab().save(file);

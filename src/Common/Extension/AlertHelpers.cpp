@@ -21,3 +21,8 @@ void AlertHelpers::showAlert(ViewController &screen, const QString &message)
     alert->addAction({okTitle(), AlertController::ActionStyle::defaultStyle, {}});
     screen.present(alert, true);
 }
+
+void AlertHelpers::showSomethingWentWrong(ViewController &screen)
+{
+    showAlert(screen, localizedString(QStringLiteral("request.error.somethingWentWrong")));
+}

@@ -14,5 +14,7 @@ const QString &okTitle();
 // Presents, animated, an alert titled "Warning" with the message and an OK button that
 // only closes it.
 void showAlert(ViewController &screen, const QString &message);
+// The alert with the generic "something went wrong" message.
+void showSomethingWentWrong(ViewController &screen);
 
 } // namespace AlertHelpers

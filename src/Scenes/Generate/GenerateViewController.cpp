@@ -365,7 +365,7 @@ void GenerateViewController::saveReferenceImage(const QImage &image)
                 m_imageInputView->setImage(ReferenceImageFile::url());
                 break;
             case ReferenceImageFile::Outcome::encodingFailed:
-                AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
+                AlertHelpers::showSomethingWentWrong(*this);
                 break;
             case ReferenceImageFile::Outcome::writeFailed:
                 break;

@@ -168,7 +168,11 @@ void GenerationResultViewController<Art>::hideLoading()
 template <typename Art>
 void GenerationResultViewController<Art>::refreshImage()
 {
-    m_resultImageView->setImage(m_viewModel->resultImage().value_or(QImage()));
+    m_viewModel->withResultImage([view = QPointer(m_resultImageView)](const std::optional<QImage> &image) {
+        if (view) {
+            view->setImage(image.value_or(QImage()));
+        }
+    });
 }
 
 template <typename Art>

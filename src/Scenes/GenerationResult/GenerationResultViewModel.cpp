@@ -6,12 +6,14 @@
 #include "Common/Views/SaveSuccessTextInfo.h"
 #include "ImageSaver.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/PictureReader.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/UI/Animation/Animator.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +48,7 @@ GenerationResultViewModel<Art>::GenerationResultViewModel(
           })
 {
     m_artModel.request.translatedPrompt = m_artModel.result.translatedPrompt;
+    readResultImage();
 }
 
 template <typename Art>
@@ -91,20 +94,40 @@ void GenerationResultViewModel<Art>::copyPrompt()
 }
 
 template <typename Art>
-std::optional<QImage> GenerationResultViewModel<Art>::resultImage() const
+void GenerationResultViewModel<Art>::readResultImage()
 {
-    if (m_artModel.result.artifacts.isEmpty()) {
-        return std::nullopt;
-    }
-    const QString path = m_artModel.result.artifacts.first().fileURL().toLocalFile();
-    const QImage image = path.isEmpty() ? QImage() : QImageReader(path).read();
-    return image.isNull() ? std::nullopt : std::optional(image);
+    ++m_resultImageNumber;
+    const QString path = m_artModel.result.artifacts.isEmpty()
+                             ? QString()
+                             : m_artModel.result.artifacts.first().fileURL().toLocalFile();
+    m_resultImage = QtConcurrent::run([path]() -> std::optional<QImage> {
+        const QImage image = path.isEmpty() ? QImage() : PictureReader::read(path);
+        return image.isNull() ? std::nullopt : std::optional(image);
+    });
+}
+
+template <typename Art>
+void GenerationResultViewModel<Art>::withResultImage(std::function<void(const std::optional<QImage> &)> done)
+{
+    whenFinished(&m_lifetime, m_resultImage,
+                 [this, number = m_resultImageNumber, done](const std::optional<QImage> &image) {
+                     if (number != m_resultImageNumber) {
+                         withResultImage(done);
+                         return;
+                     }
+                     done(image);
+                 });
 }
 
 template <typename Art>
 void GenerationResultViewModel<Art>::saveToGallery()
 {
-    const std::optional<QImage> image = resultImage();
+    withResultImage([this](const std::optional<QImage> &image) { saveToGallery(image); });
+}
+
+template <typename Art>
+void GenerationResultViewModel<Art>::saveToGallery(const std::optional<QImage> &image)
+{
     if (!image) {
         AnalyticsManager::shared().logEvent(Event::saveToGalleryFailed, fromArtPage());
         return;
@@ -129,8 +152,10 @@ void GenerationResultViewModel<Art>::saveToGallery()
 template <typename Art>
 void GenerationResultViewModel<Art>::shareImage()
 {
-    output(GenerationResultViewModelOutput::shareImage(resultImage()));
-    AnalyticsManager::shared().logEvent(Event::shareClicked, fromArtPage());
+    withResultImage([this](const std::optional<QImage> &image) {
+        output(GenerationResultViewModelOutput::shareImage(image));
+        AnalyticsManager::shared().logEvent(Event::shareClicked, fromArtPage());
+    });
 }
 
 template <typename Art>
@@ -144,6 +169,7 @@ template <typename Art>
 void GenerationResultViewModel<Art>::showRegenerated(const Art &artwork)
 {
     m_artModel = artwork;
+    readResultImage();
     output(GenerationResultViewModelOutput::refreshData());
     countSuccessfulResult();
 }

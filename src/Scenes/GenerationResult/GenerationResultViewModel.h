@@ -4,6 +4,8 @@
 #include "GenerationResultViewModelDelegate.h"
 #include "Platform/Foundation/WeakDelegate.h"
 
+#include <QFuture>
+#include <QImage>
 #include <QObject>
 #include <memory>
 
@@ -41,8 +43,10 @@ public:
     void saveToGallery();
     void shareImage();
     void regenerate();
-    // The first picture of the result, read from its file; none without one.
-    std::optional<QImage> resultImage() const;
+    // The first picture of the artwork shown, read from its file on a worker once per
+    // artwork; `done` gets it on the GUI thread (none without one) while the view model
+    // lives. Asked while a regeneration replaces the artwork, it gets the new one's picture.
+    void withResultImage(std::function<void(const std::optional<QImage> &)> done);
 
 private:
     void output(const GenerationResultViewModelOutput &value);
@@ -55,7 +59,10 @@ private:
             return *m_textToImageService;
         }
     }
+    void saveToGallery(const std::optional<QImage> &image);
     void countSuccessfulResult();
+    // Starts reading the first picture of the artwork shown.
+    void readResultImage();
     // The regenerated artwork: the page shows, and acts on, the artwork that holds the new picture.
     void showRegenerated(const Art &artwork);
 
@@ -63,8 +70,10 @@ private:
     bool m_isNewGeneration;
     std::unique_ptr<TextToImageServiceProtocol> m_textToImageService;
     std::unique_ptr<ImageToImageServiceProtocol> m_imageToImageService;
-    // Saves and delayed steps run only while this lives.
+    // Saves, delayed steps and pictures read reach the view model only while this lives.
     QObject m_lifetime;
+    QFuture<std::optional<QImage>> m_resultImage;
+    quint64 m_resultImageNumber = 0;
     GenerationRoad<Art> m_road;
 };
 

@@ -16,7 +16,7 @@ struct GenerationResultViewModelOutput
         shareImage,  // the share sheet with image, which may be missing
         showInfo,    // the info toast for infoModel
         showRateUs,  // a store rating request from source
-        refreshData, // the picture again from resultImage()
+        refreshData, // the picture again, from withResultImage()
     };
 
     Case kind;

@@ -24,7 +24,6 @@
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/ImageSaver.h"
 
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -309,7 +308,7 @@ void MyCollectionViewController::readPicture(const StoredArtModel &artModel,
 void MyCollectionViewController::saveToPhotos(const StoredArtModel &artModel)
 {
     const auto failed = [this] {
-        showSomethingWentWrong();
+        AlertHelpers::showSomethingWentWrong(*this);
         logMoreEvent(Event::saveToGalleryFailed);
     };
     readPicture(artModel, [this, failed](const QImage &picture) {
@@ -340,7 +339,7 @@ void MyCollectionViewController::shareArt(const StoredArtModel &artModel)
     readPicture(artModel, [this](const QImage &picture) {
         // Nothing to share is said, rather than an empty sheet shown.
         if (picture.isNull()) {
-            showSomethingWentWrong();
+            AlertHelpers::showSomethingWentWrong(*this);
             return;
         }
         presentShareSheet(picture);
@@ -381,22 +380,15 @@ void MyCollectionViewController::deleteArt(const StoredArtModel &artModel)
         beginGeneration();
         reloadCollection();
     }
-    auto *removal = new QFutureWatcher<bool>(this);
-    connect(removal, &QFutureWatcherBase::finished, this, [this, removal, id] {
-        removal->deleteLater();
-        m_removing.remove(id);
-        // Not stored: the artwork stays, and shows again.
-        if (!removal->result()) {
-            showSomethingWentWrong();
-            updateStoredArtModels();
-        }
-    });
-    removal->setFuture(std::visit([](const auto &art) { return GlobalVarManager::remove(art); }, artModel));
-}
-
-void MyCollectionViewController::showSomethingWentWrong()
-{
-    AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
+    whenFinished(this, std::visit([](const auto &art) { return GlobalVarManager::remove(art); }, artModel),
+                 [this, id](bool stored) {
+                     m_removing.remove(id);
+                     // Not stored: the artwork stays, and shows again.
+                     if (!stored) {
+                         AlertHelpers::showSomethingWentWrong(*this);
+                         updateStoredArtModels();
+                     }
+                 });
 }
 
 void MyCollectionViewController::logMoreEvent(Event event)

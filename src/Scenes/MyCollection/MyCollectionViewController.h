@@ -99,7 +99,6 @@ private:
     // Reads the artwork's first picture whole on a worker and hands it (null when there is
     // none) to `done` on the GUI thread while the screen lives.
     void readPicture(const StoredArtModel &artModel, std::function<void(const QImage &)> done);
-    void showSomethingWentWrong();
     void logMoreEvent(Event event);
 
     Loader m_loader;

@@ -12,6 +12,7 @@
 #include "InputView/PromptSuggestionListInputView.h"
 #include "InputView/TextInput/PromptSuggestionListTextInputView.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -34,6 +35,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -237,10 +239,11 @@ void PromptBuilderViewController::presentSavePresetAlert(const QStringList &prom
                          [name](const QString &text) { *name = text; });
     });
     alert->addAction({localizedString(u"Cancel"_s), AlertController::ActionStyle::cancel, {}});
-    alert->addAction({AlertHelpers::okTitle(), AlertController::ActionStyle::defaultStyle, [name, prompts] {
+    alert->addAction({AlertHelpers::okTitle(), AlertController::ActionStyle::defaultStyle,
+                      [builder = QPointer(this), name, prompts] {
                           // A name of spaces is a name; an empty one is none.
-                          if (!name->isEmpty()) {
-                              savePreset(*name, prompts);
+                          if (builder && !name->isEmpty()) {
+                              builder->savePreset(*name, prompts);
                           }
                       }});
     present(alert, true);
@@ -248,10 +251,19 @@ void PromptBuilderViewController::presentSavePresetAlert(const QStringList &prom
 
 void PromptBuilderViewController::savePreset(const QString &name, const QStringList &prompts)
 {
-    QList<PromptPreset> presets = GlobalVarManager::promptPresets.wrappedValue();
-    presets.prepend({QUuid::createUuid(), name, prompts});
-    GlobalVarManager::promptPresets.setWrappedValue(presets);
-    AnalyticsManager::shared().logEvent(Event::presetSaved);
+    const PromptPreset preset{QUuid::createUuid(), name, prompts};
+    // Saved once the list with it is on the disk; a preset that could not be written is
+    // not listed, and the user is told rather than finding it gone after a restart.
+    whenFinished(this, GlobalVarManager::promptPresets.change([preset](QList<PromptPreset> &presets) {
+        presets.prepend(preset);
+    }),
+                 [this](bool stored) {
+                     if (stored) {
+                         AnalyticsManager::shared().logEvent(Event::presetSaved);
+                     } else {
+                         AlertHelpers::showSomethingWentWrong(*this);
+                     }
+                 });
 }
 
 void PromptBuilderViewController::showPresets()

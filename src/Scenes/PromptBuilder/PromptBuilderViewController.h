@@ -94,7 +94,7 @@ private:
     void setupApplyButton();
 
     void presentSavePresetAlert(const QStringList &prompts);
-    static void savePreset(const QString &name, const QStringList &prompts);
+    void savePreset(const QString &name, const QStringList &prompts);
 
     std::unique_ptr<PromptBuilderViewModel> m_viewModel;
     StackScrollView *m_contentScrollView = nullptr;

@@ -315,6 +315,7 @@ TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
     QFile::remove(withoutPicture.result.artifacts.first().fileURL().toLocalFile());
     analytics->logged.clear();
     tap(open(withoutPicture), u"downloadButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !eventsAfterOpening().isEmpty(); }));
     EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::saveToGalleryFailed});
     EXPECT_EQ(photoLibrary->saved.size(), 1); // only the first page's try
 }

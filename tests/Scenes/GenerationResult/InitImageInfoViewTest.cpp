@@ -5,9 +5,12 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Window/Window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +80,9 @@ TEST_F(InitImageInfoViewTest, AFileThatGivesNoPictureLeavesAnEmptyBoxBesideTheTi
         auto *row = host.add(new InitImageInfoView({u"Image"_s, fileURL(name), 768, 1344}));
         const QRect box = row->initImageView()->geometry();
 
+        // The file was read on a worker, and what it gave handed over.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(row->initImageView()->image().isNull());
         EXPECT_EQ(box, QRect(pageWidth - 54, 0, 54, 94));
         EXPECT_EQ(row->height(), 94);
@@ -106,6 +112,7 @@ TEST_F(InitImageInfoViewTest, ShowsTheCentreOfThePictureInTheCanvasAspect)
         RowStack host;
         auto *row = host.add(new InitImageInfoView(
             {u"Image"_s, fileURL(u"reference.png"_s), c.canvas.width(), c.canvas.height()}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !row->initImageView()->image().isNull(); }));
         const QImage shown = row->initImageView()->image();
 
         ASSERT_EQ(shown.size(), c.canvas);

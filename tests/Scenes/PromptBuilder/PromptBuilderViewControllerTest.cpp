@@ -4,6 +4,7 @@
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
+#include "FileSizeLimit.h"
 #include "InstantAnimations.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
@@ -275,6 +276,9 @@ TEST_F(BuilderTest, SavingAsksForANameAndKeepsItAsTyped)
         }
         analytics->logged.clear();
         tap(builder->savePresetButton());
+        if (c.saved) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return analytics->events().contains(Event::presetSaved); }));
+        }
 
         QStringList names;
         for (const PromptPreset &preset : stored()) {
@@ -306,11 +310,35 @@ TEST_F(BuilderTest, SavingOverAnUnreadableListKeepsItAside)
     builder->promptInputView()->addPrompts({u"a"_s});
     AlertController::answerNext(AlertHelpers::okTitle(), u"Dusk"_s);
     tap(builder->savePresetButton());
-    ASSERT_EQ(stored().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored().size() == 1; }));
     EXPECT_EQ(stored().first().name, u"Dusk"_s);
     const QStringList keptAside = GlobalVarManager::promptPresets.keptAsideKeys();
     ASSERT_EQ(keptAside.size(), 1);
     EXPECT_EQ(Defaults::standard().object(keptAside.first()).toByteArray(), damaged);
+}
+
+// A full disk: the preset is not listed, and the user is told instead of finding it gone
+// after a restart.
+TEST_F(BuilderTest, APresetThatCannotBeStoredIsSaidAndNotListed)
+{
+    QList<PromptPreset> earlier;
+    for (int i = 0; i < 100; ++i) {
+        earlier << PromptPreset{QUuid::createUuid(), u"Preset %1"_s.arg(i), {u"a long enough part"_s}};
+    }
+    ASSERT_TRUE(GlobalVarManager::promptPresets.setWrappedValue(earlier).result());
+    builder->promptInputView()->addPrompts({u"a"_s});
+    AlertController::answerNext(AlertHelpers::okTitle(), u"Dusk"_s);
+    analytics->logged.clear();
+    {
+        FileSizeLimit fullDisk(1024);
+        tap(builder->savePresetButton());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return builder->presentedViewController() != nullptr; }));
+    }
+    auto *alert = qobject_cast<AlertController *>(builder->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), localizedString(u"request.error.somethingWentWrong"_s));
+    EXPECT_EQ(stored(), earlier);
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::savePresetClicked});
 }
 
 TEST_F(BuilderTest, ApplyHandsOverThePartsJoinedAndLogsTheirStart)

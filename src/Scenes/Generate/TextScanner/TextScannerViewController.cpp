@@ -113,7 +113,7 @@ void TextScannerViewController::didPickImage(const std::optional<QImage> &pictur
         return;
     }
     if (picture->isNull()) {
-        showRecognitionError();
+        AlertHelpers::showSomethingWentWrong(*this);
         return;
     }
     auto *crop = new ImageCropViewController(m_croppingStyle, *picture,
@@ -158,7 +158,7 @@ void TextScannerViewController::recognizeText(const QImage &picture)
 void TextScannerViewController::handleRecognizedText(const std::optional<QStringList> &lines)
 {
     if (!lines) {
-        showRecognitionError();
+        AlertHelpers::showSomethingWentWrong(*this);
         return;
     }
     QStringList read = *lines;
@@ -172,9 +172,4 @@ void TextScannerViewController::handleRecognizedText(const std::optional<QString
         properties.insert(u"Image Source"_s, rawValue(*m_imageSource));
     }
     AnalyticsManager::shared().logEvent(Event::textScanned, properties);
-}
-
-void TextScannerViewController::showRecognitionError()
-{
-    AlertHelpers::showAlert(*this, localizedString(u"request.error.somethingWentWrong"_s));
 }

@@ -67,7 +67,6 @@ private:
     void recognizeText(const QImage &picture);
     // Lines that are all empty, or none, change nothing; a recognizer that failed says so.
     void handleRecognizedText(const std::optional<QStringList> &lines);
-    void showRecognitionError();
 
     ImageCropViewController::CroppingStyle m_croppingStyle =
         ImageCropViewController::CroppingStyle::defaultStyle;

@@ -2,6 +2,7 @@
 
 #include "Common/Extension/LayoutConstants.h"
 #include "Platform/Foundation/ImageFitting.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/ImageView.h"
 
 #include <QImageReader>
@@ -17,15 +18,21 @@ InitImageInfoView::InitImageInfoView(const InitImageInfoViewModel &viewModel, QW
     setObjectName(u"initImageInfoView"_s);
     m_initImageView->setObjectName(u"initImageView"_s);
     // The bitmap as stored, cut and redrawn as the request sent it, so the row shows
-    // the part of the picture the artwork was made from. A file that gives no picture
-    // leaves the box empty.
-    QImageReader reader(m_viewModel.imageURL.toLocalFile());
-    reader.setAutoTransform(false);
-    const QImage picture = reader.read();
-    if (!picture.isNull()) {
-        m_initImageView->setImage(
-            ImageFitting::croppedAndResized(picture, QSizeF(m_viewModel.width, m_viewModel.height)));
-    }
+    // the part of the picture the artwork was made from; read on a worker. A file that
+    // gives no picture leaves the box empty.
+    runOnWorker(
+        this,
+        [path = m_viewModel.imageURL.toLocalFile(), canvas = QSizeF(m_viewModel.width, m_viewModel.height)] {
+            QImageReader reader(path);
+            reader.setAutoTransform(false);
+            const QImage picture = reader.read();
+            return picture.isNull() ? QImage() : ImageFitting::croppedAndResized(picture, canvas);
+        },
+        [view = m_initImageView](const QImage &picture) {
+            if (!picture.isNull()) {
+                view->setImage(picture);
+            }
+        });
     m_initImageView->setContentMode(ImageView::ContentMode::aspectFill);
     m_initImageView->setFixedSize(pictureBoxSize(m_viewModel.width, m_viewModel.height));
     arrange(Qt::Horizontal, m_initImageView);

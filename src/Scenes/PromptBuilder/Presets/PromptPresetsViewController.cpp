@@ -2,11 +2,13 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/Localization.h"
+#include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/MoreSheet.h"
 #include "Common/Views/EmptyStateView.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
@@ -60,11 +62,12 @@ void PromptPresetsViewController::viewDidLoad()
         .height(Anchor::parent().width)
         .centerX(Anchor::parent().centerX)
         .centerY(Anchor::parent().centerY);
-    updateEmptyState();
+    reloadPresets();
 }
 
-void PromptPresetsViewController::updateEmptyState()
+void PromptPresetsViewController::reloadPresets()
 {
+    m_tableView->reloadData();
     const bool hasPresets = !m_promptPresets.isEmpty();
     m_emptyView->setHidden(hasPresets);
     m_tableView->setHidden(!hasPresets);
@@ -110,8 +113,21 @@ void PromptPresetsViewController::deletePreset(const PromptPreset &preset)
         return;
     }
     m_promptPresets.removeAt(index);
-    GlobalVarManager::promptPresets.setWrappedValue(m_promptPresets);
-    m_tableView->reloadData();
-    updateEmptyState();
-    AnalyticsManager::shared().logEvent(Event::presetDeleted);
+    reloadPresets();
+    // The stored list loses the same preset once the writes before are done; when that
+    // cannot be written, the preset stays and shows again.
+    whenFinished(this, GlobalVarManager::promptPresets.change([preset](QList<PromptPreset> &presets) {
+        if (const qsizetype stored = presets.indexOf(preset); stored >= 0) {
+            presets.removeAt(stored);
+        }
+    }),
+                 [this](bool stored) {
+                     if (stored) {
+                         AnalyticsManager::shared().logEvent(Event::presetDeleted);
+                         return;
+                     }
+                     m_promptPresets = GlobalVarManager::promptPresets.wrappedValue();
+                     reloadPresets();
+                     AlertHelpers::showSomethingWentWrong(*this);
+                 });
 }

@@ -31,7 +31,8 @@ public:
     EmptyStateView *emptyView() const { return m_emptyView; }
 
     // Removes the first preset equal to this one in all its fields and stores the rest;
-    // nothing when none is.
+    // nothing when none is. The deletion is logged once stored; when the list cannot be
+    // stored, the preset shows again and the user is told.
     void deletePreset(const PromptPreset &preset);
 
     int numberOfRows(TableView &tableView, int section) override;
@@ -45,7 +46,8 @@ protected:
     void viewDidLoad() override;
 
 private:
-    void updateEmptyState();
+    // Shows the list as the screen holds it, or the empty state.
+    void reloadPresets();
 
     QList<PromptPreset> m_promptPresets;
     // Children of the view, from viewDidLoad() on.

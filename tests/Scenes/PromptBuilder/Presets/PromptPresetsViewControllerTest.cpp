@@ -4,6 +4,7 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Views/EmptyStateView.h"
+#include "FileSizeLimit.h"
 #include "InstantAnimations.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/UI/Controllers/AlertController.h"
@@ -49,7 +50,7 @@ protected:
     PromptPresetsViewController *open(const QList<PromptPreset> &stored,
                                       const DeviceProfile &profile = DeviceProfile::phone())
     {
-        GlobalVarManager::promptPresets.setWrappedValue(stored);
+        GlobalVarManager::promptPresets.setWrappedValue(stored).waitForFinished();
         window = std::make_unique<Window>(profile);
         opener = new BaseViewController;
         window->setRootViewController(opener);
@@ -76,6 +77,11 @@ protected:
         auto *sheet = qobject_cast<AlertController *>(presets->presentedViewController());
         ASSERT_NE(sheet, nullptr);
         sheet->tap(localizedString(u"myCollection.delete"_s));
+    }
+
+    bool deletionLogged() const
+    {
+        return QTest::qWaitFor([&] { return analytics->events().contains(Event::presetDeleted); });
     }
 
     InstantAnimations instant;
@@ -111,9 +117,10 @@ TEST_F(PresetListTest, DeletingRemovesExactlyTheChosenPresetAndStoresTheRest)
     EXPECT_EQ(row(presets, 1)->titleLabel()->text(), u"Dusk"_s);
 
     deleteRow(presets, 1);
-    EXPECT_EQ(GlobalVarManager::promptPresets.wrappedValue(), (QList<PromptPreset>{first, other}));
     EXPECT_EQ(presets->promptPresets(), (QList<PromptPreset>{first, other}));
-    EXPECT_EQ(presets->tableView()->numberOfItems(0), 2);
+    EXPECT_EQ(presets->tableView()->numberOfItems(0), 2) << "the row goes at once";
+    ASSERT_TRUE(deletionLogged());
+    EXPECT_EQ(GlobalVarManager::promptPresets.wrappedValue(), (QList<PromptPreset>{first, other}));
     EXPECT_EQ(analytics->events(), (QList<Event>{Event::moreClicked, Event::presetDeleted}));
 
     // A preset that is no longer listed is not deleted again.
@@ -126,10 +133,34 @@ TEST_F(PresetListTest, DeletingTheLastPresetShowsTheEmptyState)
 {
     PromptPresetsViewController *presets = open({{QUuid::createUuid(), u"Dusk"_s, {u"red"_s}}});
     deleteRow(presets, 0);
-    EXPECT_TRUE(GlobalVarManager::promptPresets.wrappedValue().isEmpty());
     EXPECT_TRUE(presets->tableView()->isHidden());
     EXPECT_FALSE(presets->emptyView()->isHidden());
+    ASSERT_TRUE(deletionLogged());
+    EXPECT_TRUE(GlobalVarManager::promptPresets.wrappedValue().isEmpty());
     EXPECT_EQ(analytics->events(), (QList<Event>{Event::moreClicked, Event::presetDeleted}));
+}
+
+// A full disk: the preset shows again, stays stored, and the user is told.
+TEST_F(PresetListTest, ADeletionThatCannotBeStoredIsSaidAndThePresetShowsAgain)
+{
+    QList<PromptPreset> stored;
+    for (int i = 0; i < 100; ++i) {
+        stored << PromptPreset{QUuid::createUuid(), u"Preset %1"_s.arg(i), {u"a long enough part"_s}};
+    }
+    PromptPresetsViewController *presets = open(stored);
+    {
+        FileSizeLimit fullDisk(1024);
+        deleteRow(presets, 0);
+        EXPECT_EQ(presets->tableView()->numberOfItems(0), 99);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return qobject_cast<AlertController *>(presets->presentedViewController()) != nullptr; }));
+    }
+    EXPECT_EQ(qobject_cast<AlertController *>(presets->presentedViewController())->message(),
+              localizedString(u"request.error.somethingWentWrong"_s));
+    EXPECT_EQ(presets->promptPresets(), stored);
+    EXPECT_EQ(presets->tableView()->numberOfItems(0), 100);
+    EXPECT_EQ(GlobalVarManager::promptPresets.wrappedValue(), stored);
+    EXPECT_EQ(analytics->events(), QList<Event>{Event::moreClicked});
 }
 
 // A long name wraps beside the more button; many parts wrap into rows of chips, and the
