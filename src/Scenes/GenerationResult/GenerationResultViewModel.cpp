@@ -1,9 +1,9 @@
 #include "GenerationResultViewModel.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/GenerationEvents.h"
 #include "Analytics/Localization.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
+#include "Generation/GenerationEvents.h"
 #include "ImageSaver.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/PictureReader.h"

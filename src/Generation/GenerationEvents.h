@@ -7,8 +7,7 @@
 
 #include <optional>
 
-// The analytics both generation roads share: the generate button's and the result
-// page's regeneration.
+// The analytics of a generation, for the generation road and the result page.
 namespace GenerationEvents {
 
 inline const QString textToImageType = QStringLiteral("TextToImage");
