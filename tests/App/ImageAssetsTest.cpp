@@ -3,16 +3,27 @@
 #include "PrintTo.h"
 #include "Records/Style.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
-TEST(ImageAssets, DrawsEveryIconTheShellNamesAtTheAskedSize)
+// Every icon file draws (a file that is no valid SVG, a merge left half done, draws
+// nothing), and the shell's icons are among them.
+TEST(ImageAssets, DrawsEveryIconAtTheAskedSize)
 {
-    for (const char *name : {"navBarBack", "navBarCancel", "navBarDelete", "navBarFeedback", "settings",
-                             "navBarVesk", "generateTabIcon", "inspirationTabIcon", "myArtTabIcon",
-                             "copyText", "boldTick", "close", "sendButton", "stepperMinus", "stepperPlus"}) {
-        const QImage icon = ImageAssets::image(QLatin1String(name), QSize(30, 30), 2.0);
-        ASSERT_FALSE(icon.isNull()) << name;
-        EXPECT_EQ(icon.size(), QSize(60, 60)) << name;
+    QStringList names;
+    for (const QString &file : QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")})) {
+        names << file.chopped(4);
+    }
+    for (const char *name :
+         {"navBarBack", "navBarCancel", "navBarDelete", "navBarFeedback", "settings", "navBarVesk",
+          "generateTabIcon", "inspirationTabIcon", "myArtTabIcon", "copyText", "boldTick", "close",
+          "sendButton", "stepperMinus", "stepperPlus", "more"}) {
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    }
+    for (const QString &name : std::as_const(names)) {
+        const QImage icon = ImageAssets::image(name, QSize(30, 30), 2.0);
+        ASSERT_FALSE(icon.isNull()) << name.toStdString();
+        EXPECT_EQ(icon.size(), QSize(60, 60)) << name.toStdString();
         // Something is drawn: not every pixel is transparent.
         bool drawn = false;
         for (int y = 0; y < icon.height() && !drawn; ++y) {
@@ -20,7 +31,7 @@ TEST(ImageAssets, DrawsEveryIconTheShellNamesAtTheAskedSize)
                 drawn = qAlpha(icon.pixel(x, y)) > 0;
             }
         }
-        EXPECT_TRUE(drawn) << name;
+        EXPECT_TRUE(drawn) << name.toStdString();
     }
 }
 
