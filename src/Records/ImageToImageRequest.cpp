@@ -1,26 +1,20 @@
 #include "ImageToImageRequest.h"
 
-#include "Platform/Foundation/ImageFitting.h"
+#include "Platform/Foundation/PictureReader.h"
 #include "Records/StoredImageRequestModel.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 
 ImageToImageRequest ImageToImageRequest::fromStoredRequest(const StoredImageRequestModel &storedRequest)
 {
     ImageToImageRequest request{RequestFields(storedRequest), std::nullopt, storedRequest.imageStrength};
-    const QString path = storedRequest.inputImageURL().toLocalFile();
-    // The bitmap as stored: an orientation tag is not applied (the photo picker writes
-    // pictures upright anyway).
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    const QImage picture = path.isEmpty() ? QImage() : reader.read();
-    if (picture.isNull()) {
+    const QImage fitted = PictureReader::readFitted(
+        storedRequest.inputImageURL().toLocalFile(),
+        QSizeF(static_cast<double>(storedRequest.width), static_cast<double>(storedRequest.height)));
+    if (fitted.isNull()) {
         return request;
     }
-    const QImage fitted = ImageFitting::croppedAndResized(
-        picture, QSizeF(static_cast<double>(storedRequest.width), static_cast<double>(storedRequest.height)));
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);

@@ -1,5 +1,7 @@
 #include "PictureReader.h"
 
+#include "ImageFitting.h"
+
 #include <QImageReader>
 
 QImage PictureReader::read(const QString &path)
@@ -26,4 +28,12 @@ QImage PictureReader::readCovering(const QString &path, const QSize &pixelSize)
         QPoint((covering.width() - pixelSize.width()) / 2, (covering.height() - pixelSize.height()) / 2),
         pixelSize));
     return reader.read();
+}
+
+QImage PictureReader::readFitted(const QString &path, const QSizeF &canvas)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    return ImageFitting::croppedAndResized(reader.read(), canvas);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 // Reads stored picture files. The kind of picture comes from the file's bytes, never from
@@ -17,4 +18,9 @@ public:
     // smaller size straight away, so a large file costs little memory and time. A null
     // image when the file is missing or is no picture, or the size is empty.
     static QImage readCovering(const QString &path, const QSize &pixelSize);
+    // A reference picture as an image request sends it: the bitmap as stored (an
+    // orientation tag is not applied; the photo picker writes pictures upright anyway),
+    // cut and scaled to exactly `canvas`. A null image when the file is missing or is no
+    // picture.
+    static QImage readFitted(const QString &path, const QSizeF &canvas);
 };

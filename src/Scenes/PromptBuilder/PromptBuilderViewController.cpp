@@ -254,16 +254,15 @@ void PromptBuilderViewController::savePreset(const QString &name, const QStringL
     const PromptPreset preset{QUuid::createUuid(), name, prompts};
     // Saved once the list with it is on the disk; a preset that could not be written is
     // not listed, and the user is told rather than finding it gone after a restart.
-    whenFinished(this, GlobalVarManager::promptPresets.change([preset](QList<PromptPreset> &presets) {
-        presets.prepend(preset);
-    }),
-                 [this](bool stored) {
-                     if (stored) {
-                         AnalyticsManager::shared().logEvent(Event::presetSaved);
-                     } else {
-                         AlertHelpers::showSomethingWentWrong(*this);
-                     }
-                 });
+    const QFuture<bool> stored = GlobalVarManager::promptPresets.change(
+        [preset](QList<PromptPreset> &presets) { presets.prepend(preset); });
+    whenFinished(this, stored, [this](bool saved) {
+        if (saved) {
+            AnalyticsManager::shared().logEvent(Event::presetSaved);
+        } else {
+            AlertHelpers::showSomethingWentWrong(*this);
+        }
+    });
 }
 
 void PromptBuilderViewController::showPresets()

@@ -1,11 +1,10 @@
 #include "InitImageInfoView.h"
 
 #include "Common/Extension/LayoutConstants.h"
-#include "Platform/Foundation/ImageFitting.h"
+#include "Platform/Foundation/PictureReader.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/ImageView.h"
 
-#include <QImageReader>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -23,10 +22,7 @@ InitImageInfoView::InitImageInfoView(const InitImageInfoViewModel &viewModel, QW
     runOnWorker(
         this,
         [path = m_viewModel.imageURL.toLocalFile(), canvas = QSizeF(m_viewModel.width, m_viewModel.height)] {
-            QImageReader reader(path);
-            reader.setAutoTransform(false);
-            const QImage picture = reader.read();
-            return picture.isNull() ? QImage() : ImageFitting::croppedAndResized(picture, canvas);
+            return PictureReader::readFitted(path, canvas);
         },
         [view = m_initImageView](const QImage &picture) {
             if (!picture.isNull()) {

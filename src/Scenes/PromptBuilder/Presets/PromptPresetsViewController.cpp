@@ -116,18 +116,19 @@ void PromptPresetsViewController::deletePreset(const PromptPreset &preset)
     reloadPresets();
     // The stored list loses the same preset once the writes before are done; when that
     // cannot be written, the preset stays and shows again.
-    whenFinished(this, GlobalVarManager::promptPresets.change([preset](QList<PromptPreset> &presets) {
-        if (const qsizetype stored = presets.indexOf(preset); stored >= 0) {
-            presets.removeAt(stored);
+    const QFuture<bool> stored =
+        GlobalVarManager::promptPresets.change([preset](QList<PromptPreset> &presets) {
+            if (const qsizetype index = presets.indexOf(preset); index >= 0) {
+                presets.removeAt(index);
+            }
+        });
+    whenFinished(this, stored, [this](bool deleted) {
+        if (deleted) {
+            AnalyticsManager::shared().logEvent(Event::presetDeleted);
+            return;
         }
-    }),
-                 [this](bool stored) {
-                     if (stored) {
-                         AnalyticsManager::shared().logEvent(Event::presetDeleted);
-                         return;
-                     }
-                     m_promptPresets = GlobalVarManager::promptPresets.wrappedValue();
-                     reloadPresets();
-                     AlertHelpers::showSomethingWentWrong(*this);
-                 });
+        m_promptPresets = GlobalVarManager::promptPresets.wrappedValue();
+        reloadPresets();
+        AlertHelpers::showSomethingWentWrong(*this);
+    });
 }
