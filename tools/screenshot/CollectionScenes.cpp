@@ -2,6 +2,7 @@
 
 #include "App/HomeTabBarController.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/CollectionView.h"
@@ -76,6 +77,8 @@ void storeArtworks(int count, int withoutPicture = -1)
                 TextToImageUserArtModel{QUuid::createUuid(), fill(StoredTextRequestModel()), result});
         }
     }
+    // An artwork is read only once it is stored: the tab shown next finds them all.
+    Defaults::standard().synchronize();
 }
 
 // The tab shown, once its list and its pictures have been read.
