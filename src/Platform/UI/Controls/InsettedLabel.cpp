@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,17 @@ void InsettedLabel::setLetterSpacing(qreal spacing)
     update();
 }
 
+bool InsettedLabel::alignsAgainstItsText() const
+{
+    const bool plainText =
+        textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    // Selectable or editable text is drawn by QLabel's own text control.
+    const bool interactive = textInteractionFlags() &
+                             (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
+    return !drawsSpacedText() && plainText && !interactive && !text().isEmpty() &&
+           text().isRightToLeft() != (layoutDirection() == Qt::RightToLeft);
+}
+
 bool InsettedLabel::drawsSpacedText() const
 {
     return m_letterSpacing != 0.0 && !text().isEmpty();
@@ -210,6 +222,17 @@ int InsettedLabel::heightForWidth(int width) const
 
 void InsettedLabel::paintEvent(QPaintEvent *event)
 {
+    if (alignsAgainstItsText()) {
+        // As QLabel draws plain text, but aligned by the interface's direction.
+        QPainter painter(this);
+        const int flags =
+            int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+            (wordWrap() ? int(Qt::TextWordWrap) : 0) |
+            (text().isRightToLeft() ? int(Qt::TextForceRightToLeft) : int(Qt::TextForceLeftToRight));
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                              foregroundRole());
+        return;
+    }
     if (!drawsSpacedText()) {
         QLabel::paintEvent(event);
         return;

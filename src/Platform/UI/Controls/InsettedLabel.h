@@ -38,6 +38,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Plain text written the other way than the interface (English in an Arabic interface)
+    // still aligns by the interface, as a phone's labels do: QLabel would align it by the
+    // text's own direction, so its wrapped lines would hang on the wrong side.
+    bool alignsAgainstItsText() const;
     bool drawsSpacedText() const;
     // The size of the spaced text laid out in lines of `width` (wrapping only with word
     // wrap on).

@@ -4,6 +4,8 @@
 #include "PrintTo.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -96,4 +98,62 @@ TEST_F(InsettedLabelTest, KeepsItsSpacingWhenTheTextChangesAndLeavesEmptyTextAlo
     label.setText(QStringLiteral("GET"));
     const qreal expected = plainWidth(QStringLiteral("GET"), label.font()) + 2 * spacing + 12;
     EXPECT_EQ(label.sizeHint().width(), int(std::ceil(expected)));
+}
+
+// Each wrapped line hangs on the interface's leading side, whichever way its text runs:
+// English in an Arabic interface is flush right, Arabic in an English one flush left.
+TEST_F(InsettedLabelTest, WrappedLinesAlignByTheInterfaceNotByTheirText)
+{
+    const QString english = QStringLiteral("Misty mountain mornings with long shadows and a lake");
+    const QString arabic = QStringLiteral("صباح ضبابي في الجبال مع ظلال طويلة وبحيرة هادئة");
+    const struct
+    {
+        Qt::LayoutDirection interface;
+        QString text;
+    } cases[] = {
+        {Qt::RightToLeft, english},
+        {Qt::LeftToRight, arabic},
+        {Qt::RightToLeft, arabic},
+        {Qt::LeftToRight, english},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text) +
+                     (c.interface == Qt::RightToLeft ? " right to left" : ""));
+        label.setLayoutDirection(c.interface);
+        label.setWordWrap(true);
+        label.setText(c.text);
+        label.resize(160, label.heightForWidth(160));
+        QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        label.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+
+        // The ink of each line (rows of ink between empty rows), from its leading edge.
+        QList<int> gaps;
+        int inkStart = -1;
+        int inkEnd = -1;
+        const auto endLine = [&] {
+            if (inkStart >= 0) {
+                gaps << (c.interface == Qt::RightToLeft ? picture.width() - 1 - inkEnd : inkStart);
+            }
+            inkStart = inkEnd = -1;
+        };
+        for (int y = 0; y < picture.height(); ++y) {
+            bool rowHasInk = false;
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 0) {
+                    rowHasInk = true;
+                    inkStart = inkStart < 0 ? x : std::min(inkStart, x);
+                    inkEnd = std::max(inkEnd, x);
+                }
+            }
+            if (!rowHasInk) {
+                endLine();
+            }
+        }
+        endLine();
+        ASSERT_GE(gaps.size(), 2) << "the text wraps";
+        for (int gap : std::as_const(gaps)) {
+            EXPECT_LE(gap, 3);
+        }
+    }
 }
