@@ -261,7 +261,9 @@ FileDefaults::decodedWithGeneration(const QString &key, const void *kind, const 
     Reading reading = read(stored);
     locker.relock();
     Entry &current = m_entries[key];
-    if (current.generation == generation) {
+    // Another reader may have decoded the same value meanwhile, and what it found unreadable
+    // may be kept aside already: the first reading stands, so nothing is kept aside twice.
+    if (current.generation == generation && !(current.kind == kind && current.decoded)) {
         current.kind = kind;
         current.decoded = reading.value;
         current.unreadable = std::move(reading.unreadable);

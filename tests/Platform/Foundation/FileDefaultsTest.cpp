@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 
 namespace {
@@ -410,6 +411,42 @@ TEST(FileDefaults, UnreadablePartsOfAValueAreKeptAsideBeforeItIsReplaced)
     FileDefaults reopened(storeFolder());
     EXPECT_EQ(reopened.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("first"));
     EXPECT_EQ(reopened.object(QStringLiteral("set.unreadable.2")).toByteArray(), QByteArray("second"));
+}
+
+// Two readers decode the same value at once: what they find unreadable is kept aside once,
+// also when the first keeps it aside while the second is still reading. A write that fails
+// leaves the value's generation as it was, so the late reading finds nothing changed.
+TEST(FileDefaults, AValueReadTwiceAtOnceKeepsItsUnreadablePartsAsideOnce)
+{
+    ASSERT_TRUE(writeFile(storeFolder(), "a file where the folder should be"));
+    FileDefaults defaults(storeFolder());
+    defaults.setObject(QStringLiteral("set"), QByteArray("[good, bad]"));
+    CountingReader reading;
+    reading.unreadable = {QByteArray("bad")};
+    QSemaphore slowReaderStarted;
+    QSemaphore slowReaderMayEnd;
+    const Defaults::Reader slowReader = [&, read = reading.reader()](const QVariant &stored) {
+        slowReaderStarted.release();
+        slowReaderMayEnd.acquire();
+        return read(stored);
+    };
+    QFuture<void> slowRead =
+        QtConcurrent::run([&] { defaults.decodedObject(QStringLiteral("set"), &kind, slowReader); });
+    slowReaderStarted.acquire();
+
+    const auto keepGood = [](const Defaults::Decoded &) {
+        return std::optional(Defaults::Replacement{std::make_shared<const QString>(QStringLiteral("[good]")),
+                                                   QByteArray("[good]")});
+    };
+    EXPECT_FALSE(
+        defaults.changeDecodedObject(QStringLiteral("set"), &kind, reading.reader(), keepGood).result());
+    slowReaderMayEnd.release();
+    slowRead.waitForFinished();
+    defaults.setObject(QStringLiteral("set"), QByteArray("[other]"));
+
+    EXPECT_EQ(defaults.keys().filter(QStringLiteral("set.unreadable.")),
+              QStringList{QStringLiteral("set.unreadable.1")});
+    EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("bad"));
 }
 
 TEST(FileDefaults, EverythingStoredHoldsValuesKeptAsideValuesAndUnreadableFiles)
