@@ -3,6 +3,7 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/AppLanguage.h"
 #include "Common/Extension/AppColors.h"
+#include "Common/Extension/EditMenuTexts.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
@@ -44,6 +45,8 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     AppColors::registerNamedColors();
     // Buttons live below the app's settings; they ask the switch through this hook.
     Button::setHapticsSwitch([] { return AppSettings::shared().enableHaptics(); });
+    // Text inputs' edit menu speaks the interface language.
+    EditMenu::setTitles(EditMenuTexts::localized());
     CrashReporter &crashes = CrashReporter::shared();
     crashes.setLogLevel(CrashReporter::LogLevel::error);
     crashes.configure();

@@ -5,11 +5,15 @@
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Lists/StackScrollView.h"
+#include "Platform/UI/Window/Window.h"
 #include "ScenePage.h"
 #include "Scenes/Discover/DiscoverSampleArtModels.h"
 #include "Scenes/Discover/DiscoverViewController.h"
 #include "Scenes/Discover/DiscoverViewControllerCell.h"
 #include "Scenes/DiscoverResult/DiscoverResultViewController.h"
+#include "Scenes/Generate/GenerateViewController.h"
+#include "Scenes/Generate/InputViews/Views/ExpandableCategoryInputView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,5 +72,19 @@ QList<ScreenshotScene> discoverScenes()
         {u"discover-example-4x5"_s, [](Window &window) { showExample(window, 12); }},
         {u"discover-example-9x16"_s, [](Window &window) { showExample(window, 21); }},
         {u"discover-tried"_s, [](Window &window) { showExample(window, 6)->tryTapped(); }},
+        {u"discover-tried-from-page-end"_s,
+         [](Window &window) {
+             // The generate page was left at its end; the tried prompt still shows.
+             auto *example = showExample(window, 6);
+             auto *home = qobject_cast<HomeTabBarController *>(
+                 qobject_cast<NavigationController *>(window.rootViewController())->topViewController());
+             auto *generate = qobject_cast<GenerateViewController *>(
+                 qobject_cast<NavigationController *>(home->viewControllers().value(0))->topViewController());
+             generate->sizeInputView()->didTapSelectionRow();
+             settle();
+             StackScrollView *page = generate->contentScrollView();
+             page->setContentOffset(page->maximumContentOffset());
+             example->tryTapped();
+         }},
     };
 }

@@ -2,10 +2,13 @@
 
 #include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
+#include "Common/Extension/EditMenuTexts.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/PhotoPicker.h"
 #include "Platform/Services/PictureFiles.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controls/EditMenu.h"
+#include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Lists/StackScrollView.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/GenerateViewController.h"
@@ -13,8 +16,10 @@
 #include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -98,6 +103,26 @@ QList<ScreenshotScene> generateScenes()
              QImage(64, 64, QImage::Format_RGB32).save(pictures.filePath(u"Fox in the snow.png"_s));
              GenerateViewController *screen = showGenerate(window, u"The same fox as a paper cut-out"_s);
              PhotoPicker::shared().present(*screen, [](const std::optional<QImage> &) {});
+         }},
+        {u"generate-scrolled"_s,
+         [](Window &window) {
+             GenerateViewController *screen = showGenerate(window, u"A paper boat on a rainy street"_s);
+             openAtPageEnd(screen, screen->sizeInputView());
+             StackScrollView *page = screen->contentScrollView();
+             page->setContentOffset(QPointF(0, page->maximumContentOffset().y() / 3));
+         }},
+        {u"generate-edit-menu"_s,
+         [](Window &window) {
+             // The menu after a long press on a selected prompt, with text to paste.
+             EditMenu::setTitles(EditMenuTexts::localized());
+             QGuiApplication::clipboard()->setText(u"storm clouds"_s);
+             GenerateViewController *screen = showGenerate(window, u"A lighthouse on a basalt cliff"_s);
+             settle();
+             TextView *prompt = screen->promptInputView()->inputTextView();
+             prompt->setFocus(Qt::MouseFocusReason);
+             prompt->selectAll();
+             EditMenu::open(prompt,
+                            prompt->viewport()->mapToGlobal(QPoint(prompt->viewport()->width() / 2, 12)));
          }},
         {u"generate-presets-empty"_s, [](Window &window) { showPresets(window, {}); }},
         {u"generate-presets"_s,

@@ -32,7 +32,7 @@ ProfileActionTableViewCell::ProfileActionTableViewCell(QWidget *parent)
     auto *stack = new QHBoxLayout(m_stackView);
     stack->setContentsMargins(int(ProfileRowViews::sideInset), 0, int(ProfileRowViews::sideInset), 0);
     stack->setSpacing(int(LayoutConstants::spacing12));
-    stack->addWidget(m_leftIconImageView);
+    stack->addWidget(ProfileRowViews::makeIconColumn(m_leftIconImageView));
     // The text takes the room the secondary text leaves.
     stack->addWidget(m_primaryLabel, 1);
     stack->addWidget(m_secondaryLabel);

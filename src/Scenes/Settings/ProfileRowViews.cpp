@@ -23,6 +23,16 @@ ImageView *ProfileRowViews::makeIcon(int side)
     return icon;
 }
 
+QWidget *ProfileRowViews::makeIconColumn(ImageView *icon)
+{
+    auto *column = new QWidget;
+    column->setFixedWidth(iconColumnWidth);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(icon, 0, Qt::AlignCenter);
+    return column;
+}
+
 TruncatingLabel *ProfileRowViews::makeLabel(const QFont &font, const QColor &colour)
 {
     auto *label = new TruncatingLabel;

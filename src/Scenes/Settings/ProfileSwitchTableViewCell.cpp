@@ -47,7 +47,7 @@ ProfileSwitchTableViewCell::ProfileSwitchTableViewCell(QWidget *parent)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(int(ProfileRowViews::sideInset), 0, int(ProfileRowViews::sideInset), 0);
     layout->setSpacing(int(LayoutConstants::spacing12));
-    layout->addWidget(m_leftIconImageView);
+    layout->addWidget(ProfileRowViews::makeIconColumn(m_leftIconImageView));
     layout->addWidget(m_titleLabel, 1);
     layout->addWidget(m_switchView);
     ProfileRowViews::fill(this, row);

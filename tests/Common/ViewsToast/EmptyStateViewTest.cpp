@@ -96,3 +96,43 @@ TEST_F(EmptyStateViewTest, TheButtonRunsTheActionWithoutFeedback)
     EXPECT_TRUE(haptics->played.isEmpty());
     EXPECT_EQ(button->title(), QStringLiteral("Create"));
 }
+
+// The collection's illustration fills the whole view behind the message and the button:
+// its lines keep clear of both, on a phone and on a tablet, however many lines the
+// message takes.
+TEST_F(EmptyStateViewTest, TheCollectionIllustrationLeavesTheMessageAndTheButtonClear)
+{
+    const QString messages[] = {
+        QStringLiteral("Nothing here yet. Your creations will show up here."),
+        QStringLiteral("Noch nichts hier. Deine Werke erscheinen an dieser Stelle, sobald du das erste "
+                       "Bild erstellt hast."),
+    };
+    for (const int side : {393, 820}) {
+        for (const QString &message : messages) {
+            SCOPED_TRACE(side);
+            EmptyStateView view({QStringLiteral("myCollectionEmpty"), message, QStringLiteral("Create"), {}});
+            view.resize(side, side);
+            view.show();
+            const auto *icon = view.findChild<ImageView *>(QStringLiteral("emptyStateIcon"));
+            const auto *title = view.findChild<InsettedLabel *>(QStringLiteral("emptyStateTitle"));
+            const auto *button = view.findChild<Button *>(QStringLiteral("emptyStateButton"));
+            const QImage drawn = icon->image();
+            ASSERT_FALSE(drawn.isNull());
+            const qreal scale = drawn.devicePixelRatio();
+            const QRect text = title->contentsRect().translated(title->pos());
+            for (const QRect &kept : {text, button->geometry()}) {
+                const QRect inIcon(((kept.topLeft() - icon->pos()).toPointF() * scale).toPoint(),
+                                   (QSizeF(kept.size()) * scale).toSize());
+                int drawnPixels = 0;
+                for (int y = inIcon.top(); y <= inIcon.bottom(); ++y) {
+                    for (int x = inIcon.left(); x <= inIcon.right(); ++x) {
+                        drawnPixels += drawn.valid(x, y) && qAlpha(drawn.pixel(x, y)) > 0;
+                    }
+                }
+                EXPECT_EQ(drawnPixels, 0)
+                    << "lines behind " << qPrintable(message.left(20)) << " in " << kept.x() << ","
+                    << kept.y() << " " << kept.width() << "x" << kept.height();
+            }
+        }
+    }
+}

@@ -99,3 +99,27 @@ TEST_F(Sheet, TheBackdropLightensAsTheSheetIsDraggedDown)
     QApplication::sendEvent(container, &move);
     EXPECT_NEAR(layer->backdropAlphaNow(), PresentationLayer::backdropAlpha * 0.75, 0.02);
 }
+
+// A tablet's sheet is a card that leaves the screen behind in sight at both sides: the
+// backdrop darkens even a white control there until it recedes.
+TEST(TabletSheet, TheScreenBehindRecedesAtTheSheetsSides)
+{
+    Animator::shared().setInstant(true);
+    Window window(DeviceProfile::tablet());
+    auto *root = new ViewController;
+    window.setRootViewController(root);
+    root->view()->setAutoFillBackground(true);
+    root->view()->setPalette(QPalette(Qt::white));
+    window.show();
+    auto *sheet = new ViewController;
+    sheet->setModalPresentationStyle(PresentationStyle::sheet);
+    root->present(sheet, true);
+    auto *layer = window.findChild<PresentationLayer *>();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_GT(layer->container()->x(), 0) << "the sheet is narrower than the window";
+
+    const QImage shown = window.grab().toImage();
+    const QPoint besideTheSheet(layer->container()->x() / 2, window.height() / 2);
+    EXPECT_LE(qGray(shown.pixel(besideTheSheet * shown.devicePixelRatio())), 255 * 0.45);
+    Animator::shared().setInstant(false);
+}

@@ -30,6 +30,7 @@
 #include "Scenes/Generate/RandomPromptSamples.h"
 #include "Scenes/PromptBuilder/InputView/PromptSuggestionListInputView.h"
 #include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
+#include "Scenes/PromptBuilder/PresetPicker/PromptPresetSelectionItem.h"
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PromptBuilderViewController.h"
 #include "Scenes/Settings/ProfileViewController.h"
@@ -284,6 +285,57 @@ TEST_F(GenerateViewControllerTest, APickerOpenedAtThePagesEndScrollsIntoViewAbov
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_LE(scroll->contentOffset().y(), open.y());
     }
+}
+
+// However far down the page was left, a prompt handed over from elsewhere shows the
+// prompt box that took it, between the bar and the generate button.
+TEST_F(GenerateViewControllerTest, APromptHandedOverShowsThePromptBoxWhereverThePageWasLeft)
+{
+    const std::vector<std::pair<const char *, void (*)(GenerateViewController &)>> handovers{
+        {"example tried",
+         [](GenerateViewController &screen) {
+             TextToImageUserArtModel example;
+             example.request.textPrompts = {Prompt{u"a paper crane"_s, 1.0}};
+             screen.tryDiscoverItem(example);
+         }},
+        {"prompt built", [](GenerateViewController &screen) { screen.didApplyPrompt(u"soft light"_s); }},
+        {"preset picked",
+         [](GenerateViewController &screen) {
+             screen.didSelect(PromptPresetSelectionItem({QUuid::createUuid(), u"Mood"_s, {u"calm"_s}}));
+         }},
+    };
+    for (const auto &[name, handOver] : handovers) {
+        SCOPED_TRACE(name);
+        GenerateScreen page;
+        StackScrollView *scroll = page.screen->contentScrollView();
+        // Open pickers make the page long enough to leave the prompt box out of sight.
+        page.screen->sizeInputView()->didTapSelectionRow();
+        page.screen->imageInputView()->didTapSelectionRow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        ASSERT_LT(page.frameOf(page.prompt()).bottom(), page.frameOf(scroll).top());
+
+        handOver(*page.screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        const QRect shown = page.frameOf(page.prompt());
+        const QWidget *backdrop = page.screen->view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
+        EXPECT_GE(shown.top(), page.frameOf(scroll).top());
+        EXPECT_LE(shown.bottom(), page.frameOf(backdrop).top());
+        EXPECT_FALSE(page.prompt()->inputData().userInput.isEmpty());
+    }
+}
+
+// A prompt handed over while the box is in sight leaves the page where it is.
+TEST_F(GenerateViewControllerTest, APromptHandedOverToABoxInSightKeepsThePageStill)
+{
+    GenerateScreen page;
+    StackScrollView *scroll = page.screen->contentScrollView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPointF before = scroll->contentOffset();
+    page.screen->didApplyPrompt(u"soft light"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(scroll->contentOffset(), before);
 }
 
 // The scan button's sheet leads, through a picture and its crop, to the text read from

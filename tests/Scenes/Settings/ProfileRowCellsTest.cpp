@@ -112,6 +112,23 @@ TEST_F(ProfileRowCells, ActionRowLaysOutIconTextAndValueInsideItsSides)
     EXPECT_EQ(secondary.right() + 1, rowWidth - 24);
 }
 
+TEST_F(ProfileRowCells, SwitchRowTextStartsWhereTheActionRowsTextDoesUnderItsSmallerIcon)
+{
+    const auto action = shownCell<ProfileActionTableViewCell>(46);
+    action->configure(basic(u"Language"_s, u"English"_s, u"Chat"_s, EmphasisLevel::normal));
+    layOut(action.get());
+    const auto haptics = shownCell<ProfileSwitchTableViewCell>(46);
+    haptics->configure({[] {}, u"Haptic Feedback"_s, true, u"enableHaptics"_s});
+    layOut(haptics.get());
+
+    const QRect actionIcon = frameIn(action.get(), action->leftIconImageView());
+    const QRect switchIcon = frameIn(haptics.get(), haptics->leftIconImageView());
+    EXPECT_EQ(switchIcon.size(), QSize(20, 20));
+    EXPECT_EQ(switchIcon.center(), actionIcon.center()) << "both icons stand in one column";
+    EXPECT_EQ(frameIn(haptics.get(), haptics->titleLabel()).left(),
+              frameIn(action.get(), action->primaryLabel()).left());
+}
+
 TEST_F(ProfileRowCells, SwitchRunsTheLastFilledActionOnEachFlipWithoutTellingItThePosition)
 {
     AppSettings::shared().setEnableHaptics(true);

@@ -21,8 +21,10 @@ public:
     // go down to close the sheet.
     static constexpr double closingDragShare = 0.5;
     static constexpr double closingFlickSpeed = 1000.0;
-    // The backdrop's darkness behind an open sheet.
-    static constexpr double backdropAlpha = 0.4;
+    // The backdrop's darkness behind an open sheet: deep enough that the screen behind
+    // recedes, its brightest controls too, where a tablet's sheet leaves it in sight at
+    // both sides.
+    static constexpr double backdropAlpha = 0.6;
 
     PresentationLayer(Window *window, ViewController *presented, PresentationStyle style);
 

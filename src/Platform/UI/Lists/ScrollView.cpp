@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Window/Window.h"
+#include "ScrollEdgeFade.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@ constexpr double wheelNotch = 48.0;
 ScrollView::ScrollView(QWidget *parent)
     : QWidget(parent)
     , m_contentView(new QWidget(this))
+    , m_edgeFade(new ScrollEdgeFade(this))
 {
     m_contentView->setObjectName(QStringLiteral("contentView"));
 }
@@ -157,6 +159,9 @@ void ScrollView::applyOffset()
     const QSizeF surface(std::max<qreal>(m_contentSize.width(), width()),
                          std::max<qreal>(m_contentSize.height(), height()));
     m_contentView->setGeometry(pixelRect(QRectF(-contentOffset(), surface)));
+    // Content that has moved up under the page's top edge (below any safe area it runs
+    // under) fades there.
+    m_edgeFade->follow(Window::safeAreaInsets(this).top(), contentOffset().y() - minimumContentOffset().y());
     contentOffsetDidChange();
 }
 

@@ -9,9 +9,12 @@
 #include <QSizeF>
 #include <QWidget>
 
+class ScrollEdgeFade;
+
 // A scrolling area as the phone has it: content of a given size moves under the view,
 // with an inset of room around it. The offset never leaves the content (no bounce) and
-// no scroll indicators are drawn. A mouse drag scrolls and glides on when released; a
+// no scroll indicators are drawn. Content scrolled up past the view's top edge fades
+// out there (ScrollEdgeFade). A mouse drag scrolls and glides on when released; a
 // drag that this view cannot follow (a vertical one on a horizontal strip) goes to the
 // nearest scroll view around it that can. Programmatic scrolls animate through the
 // Animator. Mirrored, the view rests at the right end of wide content and keeps its
@@ -119,6 +122,7 @@ private:
     void endDrag(const QPointF &globalPosition, quint64 timestamp);
 
     QWidget *m_contentView;
+    ScrollEdgeFade *m_edgeFade;
     QSizeF m_contentSize;
     QMarginsF m_contentInset;
     bool m_insetsContentForSafeArea = false;

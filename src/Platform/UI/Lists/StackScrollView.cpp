@@ -21,6 +21,20 @@ void StackScrollView::revealAfterNextLayout(QWidget *view)
     m_revealed = view;
 }
 
+void StackScrollView::reveal(QWidget *view)
+{
+    if (!view) {
+        return;
+    }
+    scrollRectToVisible(frameInContent(view), false);
+    revealAfterNextLayout(view);
+}
+
+QRectF StackScrollView::frameInContent(const QWidget *view) const
+{
+    return QRectF(view->mapTo(contentView(), QPoint(0, 0)), view->size());
+}
+
 StackScrollView *StackScrollView::enclosing(const QWidget *view)
 {
     for (QWidget *around = view ? view->parentWidget() : nullptr; around; around = around->parentWidget()) {
@@ -49,6 +63,6 @@ void StackScrollView::fitContent()
     m_stackView->setGeometry(0, qRound(m_stackTop), stackWidth, stackHeight);
     setContentSize(QSizeF(stackWidth, m_stackTop + stackHeight));
     if (const QPointer<QWidget> view = std::exchange(m_revealed, nullptr); view && !isDragging()) {
-        scrollRectToVisible(QRectF(view->mapTo(contentView(), QPoint(0, 0)), view->size()), false);
+        scrollRectToVisible(frameInContent(view), false);
     }
 }

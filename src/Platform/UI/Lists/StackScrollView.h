@@ -21,6 +21,9 @@ public:
     // grows asks for it at each step, and the page follows it as it opens. A press on the
     // page drops the request.
     void revealAfterNextLayout(QWidget *view);
+    // Scrolls at once, as little as needed, to show all of `view`, and follows it through
+    // the next layout should it change size (as an input that text was just given).
+    void reveal(QWidget *view);
     // The page that `view` lies on, if any.
     static StackScrollView *enclosing(const QWidget *view);
 
@@ -34,6 +37,7 @@ protected:
 
 private:
     void fitContent();
+    QRectF frameInContent(const QWidget *view) const;
 
     StackView *m_stackView;
     qreal m_stackTop;

@@ -231,3 +231,52 @@ TEST_F(ScrollViewFixture, ScrollsJustEnoughToShowARect)
         EXPECT_EQ(view.contentOffset(), QPointF(0, c.offset));
     }
 }
+
+// Content that scrolls up past the top edge fades out there into the colour behind the
+// page, as under the phone's bars; at rest, and on a strip that only scrolls sideways,
+// nothing covers the content's top.
+TEST_F(ScrollViewFixture, ContentScrolledUpPastTheTopEdgeFadesIntoThePagesBackground)
+{
+    const QColor page(20, 20, 24);
+    QWidget screen;
+    screen.resize(300, 400);
+    screen.setAutoFillBackground(true);
+    screen.setPalette(QPalette(page));
+    ScrollView view(&screen);
+    view.setGeometry(0, 50, 300, 350);
+    view.setContentSize(QSizeF(300, 2000));
+    auto *content = new QWidget(view.contentView());
+    content->setGeometry(0, 0, 300, 2000);
+    content->setAutoFillBackground(true);
+    content->setPalette(QPalette(Qt::white));
+    screen.show();
+
+    // The brightness of the content's row just under the page's top edge.
+    const auto underTheEdge = [&view] {
+        const QImage shown = view.grab(QRect(0, 0, view.width(), 2)).toImage();
+        return qGray(shown.pixel(view.width() / 2, 0));
+    };
+    EXPECT_EQ(underTheEdge(), 255) << "at rest";
+
+    const struct
+    {
+        qreal scrolled;
+        int atMost;
+        int atLeast;
+    } cases[] = {
+        {6.0, 230, 150},
+        {200.0, qGray(page.rgb()) + 8, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.scrolled);
+        view.setContentOffset(QPointF(0, c.scrolled));
+        EXPECT_LE(underTheEdge(), c.atMost);
+        EXPECT_GE(underTheEdge(), c.atLeast);
+    }
+    // Further down the content shows as it is.
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(qGray(shown.pixel(150, 100)), 255);
+
+    view.setContentOffset(QPointF(0, 0));
+    EXPECT_EQ(underTheEdge(), 255) << "back at rest";
+}
