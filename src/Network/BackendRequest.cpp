@@ -1,8 +1,8 @@
 #include "BackendRequest.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/AppLanguage.h"
-#include "Analytics/Localization.h"
+#include "Localization/AppLanguage.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/KeychainHelper.h"
 

@@ -1,4 +1,4 @@
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 #include "Network/BackendClient.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"

@@ -4,7 +4,7 @@
 // analytics client.
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/StringTables.h"
+#include "Localization/StringTables.h"
 #include "Persistence/KeychainHelper.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Defaults.h"
