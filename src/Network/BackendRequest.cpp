@@ -4,7 +4,7 @@
 #include "Localization/AppLanguage.h"
 #include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
-#include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/KeychainHelper.h"
 
 #include <QSysInfo>
 

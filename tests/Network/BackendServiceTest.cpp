@@ -3,7 +3,7 @@
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
-#include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/KeychainHelper.h"
 #include "PrintTo.h"
 #include "ScriptedServer.h"
 #include "fakes/InMemoryKeychain.h"

@@ -5,10 +5,10 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Localization/StringTables.h"
-#include "Persistence/KeychainHelper.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/Haptics.h"
+#include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "fakes/InMemoryKeychain.h"
 #include "fakes/RecordingAnalyticsClient.h"
