@@ -16,10 +16,10 @@
 #include "Network/BackendRequest.h"
 #include "Network/ImageToImageService.h"
 #include "Persistence/GlobalVarManager.h"
-#include "Persistence/KeychainHelper.h"
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/StrictBase64.h"
 #include "Records/ImageToImageRequest.h"
 

@@ -1,6 +1,6 @@
 #include "RemoteAnalyticsService.h"
 
-#include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/KeychainHelper.h"
 
 #include <QJsonArray>
 #include <QThreadPool>

@@ -1,9 +1,9 @@
 #include "AppDelegate.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/AppLanguage.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/EditMenuTexts.h"
+#include "Localization/AppLanguage.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"

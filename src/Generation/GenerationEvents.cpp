@@ -1,7 +1,7 @@
 #include "GenerationEvents.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 #include "Platform/Foundation/UserPerceivedText.h"
 
 using namespace Qt::StringLiterals;

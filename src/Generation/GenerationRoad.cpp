@@ -1,8 +1,8 @@
 #include "GenerationRoad.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "GenerationEvents.h"
+#include "Localization/Localization.h"
 #include "Persistence/DailyRequestLimit.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/RunOnWorker.h"

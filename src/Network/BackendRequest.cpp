@@ -1,10 +1,10 @@
 #include "BackendRequest.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/AppLanguage.h"
-#include "Analytics/Localization.h"
+#include "Localization/AppLanguage.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
-#include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/KeychainHelper.h"
 
 #include <QSysInfo>
 

@@ -1,6 +1,6 @@
 #include "Style.h"
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "Analytics/RemoteAnalyticsService.h"
 
-#include "Persistence/KeychainHelper.h"
+#include "Platform/Foundation/KeychainHelper.h"
 #include "PrintTo.h"
 #include "fakes/InMemoryKeychain.h"
 #include "fakes/RecordingAnalyticsClient.h"

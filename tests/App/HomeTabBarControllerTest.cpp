@@ -1,7 +1,7 @@
 #include "App/HomeTabBarController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Window/Window.h"

@@ -1,7 +1,7 @@
-#include "Analytics/Localization.h"
 #include "FileSizeLimit.h"
 #include "Generation/GenerationRequests.h"
 #include "Generation/GenerationRoad.h"
+#include "Localization/Localization.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "OtherUser.h"

@@ -4,11 +4,11 @@
 // analytics client.
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/StringTables.h"
-#include "Persistence/KeychainHelper.h"
+#include "Localization/StringTables.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/Haptics.h"
+#include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "fakes/InMemoryKeychain.h"
 #include "fakes/RecordingAnalyticsClient.h"

@@ -1,6 +1,6 @@
 #include "ControlDemoScenes.h"
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controls/DoneBar.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/Slider.h"

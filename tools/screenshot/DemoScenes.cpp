@@ -1,10 +1,10 @@
 #include "DemoScenes.h"
 
-#include "Analytics/Localization.h"
 #include "App/HomeTabBarController.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"

@@ -1,7 +1,7 @@
 #include "EffectDemoScenes.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Effects/BlurView.h"
 #include "Platform/UI/Effects/DimmingView.h"

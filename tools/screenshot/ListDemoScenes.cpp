@@ -1,8 +1,8 @@
 #include "ListDemoScenes.h"
 
-#include "Analytics/AppLanguage.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Localization/AppLanguage.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/CollectionView.h"

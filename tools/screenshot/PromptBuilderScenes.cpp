@@ -1,9 +1,9 @@
 #include "PromptBuilderScenes.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "GenerateScenes.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/ImageView.h"

@@ -1,6 +1,5 @@
 #include "SpareComponentScenes.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Views/BackgroundedImageView.h"
@@ -12,6 +11,7 @@
 #include "Common/Views/Stepper/CountStepperView.h"
 #include "Common/Views/Stepper/TimeStepperView.h"
 #include "Common/Views/TitledSwitchView.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controls/DoneBar.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Controls/Switch.h"

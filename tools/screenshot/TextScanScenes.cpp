@@ -1,7 +1,7 @@
 #include "TextScanScenes.h"
 
-#include "Analytics/Localization.h"
 #include "GenerateScenes.h"
+#include "Localization/Localization.h"
 #include "Platform/Services/CameraAccess.h"
 #include "Platform/Services/CameraCaptureViewController.h"
 #include "Platform/Services/CameraPicker.h"

@@ -1,6 +1,5 @@
 #include "ToastScenes.h"
 
-#include "Analytics/Localization.h"
 #include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
 #include "Common/Base/BaseNavigationController.h"
@@ -12,6 +11,7 @@
 #include "Common/Views/ProgressOverlayView.h"
 #include "Common/Views/PromptCopyTextInfo.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/ImageView.h"

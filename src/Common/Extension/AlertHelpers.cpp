@@ -1,6 +1,6 @@
 #include "AlertHelpers.h"
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controllers/AlertController.h"
 
 const QString &AlertHelpers::warningTitle()

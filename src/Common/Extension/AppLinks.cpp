@@ -1,6 +1,6 @@
 #include "AppLinks.h"
 
-#include "Analytics/AppLanguage.h"
+#include "Localization/AppLanguage.h"
 
 #include <QFile>
 #include <QJsonArray>

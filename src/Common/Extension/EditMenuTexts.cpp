@@ -1,6 +1,6 @@
 #include "EditMenuTexts.h"
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 
 using namespace Qt::StringLiterals;
 

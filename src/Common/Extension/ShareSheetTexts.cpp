@@ -1,7 +1,7 @@
 #include "ShareSheetTexts.h"
 
 #include "AlertHelpers.h"
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 
 using namespace Qt::StringLiterals;
 

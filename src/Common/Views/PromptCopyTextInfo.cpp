@@ -1,7 +1,7 @@
 #include "PromptCopyTextInfo.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Localization/Localization.h"
 
 PromptCopyTextInfo::PromptCopyTextInfo()
     : InfoViewModelProtocol(false)

@@ -1,7 +1,7 @@
 #include "SaveSuccessTextInfo.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
+#include "Localization/Localization.h"
 
 SaveSuccessTextInfo::SaveSuccessTextInfo()
     : InfoViewModelProtocol(false)

@@ -1,7 +1,7 @@
 #include "TextBarItem.h"
 
-#include "Analytics/Localization.h"
 #include "BarButtons.h"
+#include "Localization/Localization.h"
 
 TextBarItem::TextBarItem(Case which, QString title, std::function<void()> action)
     : m_case(which)

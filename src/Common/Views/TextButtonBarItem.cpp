@@ -1,10 +1,10 @@
 #include "TextButtonBarItem.h"
 
-#include "Analytics/Localization.h"
 #include "BarButtons.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Extension/LayoutConstants.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controls/Button.h"
 
 TextButtonBarItem::TextButtonBarItem(std::function<void()> action)

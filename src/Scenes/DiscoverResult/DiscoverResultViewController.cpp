@@ -1,10 +1,10 @@
 #include "DiscoverResultViewController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/ScreenToast.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/PromptCopyTextInfo.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Images/AssetImageLoader.h"
 #include "Scenes/GenerationResult/ArtPageBuilder.h"

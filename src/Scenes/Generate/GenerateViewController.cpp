@@ -1,7 +1,6 @@
 #include "GenerateViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
@@ -15,6 +14,7 @@
 #include "InputViews/Views/ExpandableCategoryInputView.h"
 #include "InputViews/Views/ExpandableImagePickerView.h"
 #include "InputViews/Views/TextInputView.h"
+#include "Localization/Localization.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"

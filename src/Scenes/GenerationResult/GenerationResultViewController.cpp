@@ -1,7 +1,6 @@
 #include "GenerationResultViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "ArtPageBuilder.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/ScreenShareSheet.h"
@@ -11,6 +10,7 @@
 #include "Common/Views/ProgressOverlayView.h"
 #include "Common/Views/PromptCopyTextInfo.h"
 #include "Common/Views/TextBarItem.h"
+#include "Localization/Localization.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"

@@ -1,10 +1,10 @@
 #include "GenerationResultViewModel.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
 #include "Generation/GenerationEvents.h"
 #include "ImageSaver.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/PictureReader.h"
 #include "Platform/Foundation/RunOnWorker.h"

@@ -1,8 +1,8 @@
 #include "ChatInputView.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
+#include "Localization/Localization.h"
 #include "Platform/Foundation/UserPerceivedText.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Animation/ViewAnimation.h"

@@ -1,7 +1,6 @@
 #include "MyCollectionViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/MoreSheet.h"
 #include "Common/Extension/ScreenShareSheet.h"
@@ -10,6 +9,7 @@
 #include "Common/Views/InfoView.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
 #include "Common/Views/TitleTextBarItem.h"
+#include "Localization/Localization.h"
 #include "MyCollectionViewCell.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/NotificationCenter.h"

@@ -1,7 +1,6 @@
 #include "PromptBuilderViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
@@ -11,6 +10,7 @@
 #include "Common/Views/SeparatorView.h"
 #include "InputView/PromptSuggestionListInputView.h"
 #include "InputView/TextInput/PromptSuggestionListTextInputView.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"

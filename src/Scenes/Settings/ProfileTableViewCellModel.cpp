@@ -1,6 +1,6 @@
 #include "ProfileTableViewCellModel.h"
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 
 ProfileTableViewCellModel ProfileTableViewCellModel::basic(ProfileTableViewCellAction::Case action,
                                                            const QString &primaryTextKey,

@@ -4,7 +4,7 @@
 // rows look their texts up when they are made, so a table built once keeps the texts of
 // its moment; the others take the row they are given.
 
-#include "Analytics/AppLanguage.h"
+#include "Localization/AppLanguage.h"
 #include "ProfileTableViewCellModel.h"
 
 // Opens the app's page in the system settings, where its language is chosen; shows the

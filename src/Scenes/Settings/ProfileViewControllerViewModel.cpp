@@ -1,8 +1,8 @@
 #include "ProfileViewControllerViewModel.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppLinks.h"
 #include "Common/Extension/Bundle.h"
+#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Platform/Foundation/Haptics.h"
 #include "ProfileTableViewCellModelRecords.h"

@@ -1,6 +1,6 @@
 #include "Common/Extension/AppLinks.h"
 
-#include "Analytics/AppLanguage.h"
+#include "Localization/AppLanguage.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "PrintTo.h"

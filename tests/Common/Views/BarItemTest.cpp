@@ -1,10 +1,10 @@
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Views/ImageBarItem.h"
 #include "Common/Views/TextBarItem.h"
 #include "Common/Views/TextButtonBarItem.h"
 #include "Common/Views/TitleTextBarItem.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controls/Button.h"
 #include "PrintTo.h"
 

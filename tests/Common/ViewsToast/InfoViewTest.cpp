@@ -1,12 +1,12 @@
 #include "Common/Views/InfoView.h"
 
-#include "Analytics/Localization.h"
 #include "ClosingDelegate.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/PromptCopyTextInfo.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
 #include "CustomInfo.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Controls/Button.h"

@@ -1,10 +1,10 @@
 #include "Scenes/Discover/DiscoverViewController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/ToastLayer.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Platform/Foundation/Haptics.h"
 #include "Platform/UI/Controls/Button.h"

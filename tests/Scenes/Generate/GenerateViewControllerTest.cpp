@@ -1,11 +1,11 @@
 #include "Scenes/Generate/GenerateViewController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/EmptyStateView.h"
 #include "Common/Views/PopupViewController.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/CameraAccess.h"
 #include "Platform/Services/CameraPicker.h"

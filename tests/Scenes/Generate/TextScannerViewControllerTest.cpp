@@ -1,9 +1,9 @@
 #include "Scenes/Generate/TextScanner/TextScannerViewController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Platform/Services/CameraAccess.h"
 #include "Platform/Services/CameraPicker.h"
 #include "Platform/Services/PhotoPicker.h"

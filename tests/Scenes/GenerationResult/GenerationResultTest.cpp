@@ -1,4 +1,3 @@
-#include "Analytics/Localization.h"
 #include "ArtInfoRowTexts.h"
 #include "Common/Base/BaseViewController.h"
 #include "Common/Extension/AppColors.h"
@@ -6,6 +5,7 @@
 #include "Common/Views/InfoView.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Analytics/Localization.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/EmptyStateView.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Services/PhotoLibrary.h"

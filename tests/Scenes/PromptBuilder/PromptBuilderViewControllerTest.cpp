@@ -1,11 +1,11 @@
 #include "Scenes/PromptBuilder/PromptBuilderViewController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "FileSizeLimit.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/PreferredLanguages.h"

@@ -1,10 +1,10 @@
 #include "Scenes/Settings/ProfileViewController.h"
 
-#include "Analytics/AppLanguage.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppLinks.h"
 #include "InstantAnimations.h"
+#include "Localization/AppLanguage.h"
+#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Platform/Foundation/Haptics.h"
 #include "Platform/Foundation/PreferredLanguages.h"

@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <optional>
 
+class QBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+
 // An alert (a card in the middle) or an action sheet (a list of actions at the
 // bottom) over a dimmed window. Each action closes it and then runs its handler;
 // nothing waits for the answer. Tests can answer the next alert in advance.
@@ -106,6 +110,15 @@ protected:
     void viewDidAppear(bool animated) override;
 
 private:
+    // The first cancel action, if there is one.
+    const Action *cancelAction() const;
+    std::function<void()> popoverTappedOutside();
+    void addTexts(QWidget *card, QVBoxLayout *column);
+    // None unless the cancel action stands apart.
+    QWidget *makeCancelCard(QWidget *backdrop);
+    QBoxLayout *makeCardActions(QWidget *card, bool belowText);
+    QPushButton *makeActionButton(const Action &action, QWidget *parent, bool separatorAbove);
+
     QString m_alertTitle;
     QString m_message;
     Style m_style;

@@ -35,6 +35,11 @@ void CollectionView::setDataSource(CollectionViewDataSource *dataSource)
     reloadData();
 }
 
+void CollectionView::setDelegate(CollectionViewDelegate *delegate)
+{
+    m_delegate = delegate;
+}
+
 QRectF CollectionView::frameForItem(const IndexPath &indexPath) const
 {
     return m_layout->frameForItem(indexPath);

@@ -2,6 +2,7 @@
 
 #include "CellScrollView.h"
 #include "CollectionViewLayout.h"
+#include "Platform/Foundation/WeakDelegate.h"
 
 #include <QMarginsF>
 #include <optional>
@@ -10,7 +11,7 @@ class CollectionViewDataSource;
 class CollectionViewDelegate;
 
 // A scrolling collection of cells placed by a layout. The data source and the delegate
-// are not owned and must outlive the view (the screen that owns the view usually is both).
+// are held weakly (the screen that owns the view usually is both).
 class CollectionView : public CellScrollView
 {
     Q_OBJECT
@@ -23,11 +24,11 @@ public:
     // The view owns the new layout; the old one is deleted.
     void setCollectionViewLayout(CollectionViewLayout *layout);
 
-    CollectionViewDataSource *dataSource() const { return m_dataSource; }
+    CollectionViewDataSource *dataSource() const { return m_dataSource.get(); }
     // Reloads from the new source.
     void setDataSource(CollectionViewDataSource *dataSource);
-    CollectionViewDelegate *delegate() const { return m_delegate; }
-    void setDelegate(CollectionViewDelegate *delegate) { m_delegate = delegate; }
+    CollectionViewDelegate *delegate() const { return m_delegate.get(); }
+    void setDelegate(CollectionViewDelegate *delegate);
 
     QRectF frameForItem(const IndexPath &indexPath) const override;
 
@@ -55,6 +56,6 @@ protected:
 
 private:
     CollectionViewLayout *m_layout = nullptr;
-    CollectionViewDataSource *m_dataSource = nullptr;
-    CollectionViewDelegate *m_delegate = nullptr;
+    WeakDelegate<CollectionViewDataSource> m_dataSource;
+    WeakDelegate<CollectionViewDelegate> m_delegate;
 };

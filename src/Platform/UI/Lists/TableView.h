@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellScrollView.h"
+#include "Platform/Foundation/WeakDelegate.h"
 
 #include <QHash>
 #include <QPointer>
@@ -13,8 +14,7 @@ class TableViewDelegate;
 // header view above everything and a footer view below. Rows are as high as the delegate
 // or rowHeight() say, or, with automaticDimension, as their cells want for the table's
 // width: such a row counts as estimatedRowHeight() until its cell first shows. No
-// separators are drawn. The data source and the delegate are not owned and must outlive
-// the view.
+// separators are drawn. The data source and the delegate are held weakly.
 class TableView : public CellScrollView
 {
     Q_OBJECT
@@ -24,10 +24,10 @@ public:
 
     explicit TableView(QWidget *parent = nullptr);
 
-    TableViewDataSource *dataSource() const { return m_dataSource; }
+    TableViewDataSource *dataSource() const { return m_dataSource.get(); }
     // Reloads from the new source.
     void setDataSource(TableViewDataSource *dataSource);
-    TableViewDelegate *delegate() const { return m_delegate; }
+    TableViewDelegate *delegate() const { return m_delegate.get(); }
     // Reloads, since the delegate shapes the sections.
     void setDelegate(TableViewDelegate *delegate);
 
@@ -86,8 +86,8 @@ private:
     void replaceView(QPointer<QWidget> &slot, QWidget *view);
     void forgetSectionViews();
 
-    TableViewDataSource *m_dataSource = nullptr;
-    TableViewDelegate *m_delegate = nullptr;
+    WeakDelegate<TableViewDataSource> m_dataSource;
+    WeakDelegate<TableViewDelegate> m_delegate;
     qreal m_rowHeight = 44.0;
     qreal m_estimatedRowHeight = 44.0;
     qreal m_sectionHeaderHeight = 0.0;

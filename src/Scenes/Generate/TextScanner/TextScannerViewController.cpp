@@ -1,10 +1,10 @@
 #include "TextScannerViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/AppLanguage.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Views/ProgressOverlayView.h"
+#include "Localization/AppLanguage.h"
+#include "Localization/Localization.h"
 #include "Platform/Foundation/ImageFitting.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/CameraAccess.h"

@@ -1,11 +1,11 @@
 #include "ArtInfoRowsBuilder.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/SeparatorView.h"
 #include "DefaultInfoView.h"
 #include "InitImageInfoView.h"
 #include "InlineInfoView.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Records/Style.h"
 

@@ -1,11 +1,11 @@
 #include "OnboardingLoadingViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Extension/StaggeredAnimation.h"
+#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Animation/ViewAnimation.h"

@@ -1,9 +1,9 @@
 #include "TutorialViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/ScreenButton.h"
 #include "Common/Extension/StaggeredAnimation.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/PageControl.h"

@@ -1,6 +1,6 @@
 #include "TutorialViewControllerViewModel.h"
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 
 TutorialViewControllerViewModel::TutorialViewControllerViewModel()
 {

@@ -1,10 +1,10 @@
 #include "StringListSelectionViewController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Base/NavigationBarAppearance.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
 #include "Common/Views/EmptyStateView.h"
+#include "Localization/Localization.h"
 #include "Platform/UI/Controllers/NavigationBar.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/InsettedLabel.h"

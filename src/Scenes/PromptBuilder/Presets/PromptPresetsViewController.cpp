@@ -1,12 +1,12 @@
 #include "PromptPresetsViewController.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "Common/Extension/AlertHelpers.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/MoreSheet.h"
 #include "Common/Views/EmptyStateView.h"
 #include "Common/Views/ImageBarItem.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"

@@ -1,6 +1,6 @@
 #include "PromptSuggestionCategory.h"
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 #include "PromptSuggestionListProtocol.h"
 
 #include <initializer_list>

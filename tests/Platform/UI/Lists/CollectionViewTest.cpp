@@ -42,6 +42,13 @@ public:
     QList<IndexPath> taps;
 };
 
+// Items that a screen keeps, as a QObject: the view holds them weakly.
+class ScreenItems : public QObject, public Items
+{
+public:
+    using Items::Items;
+};
+
 // Named like the cell class OtherTwinCell.cpp registers.
 class TwinCell : public CollectionViewCell
 {
@@ -231,6 +238,23 @@ TEST_F(CollectionViewFixture, SelectionInCodeTellsNoDelegateButATapDoes)
     QTest::mouseClick(tapped, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     drag(view.get(), {300, 80}, {-100, 0}, 300);
     EXPECT_EQ(items.taps, (QList<IndexPath>{{0, 3}, {0, 3}}));
+}
+
+TEST_F(CollectionViewFixture, ForgetsADataSourceAndDelegateThatAreGone)
+{
+    auto items = std::make_unique<ScreenItems>(20);
+    const auto view = makeView(strip(), *items, {393, 168});
+    ReusableCell *shown = view->cellForItem({0, 1});
+    ASSERT_NE(shown, nullptr);
+
+    items.reset();
+    EXPECT_EQ(view->dataSource(), nullptr);
+    EXPECT_EQ(view->delegate(), nullptr);
+    // A tap on a cell still in view tells no one; a reload finds no items.
+    QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    view->reloadData();
+    EXPECT_TRUE(view->indexPathsForVisibleItems().isEmpty());
+    EXPECT_EQ(view->cellForItem({0, 1}), nullptr);
 }
 
 TEST_F(CollectionViewFixture, AReusedCellTakesTheSelectionStateOfItsNewItem)

@@ -51,6 +51,10 @@ public:
     QList<IndexPath> taps;
 };
 
+// The settings as a screen keeps them, a QObject: the table holds them weakly.
+class ScreenSettings : public QObject, public Settings
+{};
+
 // Rows as high as their content, which is the same for every row.
 class TallRows : public TableViewDataSource
 {
@@ -107,6 +111,30 @@ TEST_F(TableViewFixture, PlacesSectionHeadersRowsFootersAndTheTableFooter)
 
     EXPECT_EQ(footer->geometry(), QRect(0, 464, 393, 131));
     EXPECT_EQ(table.contentSize(), QSizeF(393, 595));
+}
+
+TEST_F(TableViewFixture, ForgetsADataSourceAndDelegateThatAreGone)
+{
+    auto settings = std::make_unique<ScreenSettings>();
+    TableView table;
+    table.registerCell<SizedRowCell>();
+    table.setDataSource(settings.get());
+    table.setDelegate(settings.get());
+    table.resize(393, 852);
+    table.show();
+    ReusableCell *row = table.cellForItem({0, 1});
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(table.headerView(1), nullptr);
+
+    settings.reset();
+    EXPECT_EQ(table.dataSource(), nullptr);
+    EXPECT_EQ(table.delegate(), nullptr);
+    // A tap on a row still in view tells no one; a reload finds no sections.
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(100, 20));
+    table.reloadData();
+    EXPECT_TRUE(table.indexPathsForVisibleItems().isEmpty());
+    EXPECT_EQ(table.headerView(1), nullptr);
+    EXPECT_EQ(table.contentSize().height(), 0);
 }
 
 TEST_F(TableViewFixture, SelfSizingRowsCountAsEstimatedUntilTheyShow)

@@ -1,11 +1,11 @@
 #include "Scenes/PromptBuilder/Presets/PromptPresetsViewController.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Common/Views/EmptyStateView.h"
 #include "FileSizeLimit.h"
 #include "InstantAnimations.h"
+#include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"

@@ -1,4 +1,4 @@
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 #include "PrintTo.h"
 #include "Scenes/PromptBuilder/Suggestions/PromptSuggestionCategory.h"
 #include "Scenes/PromptBuilder/Suggestions/PromptUIStyle.h"

@@ -1,4 +1,4 @@
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "PrintTo.h"

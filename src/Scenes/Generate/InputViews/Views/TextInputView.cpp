@@ -1,8 +1,8 @@
 #include "TextInputView.h"
 
-#include "Analytics/Localization.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
+#include "Localization/Localization.h"
 #include "Persistence/HapticGate.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/DoneBar.h"

@@ -1,10 +1,10 @@
 #include "PromptSuggestionListTextInputView.h"
 
 #include "Analytics/AnalyticsManager.h"
-#include "Analytics/Localization.h"
 #include "ChipCollectionViewCell.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppFonts.h"
+#include "Localization/Localization.h"
 #include "Platform/Foundation/UserPerceivedText.h"
 #include "Platform/UI/Controls/BoxView.h"
 #include "Platform/UI/Controls/Button.h"

@@ -1,6 +1,6 @@
 #include "KeychainHelper.h"
 
-#include "Platform/Foundation/SystemKeychain.h"
+#include "SystemKeychain.h"
 
 KeychainHelper::KeychainHelper()
     : m_keychain([] { return std::make_unique<SystemKeychain>(service); })

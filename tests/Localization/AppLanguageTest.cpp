@@ -1,4 +1,4 @@
-#include "Analytics/AppLanguage.h"
+#include "Localization/AppLanguage.h"
 
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "PrintTo.h"

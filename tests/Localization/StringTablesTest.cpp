@@ -1,6 +1,6 @@
-#include "Analytics/StringTables.h"
+#include "Localization/StringTables.h"
 
-#include "Analytics/AppLanguage.h"
+#include "Localization/AppLanguage.h"
 #include "PrintTo.h"
 #include "Records/Size.h"
 #include "Records/Style.h"

@@ -1,7 +1,7 @@
-#include "Analytics/Localization.h"
+#include "Localization/Localization.h"
 
-#include "Analytics/AppLanguage.h"
-#include "Analytics/StringTables.h"
+#include "Localization/AppLanguage.h"
+#include "Localization/StringTables.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "PrintTo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Foundation/Keychain.h"
-#include "Platform/Foundation/SharedInstance.h"
+#include "Keychain.h"
+#include "SharedInstance.h"
 
 #include <QString>
 
