@@ -121,7 +121,7 @@ void FileDefaults::migrateFormerFile()
     in >> values;
     if (former.readFailed || in.status() != QDataStream::Ok || !in.atEnd()) {
         qCWarning(defaultsLog) << "the former defaults file cannot be read; it is kept aside";
-        enqueue([this] { return DurableFile::moveAside(m_formerFile, unreadableReason).has_value(); });
+        enqueue([this] { return bool(DurableFile::moveAside(m_formerFile, unreadableReason)); });
         return;
     }
     QStringList migrated;
@@ -146,7 +146,7 @@ void FileDefaults::migrateFormerFile()
                 return false;
             }
         }
-        return DurableFile::moveAside(m_formerFile, QStringLiteral("migrated")).has_value();
+        return bool(DurableFile::moveAside(m_formerFile, QStringLiteral("migrated")));
     });
 }
 
@@ -327,11 +327,11 @@ QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *
 bool FileDefaults::moveAsideUnreadableFile(const QString &key)
 {
     const QString path = fileOf(key);
-    const std::optional<QString> aside = DurableFile::moveAside(path, unreadableReason);
+    const DurableFile::Outcome aside = DurableFile::moveAside(path, unreadableReason);
     if (!aside) {
-        qCWarning(defaultsLog) << "cannot keep the unreadable file" << path << "aside";
+        qCWarning(defaultsLog).noquote() << "cannot keep the unreadable file aside -" << aside.problem();
     }
-    return aside.has_value();
+    return bool(aside);
 }
 
 bool FileDefaults::writeFile(const QString &key, const QVariant &value)
@@ -340,12 +340,12 @@ bool FileDefaults::writeFile(const QString &key, const QVariant &value)
         qCWarning(defaultsLog) << "cannot make the defaults folder" << m_folder;
         return false;
     }
-    const std::optional<QString> problem = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
-                                                           : DurableFile::remove(fileOf(key));
-    if (problem) {
-        qCWarning(defaultsLog).noquote() << "cannot store" << key << "-" << *problem;
+    const DurableFile::Outcome stored = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
+                                                        : DurableFile::remove(fileOf(key));
+    if (!stored) {
+        qCWarning(defaultsLog).noquote() << "cannot store" << key << "-" << stored.problem();
     }
-    return !problem;
+    return bool(stored);
 }
 
 bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &value)
