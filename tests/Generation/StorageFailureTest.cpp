@@ -296,3 +296,22 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
         }
     }
 }
+
+// A reply picture far larger than any canvas the app asks for is no answer to its request:
+// the generic message, nothing stored, nothing counted.
+TEST_F(StorageFailure, AReplyPictureLargerThanAnyCanvasIsNeitherStoredNorCounted)
+{
+    GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+    server.answer(200, replyWith(TestPictures::pngDeclaring(30000, 30000)));
+
+    const Outcome outcome = press<TextToImageUserArtModel>(
+        GenerationRequests::text(u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+    QThreadPool::globalInstance()->waitForDone();
+    Defaults::standard().synchronize();
+
+    EXPECT_FALSE(outcome.shownResult);
+    EXPECT_EQ(outcome.message, localizedString(u"request.error.somethingWentWrong"_s));
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
+    EXPECT_EQ(storedArtworks(), 0);
+    EXPECT_EQ(filesIn(FileManager::resultsDirectory()), QStringList());
+}
