@@ -9,6 +9,12 @@ if(VESK_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(vesk_build_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VESK_BUILD_FUZZ)
+    # The fuzzer follows the code it reaches; the sanitizers make a fault a finding.
+    target_compile_options(vesk_build_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vesk_build_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # vesk_use_build_options(<target>...): applies the shared settings.
 function(vesk_use_build_options)

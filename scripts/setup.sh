@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ clang ninja-build pkg-config
+  # libFuzzer, for the fuzz target the Clang build makes.
+  libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-multimedia-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6 qt6-qpa-plugins
   qtkeychain-qt6-dev librlottie-dev libtesseract-dev tesseract-ocr-eng

@@ -67,10 +67,11 @@ public:
         json.endArray();
     }
 
-    // Record by record, from the stored JSON text: a record that does not read is left out
-    // of the set and handed back in `unreadable` exactly as it was stored, and so is a later
-    // record with an identifier that an earlier one has (the first stays). Nothing when the
-    // text is not an array. A large set is read in parallel, a part on each core.
+    // Record by record, from the stored JSON text: a record that does not read, whatever
+    // its damage, is left out of the set and handed back in `unreadable` exactly as it was
+    // stored (JsonForm::arrayElements), and so is a later record with an identifier that an
+    // earlier one has (the first stays). Nothing when the text is no array at all. A large
+    // set is read in parallel, a part on each core.
     static std::optional<ArtModelSet> fromJsonKeepingUnreadable(const QByteArray &text,
                                                                 QList<QByteArray> &unreadable)
     {

@@ -37,8 +37,8 @@ QString searchableText(const QVariant &value)
     return QString::fromUtf8(QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson());
 }
 
-// Every picture name that any stored value holds, in upper case; nothing when something
-// stored could not be read.
+// Every picture name that any stored value holds, in upper case; nothing while something
+// stored could not be read, now or at an earlier start.
 std::optional<QSet<QString>> namedPictures()
 {
     const std::optional<QList<QVariant>> stored = Defaults::standard().everythingStored();
@@ -66,7 +66,8 @@ QStringList OrphanPictures::sweep()
 {
     const std::optional<QSet<QString>> named = namedPictures();
     if (!named) {
-        qCWarning(orphanLog) << "not looking for orphan pictures: something stored could not be read";
+        qCWarning(orphanLog) << "not looking for orphan pictures: something stored could not be read, now or "
+                                "at an earlier start";
         return {};
     }
     const QDateTime now = QDateTime::currentDateTime();

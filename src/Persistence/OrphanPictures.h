@@ -11,10 +11,11 @@ namespace OrphanPictures {
 inline constexpr qint64 minimumAgeSeconds = 60;
 
 // Removes from Results/ and Inputs/ the files named as the app names its pictures
-// ("<UUID>.jpg") that no stored or kept-aside value names, and the half-written files that
-// interrupted writes left there and in the defaults folder, if they are older than a
-// minute; never the reference picture being picked. Removes nothing when any stored value
-// could not be read completely. Returns the paths removed. Blocking: call it on a worker.
+// ("<UUID>.jpg") that no stored value names, and the half-written files that interrupted
+// writes left there and in the defaults folder, if they are older than a minute; never the
+// reference picture being picked. Removes nothing while any stored value could not be read
+// completely, in this run or an earlier one (anything kept aside): the pictures may be all
+// that is left of the artworks it held. Returns the paths removed. Blocking: call it on a worker.
 QStringList sweep();
 
 } // namespace OrphanPictures

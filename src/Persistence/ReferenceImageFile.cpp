@@ -21,7 +21,7 @@ ReferenceImageFile::Outcome ReferenceImageFile::write(const QImage &image)
         return Outcome::encodingFailed;
     }
     if (FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory()) ||
-        DurableFile::write(url().toLocalFile(), data)) {
+        !DurableFile::write(url().toLocalFile(), data)) {
         return Outcome::writeFailed;
     }
     return Outcome::written;

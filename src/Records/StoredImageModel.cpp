@@ -5,14 +5,27 @@
 #include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/StrictBase64.h"
+#include "Size.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Twice the longest side of any canvas a request asks for: a reply picture beyond it on
+// either side is no answer to the app's request, and could never be shown.
+qint64 longestPictureSide()
+{
+    qint64 longest = 0;
+    for (const Size size : Size::allCases()) {
+        longest = std::max({longest, size.width(), size.height()});
+    }
+    return 2 * longest;
+}
 
 // Qt knows the format and finds the picture's size in its header; the whole picture is not
 // decoded, which would cost more than storing it.
@@ -21,7 +34,9 @@ bool isPicture(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    return reader.canRead() && reader.size().isValid();
+    static const qint64 longestSide = longestPictureSide();
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    return size.isValid() && size.width() <= longestSide && size.height() <= longestSide;
 }
 
 } // namespace
@@ -41,7 +56,7 @@ std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const Im
     }
     const QUuid id = QUuid::createUuid();
     const QString name = JsonForm::fromUuid(id) + QStringLiteral(".jpg");
-    if (DurableFile::write(QDir(folder).filePath(name), *bytes)) {
+    if (!DurableFile::write(QDir(folder).filePath(name), *bytes)) {
         return StorageSaveError::savingError;
     }
     return StoredImageModel{id, name, artifact.seed, artifact.finishReason};

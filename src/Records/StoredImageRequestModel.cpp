@@ -24,7 +24,7 @@ std::optional<StorageSaveError> StoredImageRequestModel::copyInputImage()
         return StorageSaveError::savingError;
     }
     const QString copyName = JsonForm::fromUuid(QUuid::createUuid()) + QStringLiteral(".jpg");
-    if (DurableFile::copy(source, QDir(FileManager::inputsDirectory()).filePath(copyName))) {
+    if (!DurableFile::copy(source, QDir(FileManager::inputsDirectory()).filePath(copyName))) {
         return StorageSaveError::savingError;
     }
     imageName = copyName;

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "FolderSyncFailure.h"
 #include "Generation/GenerationRequests.h"
 #include "Generation/GenerationRoad.h"
 #include "Localization/Localization.h"
@@ -29,10 +30,15 @@ QImage noise(int side)
     return TestPictures::noise(side, side);
 }
 
+QByteArray replyWith(const QByteArray &pictureFile)
+{
+    return R"({"artifacts":[{"base64":")" + pictureFile.toBase64() +
+           R"(","seed":1,"finishReason":"SUCCESS"}]})";
+}
+
 QByteArray replyOf(const QImage &picture)
 {
-    return R"({"artifacts":[{"base64":")" + TestPictures::bytesOf(picture).toBase64() +
-           R"(","seed":1,"finishReason":"SUCCESS"}]})";
+    return replyWith(TestPictures::bytesOf(picture));
 }
 
 // What the user saw at the end of one press.
@@ -237,4 +243,75 @@ TEST_F(StorageFailure, DamagedDataNeverHidesOrDestroysTheRest)
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly)) << number;
         EXPECT_EQ(aside.readAll(), damages[number - 1]);
     }
+}
+
+// The defaults folder fails to sync after the record's file is in place: the record is
+// there all the same, so the artwork is shown and counted, and the next run finds it
+// with its pictures.
+TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtworkWithItsPictures)
+{
+    for (const bool image : {false, true}) {
+        SCOPED_TRACE(image ? "image" : "text");
+        restart();
+        GlobalVarManager::textToImageArtModels.setWrappedValue({});
+        GlobalVarManager::imageToImageArtModels.setWrappedValue({});
+        GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+        Defaults::standard().synchronize();
+        if (image) {
+            ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Outcome::written);
+        }
+        server.answer(200, replyOf(noise(8)));
+
+        Outcome outcome;
+        {
+            FolderSyncFailure failingDisk(FileDefaults::standardFolder());
+            outcome = image ? press<ImageToImageUserArtModel>(GenerationRequests::image(
+                                  u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
+                            : press<TextToImageUserArtModel>(GenerationRequests::text(
+                                  u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+            QThreadPool::globalInstance()->waitForDone();
+            Defaults::standard().synchronize();
+            EXPECT_GT(failingDisk.failures(), 0);
+        }
+
+        EXPECT_TRUE(outcome.shownResult) << outcome.message.toStdString();
+        EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
+        ASSERT_EQ(storedArtworks(), 1);
+        QStringList named;
+        if (image) {
+            const ImageToImageUserArtModel stored =
+                GlobalVarManager::imageToImageArtModels.wrappedValue().values().first();
+            named << stored.request.inputImageURL().toLocalFile()
+                  << stored.result.artifacts.first().fileURL().toLocalFile();
+        } else {
+            named << GlobalVarManager::textToImageArtModels.wrappedValue()
+                         .values()
+                         .first()
+                         .result.artifacts.first()
+                         .fileURL()
+                         .toLocalFile();
+        }
+        for (const QString &file : named) {
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        }
+    }
+}
+
+// A reply picture far larger than any canvas the app asks for is no answer to its request:
+// the generic message, nothing stored, nothing counted.
+TEST_F(StorageFailure, AReplyPictureLargerThanAnyCanvasIsNeitherStoredNorCounted)
+{
+    GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+    server.answer(200, replyWith(TestPictures::pngDeclaring(30000, 30000)));
+
+    const Outcome outcome = press<TextToImageUserArtModel>(
+        GenerationRequests::text(u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+    QThreadPool::globalInstance()->waitForDone();
+    Defaults::standard().synchronize();
+
+    EXPECT_FALSE(outcome.shownResult);
+    EXPECT_EQ(outcome.message, localizedString(u"request.error.somethingWentWrong"_s));
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
+    EXPECT_EQ(storedArtworks(), 0);
+    EXPECT_EQ(filesIn(FileManager::resultsDirectory()), QStringList());
 }

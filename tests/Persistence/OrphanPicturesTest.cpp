@@ -9,6 +9,8 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QRandomGenerator>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ArtworkSamples;
@@ -44,12 +46,6 @@ TEST(OrphanPictures, RemovesOldPicturesThatNoStoredValueNames)
     GlobalVarManager::textToImageArtModels.setWrappedValue({});
     ASSERT_TRUE(GlobalVarManager::insert(text).result());
     ASSERT_TRUE(GlobalVarManager::insert(image).result());
-    // A record only kept aside (it did not read) still names its picture.
-    const QString keptAsideName = newPictureName();
-    Defaults::standard().setObject(QStringLiteral("imageToImageArtModels.unreadable.1"),
-                                   QByteArray(R"({"id":"broken","request":{"imageName":")") +
-                                       keptAsideName.toLatin1() + "\"}}");
-    Defaults::standard().synchronize();
 
     const struct
     {
@@ -60,7 +56,6 @@ TEST(OrphanPictures, RemovesOldPicturesThatNoStoredValueNames)
         {plant(results, text.result.artifacts.first().imageName), true, "named by a stored text artwork"},
         {plant(results, image.result.artifacts.first().imageName), true, "named by a stored image artwork"},
         {plant(inputs, image.request.imageName), true, "the reference picture of a stored artwork"},
-        {plant(inputs, keptAsideName), true, "named by a record kept aside"},
         {plant(results, newPictureName()), false, "named by nothing"},
         {plant(inputs, newPictureName().toLower()), false, "named by nothing, in lower case"},
         {plant(results, newPictureName(), 10), true, "too young: a store may be on its way"},
@@ -99,4 +94,63 @@ TEST(OrphanPictures, RemovesNothingWhenAStoredValueCannotBeRead)
 
     EXPECT_TRUE(removed.isEmpty());
     EXPECT_TRUE(QFile::exists(orphan));
+}
+
+// The pictures may be all that is left of the artworks in a value that could not be read,
+// so none goes while any value could not be read: at this start, or at an earlier one
+// (what could not be read was kept aside since).
+TEST(OrphanPictures, RemovesNothingWhileAnyStoredValueCouldNotBeReadNowOrBefore)
+{
+    const QString setsFolder = FileDefaults::standardFolder();
+    const auto overwrite = [](const QString &key, const QByteArray &bytes) {
+        const QString file = FileDefaults(FileDefaults::standardFolder()).fileOf(key);
+        ASSERT_TRUE(TestFiles::write(file, bytes));
+    };
+    QByteArray randomBytes(4096, '\0');
+    QRandomGenerator(34).fillRange(reinterpret_cast<quint32 *>(randomBytes.data()), randomBytes.size() / 4);
+    const struct
+    {
+        const char *what;
+        std::function<void()> damage;
+    } damages[] = {
+        {"the image set's file emptied", [&] { overwrite(QStringLiteral("imageToImageArtModels"), {}); }},
+        {"the text set's file overwritten with random bytes",
+         [&] { overwrite(QStringLiteral("textToImageArtModels"), randomBytes); }},
+        {"a record kept aside",
+         [] {
+             Defaults::standard().setObject(QStringLiteral("imageToImageArtModels.unreadable.1"),
+                                            QByteArray(R"({"id":"broken"})"));
+         }},
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Defaults::setStandard(nullptr);
+        for (const QString &folder :
+             {setsFolder, FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
+            QDir(folder).removeRecursively();
+        }
+        const TextToImageUserArtModel text = textArtwork(QStringLiteral("a cat"), {picture(1), picture(2)});
+        const ImageToImageUserArtModel image = imageArtwork(newPictureName(), {picture(3), picture(4)});
+        ASSERT_TRUE(GlobalVarManager::insert(text).result());
+        ASSERT_TRUE(GlobalVarManager::insert(image).result());
+        QStringList pictures{plant(FileManager::inputsDirectory(), image.request.imageName),
+                             plant(FileManager::resultsDirectory(), newPictureName())};
+        for (const StoredImageModel &stored : text.result.artifacts + image.result.artifacts) {
+            pictures << plant(FileManager::resultsDirectory(), stored.imageName);
+        }
+        Defaults::setStandard(nullptr);
+        damage.damage();
+        Defaults::standard().synchronize();
+
+        EXPECT_EQ(OrphanPictures::sweep(), QStringList());
+        // A write keeps aside what could not be read; the next start finds the copy.
+        ASSERT_TRUE(GlobalVarManager::insert(textArtwork()).result());
+        ASSERT_TRUE(GlobalVarManager::insert(imageArtwork()).result());
+        Defaults::setStandard(nullptr);
+        EXPECT_EQ(OrphanPictures::sweep(), QStringList());
+
+        for (const QString &file : pictures) {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        }
+    }
 }

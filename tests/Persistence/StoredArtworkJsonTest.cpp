@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ArtworkSamples;
@@ -68,6 +69,50 @@ void findFaults(const QJsonValue &value, const QString &path, QStringList &fault
             findFaults(it.value(), path + QLatin1Char('.') + it.key(), faults);
         }
     }
+}
+
+// A set of artworks as the app writes it, with one record's text damaged.
+struct DamagedSet
+{
+    QList<TextToImageUserArtModel> artworks;
+    qsizetype damagedIndex = 0;
+    QByteArray damagedRecord;
+    QByteArray text;
+};
+
+QByteArray recordText(const TextToImageUserArtModel &artwork)
+{
+    JsonWriter json;
+    artwork.write(json);
+    return json.bytes();
+}
+
+// Four artworks; the one at `index` damaged by `damage`, and the file cut right after it
+// when `cutTheFile` (the damaged one is the last then).
+DamagedSet damagedSet(const std::function<QByteArray(const QByteArray &)> &damage, bool cutTheFile = false)
+{
+    DamagedSet set;
+    for (const char *prompt : {"a \"quoted\" cat, {curly} and [square]", "a fox", "an owl", "a heron"}) {
+        set.artworks << textArtwork(QString::fromUtf8(prompt), {picture(1), picture(2)});
+    }
+    set.damagedIndex = cutTheFile ? set.artworks.size() - 1 : 2;
+    QByteArrayList records;
+    for (const TextToImageUserArtModel &artwork : set.artworks) {
+        records << recordText(artwork);
+    }
+    set.damagedRecord = damage(records[set.damagedIndex]);
+    records[set.damagedIndex] = set.damagedRecord;
+    set.text = '[' + records.join(',') + (cutTheFile ? "" : "]");
+    return set;
+}
+
+QList<QUuid> idsOf(const QList<TextToImageUserArtModel> &artworks)
+{
+    QList<QUuid> ids;
+    for (const TextToImageUserArtModel &artwork : artworks) {
+        ids << artwork.id;
+    }
+    return ids;
 }
 
 } // namespace
@@ -380,4 +425,97 @@ TEST(ArtModelSet, AnArtworkThatDoesNotReadIsLeftOutAndHandedBackAsItWasStored)
     QList<QByteArray> unreadable;
     EXPECT_EQ(ArtModelSet<ImageToImageUserArtModel>::fromJsonKeepingUnreadable("{}", unreadable),
               std::nullopt);
+}
+
+// A damaged record costs that record alone, whatever the damage: the others read in their
+// stored order, and the damaged one is handed back as it stands, to be kept aside.
+TEST(ArtModelSet, ADamagedRecordCostsThatRecordAloneWhateverTheDamage)
+{
+    const auto replaced = [](const char *from, const QByteArray &to) {
+        return [from, to](QByteArray record) {
+            const qsizetype at = record.indexOf(from);
+            return record.replace(at, qsizetype(strlen(from)), to);
+        };
+    };
+    const struct
+    {
+        const char *what;
+        std::function<QByteArray(const QByteArray &)> damage;
+        bool cutTheFile = false;
+    } damages[] = {
+        {"cut short after its first byte", [](const QByteArray &r) { return r.left(1); }},
+        {"cut short in its request", [](const QByteArray &r) { return r.left(r.indexOf("\"width\"") + 3); }},
+        {"cut short in its result",
+         [](const QByteArray &r) { return r.left(r.indexOf("\"artifacts\"") + 14); }},
+        {"cut short before its last byte", [](const QByteArray &r) { return r.chopped(1); }},
+        {"the file cut short in it", [](const QByteArray &r) { return r.left(r.size() / 2); }, true},
+        {"a quote lost", replaced("\"request\"", "request\"")},
+        {"a quote added", replaced("an owl", "an \"owl")},
+        {"an escape added before a quote", replaced("owl\"", "owl\\\"")},
+        {"a bracket flipped", [](QByteArray r) { return r.replace(r.size() - 1, 1, "]"); }},
+        {"a bracket lost", [](const QByteArray &r) { return r.chopped(1); }},
+        {"a bracket added", replaced("\"result\":", "\"result\":{")},
+        {"a byte that is no UTF-8", replaced("owl", "o\xffl")},
+        {"a stray byte between two members", replaced(",\"result\"", ",x\"result\"")},
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const DamagedSet stored = damagedSet(damage.damage, damage.cutTheFile);
+        ASSERT_NE(stored.damagedRecord, recordText(stored.artworks[stored.damagedIndex]));
+        QList<TextToImageUserArtModel> others = stored.artworks;
+        others.removeAt(stored.damagedIndex);
+
+        QList<QByteArray> unreadable;
+        const auto set =
+            ArtModelSet<TextToImageUserArtModel>::fromJsonKeepingUnreadable(stored.text, unreadable);
+        ASSERT_TRUE(set.has_value());
+        EXPECT_EQ(idsOf(set->values()), idsOf(others));
+        EXPECT_EQ(unreadable, QList<QByteArray>{stored.damagedRecord});
+
+        // The app shows the others, and keeps the damaged one aside at the next write.
+        Defaults::standard().setObject(QStringLiteral("textToImageArtModels"), stored.text);
+        Defaults::setStandard(nullptr);
+        EXPECT_EQ(idsOf(GlobalVarManager::textToImageArtModels.wrappedValue().values()), idsOf(others));
+        const TextToImageUserArtModel added = textArtwork();
+        ASSERT_TRUE(GlobalVarManager::insert(added).result());
+        Defaults::setStandard(nullptr);
+        EXPECT_EQ(idsOf(GlobalVarManager::textToImageArtModels.wrappedValue().values()),
+                  idsOf(others << added));
+        EXPECT_EQ(
+            Defaults::standard().object(QStringLiteral("textToImageArtModels.unreadable.1")).toByteArray(),
+            stored.damagedRecord);
+        Defaults::standard().removeObject(QStringLiteral("textToImageArtModels.unreadable.1"));
+    }
+}
+
+// Every single flipped bit in one record costs at most that record; what is damaged is
+// handed back whole.
+TEST(ArtModelSet, NoFlippedBitInARecordCostsAnotherRecord)
+{
+    const DamagedSet clean = damagedSet([](const QByteArray &r) { return r; });
+    const qsizetype recordStart = clean.text.indexOf(clean.damagedRecord);
+    QList<TextToImageUserArtModel> others = clean.artworks;
+    others.removeAt(clean.damagedIndex);
+    for (qsizetype at = recordStart; at < recordStart + clean.damagedRecord.size(); ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            QByteArray text = clean.text;
+            text[at] = char(text[at] ^ (1 << bit));
+            const QByteArray damagedRecord = text.mid(recordStart, clean.damagedRecord.size());
+            QList<QByteArray> unreadable;
+            const auto set =
+                ArtModelSet<TextToImageUserArtModel>::fromJsonKeepingUnreadable(text, unreadable);
+            const std::string where =
+                "byte " + std::to_string(at - recordStart) + " bit " + std::to_string(bit);
+            ASSERT_TRUE(set.has_value()) << where;
+            QList<QUuid> read = idsOf(set->values());
+            if (unreadable.isEmpty()) {
+                // Still a record (another letter in a text, another digit in a number).
+                ASSERT_EQ(read.size(), clean.artworks.size()) << where;
+                read.removeAt(clean.damagedIndex);
+            } else {
+                EXPECT_EQ(QByteArrayList(unreadable).join(','), damagedRecord) << where;
+            }
+            EXPECT_EQ(read, idsOf(others)) << where;
+        }
+    }
 }

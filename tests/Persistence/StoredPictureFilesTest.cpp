@@ -105,7 +105,8 @@ TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
         << TestFiles::entries(FileManager::resultsDirectory()).join(QStringLiteral(", ")).toStdString();
 }
 
-// Bytes that are no picture, however many, never become a ".jpg" artwork.
+// Bytes that are no picture, however many, never become a ".jpg" artwork; nor does a
+// picture larger than any the app asks for (the largest canvas is 1344 pixels on a side).
 TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
 {
     const QByteArray picture = pictureBytes(3);
@@ -114,6 +115,10 @@ TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
         QByteArray(2 * 1024 * 1024, '\xff'),
         QByteArray(),
         picture.left(4),
+        TestPictures::pngDeclaring(30000, 30000),
+        TestPictures::pngDeclaring(65500, 65500),
+        TestPictures::pngDeclaring(2689, 8),
+        TestPictures::pngDeclaring(8, 2689),
     };
     for (const QByteArray &bytes : cases) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
@@ -122,6 +127,17 @@ TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
         EXPECT_EQ(*error, StorageSaveError::notAPicture) << bytes.left(16).toHex().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(FileManager::resultsDirectory()));
+}
+
+TEST(StoredPicture, KeepsAPictureUpToTwiceTheLongestSideOfAnyCanvas)
+{
+    for (const QByteArray &bytes :
+         {TestPictures::pngDeclaring(2688, 2688), TestPictures::bytesOf(TestPictures::noise(2688, 8))}) {
+        const auto saved = StoredImageModel::save(replyPicture(bytes));
+        const auto *picture = std::get_if<StoredImageModel>(&saved);
+        ASSERT_NE(picture, nullptr) << bytes.left(32).toHex().toStdString();
+        EXPECT_EQ(TestFiles::read(resultsPath(picture->imageName)), bytes);
+    }
 }
 
 TEST(StoredPicture, AFileWhereTheResultsFolderBelongsFailsTheSaveAndStaysAsItWas)

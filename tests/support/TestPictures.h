@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <QImage>
 
 // Pictures for the tests that store them.
@@ -30,6 +31,37 @@ inline QByteArray bytesOf(const QImage &picture, const char *format = "PNG")
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, format);
     return bytes;
+}
+
+// A PNG file that declares a picture of any size and holds none of its pixels: a reader
+// of its header sees a picture of that size, without the memory that one would take.
+inline QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    const auto crc = [](const QByteArray &bytes) {
+        quint32 c = 0xffffffffu;
+        for (const char byte : bytes) {
+            c ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+            }
+        }
+        return ~c;
+    };
+    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    QDataStream out(&file, QIODevice::WriteOnly | QIODevice::Append);
+    const auto chunk = [&](const char *type, const QByteArray &data) {
+        const QByteArray typed = QByteArray(type) + data;
+        out << quint32(data.size());
+        out.writeRawData(typed.constData(), int(typed.size()));
+        out << crc(typed);
+    };
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly)
+        << width << height << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    chunk("IHDR", header);
+    chunk("IDAT", {});
+    chunk("IEND", {});
+    return file;
 }
 
 } // namespace TestPictures

@@ -67,8 +67,8 @@ public:
 
     // Every key that holds a value, kept-aside copies included.
     virtual QStringList keys() const = 0;
-    // Everything the store keeps: every value, kept-aside ones included, and the bytes of
-    // stored files that could not be read as values. Nothing when any of it could not be read.
+    // Every value the store keeps. Nothing while any value could not be read completely, in
+    // this run or an earlier one (as long as anything is kept aside, which is never read here).
     virtual std::optional<QList<QVariant>> everythingStored() const = 0;
     // Waits until every write asked for so far has ended.
     virtual void synchronize() = 0;

@@ -2,14 +2,20 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
+Q_LOGGING_CATEGORY(durableFileLog, "vesk.files")
+
 namespace {
+
+using Outcome = DurableFile::Outcome;
 
 QString failure(const char *step, const QString &path, int error)
 {
@@ -28,22 +34,23 @@ auto retrying(Call call)
     return result;
 }
 
-// A rename or removal lasts only once the folder that lists the file is on the disk too.
-std::optional<QString> syncFolderOf(const QString &path)
+// A rename or removal lasts a crash only once the folder that lists the file is on the disk
+// too. It is done already, though: a sync that fails does not undo it, and a later sync of
+// the folder (any write's) may still carry it to the disk.
+Outcome doneAfterSyncingFolderOf(const QString &path, const QString &result)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int descriptor =
         retrying([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor < 0) {
-        return failure("cannot open the folder of", path, errno);
+        qCWarning(durableFileLog).noquote() << failure("cannot open the folder of", path, errno);
+        return Outcome::done(result);
     }
-    const int synced = ::fsync(descriptor);
-    const int error = errno;
+    if (::fsync(descriptor) != 0) {
+        qCWarning(durableFileLog).noquote() << failure("cannot sync the folder of", path, errno);
+    }
     ::close(descriptor);
-    if (synced != 0) {
-        return failure("cannot sync the folder of", path, error);
-    }
-    return std::nullopt;
+    return Outcome::done(result);
 }
 
 std::optional<QString> writeAll(int descriptor, QByteArrayView bytes, const QString &path)
@@ -66,7 +73,7 @@ std::optional<QString> writeAll(int descriptor, QByteArrayView bytes, const QStr
 
 } // namespace
 
-std::optional<QString> DurableFile::write(const QString &path, QByteArrayView bytes)
+DurableFile::Outcome DurableFile::write(const QString &path, QByteArrayView bytes)
 {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temporary = target + QFile::encodeName(temporarySuffix) +
@@ -74,7 +81,7 @@ std::optional<QString> DurableFile::write(const QString &path, QByteArrayView by
     const int descriptor = retrying(
         [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
     if (descriptor < 0) {
-        return failure("cannot create a file beside", path, errno);
+        return Outcome::failed(failure("cannot create a file beside", path, errno));
     }
     std::optional<QString> problem = writeAll(descriptor, bytes, path);
     if (!problem && ::fsync(descriptor) != 0) {
@@ -88,33 +95,33 @@ std::optional<QString> DurableFile::write(const QString &path, QByteArrayView by
     }
     if (problem) {
         ::unlink(temporary.constData());
-        return problem;
+        return Outcome::failed(*problem);
     }
-    return syncFolderOf(path);
+    return doneAfterSyncingFolderOf(path, path);
 }
 
-std::optional<QString> DurableFile::copy(const QString &source, const QString &destination)
+DurableFile::Outcome DurableFile::copy(const QString &source, const QString &destination)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("cannot open %1: %2").arg(source, file.errorString());
+        return Outcome::failed(QStringLiteral("cannot open %1: %2").arg(source, file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return QStringLiteral("cannot read %1: %2").arg(source, file.errorString());
+        return Outcome::failed(QStringLiteral("cannot read %1: %2").arg(source, file.errorString()));
     }
     return write(destination, bytes);
 }
 
-std::optional<QString> DurableFile::remove(const QString &path)
+DurableFile::Outcome DurableFile::remove(const QString &path)
 {
     if (::unlink(QFile::encodeName(path).constData()) != 0) {
-        return errno == ENOENT ? std::nullopt : std::optional(failure("cannot remove", path, errno));
+        return errno == ENOENT ? Outcome::done(path) : Outcome::failed(failure("cannot remove", path, errno));
     }
-    return syncFolderOf(path);
+    return doneAfterSyncingFolderOf(path, path);
 }
 
-std::optional<QString> DurableFile::moveAside(const QString &path, const QString &reason)
+DurableFile::Outcome DurableFile::moveAside(const QString &path, const QString &reason)
 {
     const QByteArray from = QFile::encodeName(path);
     for (int number = 1;; ++number) {
@@ -123,13 +130,13 @@ std::optional<QString> DurableFile::moveAside(const QString &path, const QString
         // A hard link never replaces a file that is there, as a rename would.
         if (::link(from.constData(), to.constData()) == 0) {
             ::unlink(from.constData());
-            return syncFolderOf(path) ? std::nullopt : std::optional(candidate);
+            return doneAfterSyncingFolderOf(path, candidate);
         }
         if (errno == EEXIST) {
             continue;
         }
         if (errno != EPERM && errno != EOPNOTSUPP) {
-            return std::nullopt;
+            return Outcome::failed(failure("cannot move aside", path, errno));
         }
         // A file system without hard links: the name is checked first instead.
         struct stat status;
@@ -137,8 +144,8 @@ std::optional<QString> DurableFile::moveAside(const QString &path, const QString
             continue;
         }
         if (::rename(from.constData(), to.constData()) != 0) {
-            return std::nullopt;
+            return Outcome::failed(failure("cannot move aside", path, errno));
         }
-        return syncFolderOf(path) ? std::nullopt : std::optional(candidate);
+        return doneAfterSyncingFolderOf(path, candidate);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "AppConfiguration.h"
 #include "DurableFile.h"
+#include "StoredVariant.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -15,35 +15,21 @@ namespace {
 
 const QString valueSuffix = QStringLiteral(".value");
 const QString unreadableReason = QStringLiteral("unreadable");
-// Marks a value file of this store, so a stray file is not taken for a value.
-constexpr quint32 valueFileMagic = 0x56534b44; // "VSKD"
-constexpr quint32 valueFileVersion = 1;
+// Marks a value file of this store, so a stray file is not taken for a value: "VSKD", then
+// the form's version 1, both as big-endian 32-bit numbers.
+const QByteArray valueFileHeader = QByteArrayLiteral("VSKD\x00\x00\x00\x01");
 
 QByteArray fileBytes(const QVariant &value)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << valueFileMagic << valueFileVersion << value;
-    return bytes;
+    return valueFileHeader + StoredVariant::bytes(value);
 }
 
 std::optional<QVariant> valueOf(const QByteArray &bytes)
 {
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0;
-    quint32 version = 0;
-    in >> magic >> version;
-    if (magic != valueFileMagic || version != valueFileVersion) {
+    if (!bytes.startsWith(valueFileHeader)) {
         return std::nullopt;
     }
-    QVariant value;
-    in >> value;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || !value.isValid()) {
-        return std::nullopt;
-    }
-    return value;
+    return StoredVariant::read(QByteArrayView(bytes).sliced(valueFileHeader.size()));
 }
 
 struct FileReading
@@ -115,19 +101,21 @@ QString FileDefaults::fileOf(const QString &key) const
 void FileDefaults::migrateFormerFile()
 {
     const FileReading former = readFile(m_formerFile);
-    QMap<QString, QVariant> values;
-    QDataStream in(former.bytes);
-    in.setVersion(QDataStream::Qt_6_4);
-    in >> values;
-    if (former.readFailed || in.status() != QDataStream::Ok || !in.atEnd()) {
+    const std::optional<QVariantMap> read =
+        former.readFailed ? std::nullopt : StoredVariant::readDictionary(former.bytes);
+    if (!read) {
         qCWarning(defaultsLog) << "the former defaults file cannot be read; it is kept aside";
-        enqueue([this] { return DurableFile::moveAside(m_formerFile, unreadableReason).has_value(); });
+        {
+            QMutexLocker locker(&m_mutex);
+            m_formerFileUnreadable = true;
+        }
+        enqueue([this] { return bool(DurableFile::moveAside(m_formerFile, unreadableReason)); });
         return;
     }
     QStringList migrated;
     {
         QMutexLocker locker(&m_mutex);
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        for (auto it = read->cbegin(); it != read->cend(); ++it) {
             // A key written since (by a run whose move of the former file failed) is newer.
             if (m_keysOnDisk.contains(it.key()) || !it.value().isValid()) {
                 continue;
@@ -146,7 +134,7 @@ void FileDefaults::migrateFormerFile()
                 return false;
             }
         }
-        return DurableFile::moveAside(m_formerFile, QStringLiteral("migrated")).has_value();
+        return bool(DurableFile::moveAside(m_formerFile, QStringLiteral("migrated")));
     });
 }
 
@@ -327,11 +315,11 @@ QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *
 bool FileDefaults::moveAsideUnreadableFile(const QString &key)
 {
     const QString path = fileOf(key);
-    const std::optional<QString> aside = DurableFile::moveAside(path, unreadableReason);
+    const DurableFile::Outcome aside = DurableFile::moveAside(path, unreadableReason);
     if (!aside) {
-        qCWarning(defaultsLog) << "cannot keep the unreadable file" << path << "aside";
+        qCWarning(defaultsLog).noquote() << "cannot keep the unreadable file aside -" << aside.problem();
     }
-    return aside.has_value();
+    return bool(aside);
 }
 
 bool FileDefaults::writeFile(const QString &key, const QVariant &value)
@@ -340,12 +328,12 @@ bool FileDefaults::writeFile(const QString &key, const QVariant &value)
         qCWarning(defaultsLog) << "cannot make the defaults folder" << m_folder;
         return false;
     }
-    const std::optional<QString> problem = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
-                                                           : DurableFile::remove(fileOf(key));
-    if (problem) {
-        qCWarning(defaultsLog).noquote() << "cannot store" << key << "-" << *problem;
+    const DurableFile::Outcome stored = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
+                                                        : DurableFile::remove(fileOf(key));
+    if (!stored) {
+        qCWarning(defaultsLog).noquote() << "cannot store" << key << "-" << stored.problem();
     }
-    return !problem;
+    return bool(stored);
 }
 
 bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &value)
@@ -415,47 +403,52 @@ QStringList FileDefaults::keys() const
     return sorted;
 }
 
+bool FileDefaults::anythingKeptAside() const
+{
+    // Kept-aside keys and files are all named "….unreadable.<n>…".
+    const QString marker = QLatin1Char('.') + unreadableReason + QLatin1Char('.');
+    const auto keptAside = [&](const QString &name) { return name.contains(marker); };
+    {
+        QMutexLocker locker(&m_mutex);
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+            if (keptAside(it.key()) && it->value.isValid()) {
+                return true;
+            }
+        }
+    }
+    const QStringList files = QDir(m_folder).entryList(QDir::Files);
+    if (std::any_of(files.cbegin(), files.cend(), keptAside)) {
+        return true;
+    }
+    if (m_formerFile.isEmpty()) {
+        return false;
+    }
+    const QFileInfo former(m_formerFile);
+    return !former.dir().entryList({former.fileName() + marker + QLatin1Char('*')}, QDir::Files).isEmpty();
+}
+
 std::optional<QList<QVariant>> FileDefaults::everythingStored() const
 {
+    if (anythingKeptAside()) {
+        return std::nullopt;
+    }
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_formerFileUnreadable) {
+            return std::nullopt;
+        }
+    }
     QList<QVariant> stored;
     for (const QString &key : keys()) {
         QMutexLocker locker(&m_mutex);
         const Entry &entry = loadedEntry(key, locker);
-        if (entry.fileReadFailed) {
+        // A value that could not be read, or read only in part, may name anything.
+        if (entry.fileReadFailed || entry.fileUnreadable || !entry.unreadable.isEmpty()) {
             return std::nullopt;
         }
         if (entry.value.isValid()) {
             stored << entry.value;
         }
-    }
-    // Files that hold no readable value: kept-aside and former files, and key files that
-    // could not be read and are not moved aside yet.
-    QStringList files;
-    const QDir folder(m_folder);
-    for (const QString &name : folder.entryList(QDir::Files)) {
-        const bool partial = name.contains(DurableFile::temporarySuffix);
-        const bool value = name.endsWith(valueSuffix);
-        QMutexLocker locker(&m_mutex);
-        if (!partial && (!value || m_entries.value(keyOfFile(name)).fileUnreadable)) {
-            files << folder.filePath(name);
-        }
-    }
-    if (!m_formerFile.isEmpty()) {
-        const QFileInfo former(m_formerFile);
-        for (const QString &name :
-             former.dir().entryList({former.fileName() + QLatin1Char('*')}, QDir::Files)) {
-            if (!name.contains(DurableFile::temporarySuffix)) {
-                files << former.dir().filePath(name);
-            }
-        }
-    }
-    for (const QString &path : files) {
-        // A file that went meanwhile was moved aside under a name not listed here.
-        const FileReading file = readFile(path);
-        if (!file.exists || file.readFailed) {
-            return std::nullopt;
-        }
-        stored << file.bytes;
     }
     return stored;
 }

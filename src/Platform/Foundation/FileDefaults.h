@@ -18,11 +18,12 @@
 // durably (DurableFile): a crash leaves every key as it was before or after a write, and
 // a small setting never rewrites the artwork sets.
 //
-// Nothing that cannot be read is destroyed: a key file that cannot be read counts as no
-// value and is moved aside ("<file>.unreadable.<n>") before the key is written again. The
-// former single defaults file, when there is one, is read once: its values become the
-// values of the keys that have no file yet, and once they are written it is moved aside
-// as "<file>.migrated.<n>" (as "<file>.unreadable.<n>" when it cannot be read).
+// Nothing that cannot be read is destroyed: a key file that cannot be read (damaged, cut
+// short, empty, or holding a kind of value the app never stores) counts as no value and is
+// moved aside ("<file>.unreadable.<n>") before the key is written again; the other keys read
+// as ever. The former single defaults file, when there is one, is read once: its values
+// become the values of the keys that have no file yet, and once they are written it is
+// moved aside as "<file>.migrated.<n>" (as "<file>.unreadable.<n>" when it cannot be read).
 class FileDefaults : public Defaults
 {
 public:
@@ -94,6 +95,8 @@ private:
     bool writeFile(const QString &key, const QVariant &value);
     bool moveAsideUnreadableFile(const QString &key);
     void migrateFormerFile();
+    // Whether anything that could not be read was ever kept aside, by this run or an earlier one.
+    bool anythingKeptAside() const;
 
     QFuture<bool> enqueue(std::function<bool()> work);
     void runWriter();
@@ -104,6 +107,7 @@ private:
     mutable QHash<QString, Entry> m_entries;
     QSet<QString> m_keysOnDisk; // as found when the store was made
     QVariantMap m_registered;
+    bool m_formerFileUnreadable = false;
 
     std::mutex m_queueMutex;
     std::condition_variable m_queueChanged;

@@ -25,9 +25,13 @@ std::optional<qint64> toInteger(const QJsonValue &value);
 // Parses JSON text whose top level may be any value; nothing when it is not JSON.
 std::optional<QJsonValue> read(const QByteArray &text);
 
-// The texts of the elements of a JSON array, as they stand in `text`, without reading
-// them: each is only found to be balanced (brackets and strings), so one malformed element
-// does not hide the others. Nothing when the text is not one array.
+// The texts of the elements of a JSON array, as they stand in `text`, each checked against
+// JSON's grammar but not read. Damage costs only the element it is in, whatever it is (an
+// element cut short, a quote or bracket lost or added, a stray byte; a lost comma costs
+// the element after it): the elements before the first damage are found from the start,
+// those after the last one from the end, and what lies between stands as one element, as
+// it is, for its reader to refuse. The elements keep their order. Nothing when the text is
+// no array: it is empty, neither opens nor closes as one, or nothing in it stands whole.
 std::optional<QList<QByteArrayView>> arrayElements(QByteArrayView text);
 
 } // namespace JsonForm

@@ -85,8 +85,8 @@ bool PictureFiles::write(const QImage &image, const QString &path)
         return false;
     }
     // Written whole or not at all: what the path held stays until the new bytes are on the disk.
-    if (const std::optional<QString> problem = DurableFile::write(path, bytes)) {
-        qCWarning(pictureFilesLog).noquote() << *problem;
+    if (const DurableFile::Outcome written = DurableFile::write(path, bytes); !written) {
+        qCWarning(pictureFilesLog).noquote() << written.problem();
         return false;
     }
     return true;

@@ -1,10 +1,13 @@
 #include "Platform/Foundation/DurableFile.h"
 
+#include "CapturedMessages.h"
 #include "FileSizeLimit.h"
+#include "FolderSyncFailure.h"
 #include "PrintTo.h"
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,16 +33,34 @@ QStringList filesInFolder()
     return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList names;
+    for (const char *name : list) {
+        names << QLatin1String(name);
+    }
+    return names;
+}
+
+// Done, or a failure that says why.
+testing::AssertionResult done(const DurableFile::Outcome &outcome)
+{
+    if (outcome) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << outcome.problem().toStdString();
+}
+
 } // namespace
 
 TEST(DurableFile, AWriteReplacesTheWholeFileAndLeavesNothingBesideIt)
 {
-    ASSERT_EQ(DurableFile::write(path("picture.jpg"), QByteArray(100000, 'a')), std::nullopt);
-    ASSERT_EQ(DurableFile::write(path("picture.jpg"), "short"), std::nullopt);
+    ASSERT_TRUE(done(DurableFile::write(path("picture.jpg"), QByteArray(100000, 'a'))));
+    ASSERT_TRUE(done(DurableFile::write(path("picture.jpg"), "short")));
     EXPECT_EQ(bytesOf(path("picture.jpg")), QByteArray("short"));
     EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("picture.jpg")});
 
-    ASSERT_EQ(DurableFile::copy(path("picture.jpg"), path("copy.jpg")), std::nullopt);
+    ASSERT_TRUE(done(DurableFile::copy(path("picture.jpg"), path("copy.jpg"))));
     EXPECT_EQ(bytesOf(path("copy.jpg")), QByteArray("short"));
 }
 
@@ -47,19 +68,20 @@ TEST(DurableFile, AWriteReplacesTheWholeFileAndLeavesNothingBesideIt)
 TEST(DurableFile, AWriteThatCannotFinishKeepsWhatTheNameHeldAndSaysWhy)
 {
     const QByteArray earlier(1000, 'e');
-    ASSERT_EQ(DurableFile::write(path("set.value"), earlier), std::nullopt);
-    ASSERT_EQ(DurableFile::write(path("source.jpg"), QByteArray(50000, 's')), std::nullopt);
+    ASSERT_TRUE(done(DurableFile::write(path("set.value"), earlier)));
+    ASSERT_TRUE(done(DurableFile::write(path("source.jpg"), QByteArray(50000, 's'))));
     for (const qsizetype size : {qsizetype(4097), qsizetype(20000), qsizetype(1 << 20)}) {
-        std::optional<QString> writeFailure;
-        std::optional<QString> copyFailure;
+        std::optional<DurableFile::Outcome> write;
+        std::optional<DurableFile::Outcome> copy;
         {
             FileSizeLimit fullDisk(4096);
-            writeFailure = DurableFile::write(path("set.value"), QByteArray(size, 'n'));
-            copyFailure = DurableFile::copy(path("source.jpg"), path("set.value"));
+            write = DurableFile::write(path("set.value"), QByteArray(size, 'n'));
+            copy = DurableFile::copy(path("source.jpg"), path("set.value"));
         }
-        ASSERT_TRUE(writeFailure.has_value()) << size;
-        EXPECT_TRUE(writeFailure->contains(QStringLiteral("File too large"))) << writeFailure->toStdString();
-        EXPECT_TRUE(copyFailure.has_value()) << size;
+        ASSERT_FALSE(*write) << size;
+        EXPECT_TRUE(write->problem().contains(QStringLiteral("File too large")))
+            << write->problem().toStdString();
+        EXPECT_FALSE(*copy) << size;
         EXPECT_EQ(bytesOf(path("set.value")), earlier) << size;
         EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral("set.value"), QStringLiteral("source.jpg")}))
             << size;
@@ -69,10 +91,10 @@ TEST(DurableFile, AWriteThatCannotFinishKeepsWhatTheNameHeldAndSaysWhy)
 TEST(DurableFile, WritesWhereNoFileCanBeMadeFail)
 {
     ASSERT_TRUE(QDir().mkpath(path("folder")));
-    EXPECT_TRUE(DurableFile::write(path("folder"), "x").has_value());
+    EXPECT_FALSE(DurableFile::write(path("folder"), "x"));
     EXPECT_TRUE(QFileInfo(path("folder")).isDir());
-    EXPECT_TRUE(DurableFile::write(path("missing/picture.jpg"), "x").has_value());
-    EXPECT_TRUE(DurableFile::copy(path("missing.jpg"), path("copy.jpg")).has_value());
+    EXPECT_FALSE(DurableFile::write(path("missing/picture.jpg"), "x"));
+    EXPECT_FALSE(DurableFile::copy(path("missing.jpg"), path("copy.jpg")));
     EXPECT_EQ(filesInFolder(), QStringList());
 }
 
@@ -80,15 +102,53 @@ TEST(DurableFile, WritesWhereNoFileCanBeMadeFail)
 TEST(DurableFile, CopiesMovedAsideNeverReplaceEachOther)
 {
     for (const char *content : {"first", "second", "third"}) {
-        ASSERT_EQ(DurableFile::write(path("Defaults.data"), content), std::nullopt);
-        const std::optional<QString> aside =
+        ASSERT_TRUE(done(DurableFile::write(path("Defaults.data"), content)));
+        const DurableFile::Outcome aside =
             DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable"));
-        ASSERT_TRUE(aside.has_value());
-        EXPECT_EQ(bytesOf(*aside), QByteArray(content));
+        ASSERT_TRUE(done(aside));
+        EXPECT_EQ(bytesOf(aside.path()), QByteArray(content));
     }
     EXPECT_EQ(filesInFolder(), (QStringList{QStringLiteral("Defaults.data.unreadable.1"),
                                             QStringLiteral("Defaults.data.unreadable.2"),
                                             QStringLiteral("Defaults.data.unreadable.3")}));
     EXPECT_EQ(bytesOf(path("Defaults.data.unreadable.1")), QByteArray("first"));
-    EXPECT_EQ(DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable")), std::nullopt);
+    EXPECT_FALSE(DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable")));
+}
+
+// Once the new name is in place, the operation is done even when the folder cannot be
+// synced after it: a caller that took it back (removing a picture its record names)
+// would lose more than the sync did. The failed sync is logged.
+TEST(DurableFile, AFolderSyncThatFailsAfterTheNewNameIsInPlaceIsLoggedAndTheOperationIsDone)
+{
+    ASSERT_TRUE(done(DurableFile::write(path("source.jpg"), "picture")));
+    ASSERT_TRUE(done(DurableFile::write(path("old.jpg"), "old")));
+    ASSERT_TRUE(done(DurableFile::write(path("Defaults.data"), "values")));
+    const struct
+    {
+        const char *what;
+        std::function<DurableFile::Outcome()> operation;
+        QStringList files;
+    } operations[] = {
+        {"write", [] { return DurableFile::write(path("written.jpg"), "written"); },
+         names({"Defaults.data", "old.jpg", "source.jpg", "written.jpg"})},
+        {"copy", [] { return DurableFile::copy(path("source.jpg"), path("copy.jpg")); },
+         names({"Defaults.data", "copy.jpg", "old.jpg", "source.jpg", "written.jpg"})},
+        {"remove", [] { return DurableFile::remove(path("old.jpg")); },
+         names({"Defaults.data", "copy.jpg", "source.jpg", "written.jpg"})},
+        {"move aside",
+         [] { return DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable")); },
+         names({"Defaults.data.unreadable.1", "copy.jpg", "source.jpg", "written.jpg"})},
+    };
+    for (const auto &operation : operations) {
+        CapturedMessages log;
+        FolderSyncFailure failingDisk(folder());
+        const DurableFile::Outcome outcome = operation.operation();
+        EXPECT_TRUE(done(outcome)) << operation.what;
+        EXPECT_EQ(failingDisk.failures(), 1) << operation.what;
+        EXPECT_EQ(filesInFolder(), operation.files) << operation.what;
+        EXPECT_TRUE(log.messages().filter(QStringLiteral("cannot sync the folder")).size() == 1)
+            << operation.what << " " << log.messages().join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_EQ(bytesOf(path("copy.jpg")), QByteArray("picture"));
+    EXPECT_EQ(bytesOf(path("Defaults.data.unreadable.1")), QByteArray("values"));
 }

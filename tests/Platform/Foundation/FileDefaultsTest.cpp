@@ -1,11 +1,14 @@
 #include "Platform/Foundation/FileDefaults.h"
 
 #include "FileEventLog.h"
+#include "MemoryLimit.h"
 #include "PrintTo.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QPoint>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QUrl>
@@ -96,6 +99,52 @@ Defaults::Replacement appended(const Defaults::Decoded &current, QChar letter)
 }
 
 const char kind = 0;
+
+// A value file's bytes: the store's header, then what the stream writes.
+template <typename... Parts>
+QByteArray valueFile(const Parts &...parts)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint32(0x56534b44) << quint32(1);
+    (out << ... << parts);
+    return bytes;
+}
+
+// Puts the damaged bytes where a key's file (or the former single file) belongs, beside a
+// key that reads well, and starts the store on them as the app would start: the damage
+// costs only the damaged key, and reading it never maps more than a few hundred megabytes.
+// Written again, the key's damaged file is kept aside as it was.
+void expectCostsOnlyItsKey(const QByteArray &damaged, bool inFormerFile, const std::string &what)
+{
+    for (const QString &file : QDir(storeFolder()).entryList({QStringLiteral("damaged.*")})) {
+        QFile::remove(QDir(storeFolder()).filePath(file));
+    }
+    for (const QString &file : QDir(dataFolder()).entryList({QStringLiteral("TestDefaults.data*")})) {
+        QFile::remove(QDir(dataFolder()).filePath(file));
+    }
+    if (!QFile::exists(FileDefaults(storeFolder()).fileOf(QStringLiteral("sessionCount")))) {
+        FileDefaults(storeFolder()).setObject(QStringLiteral("sessionCount"), 4);
+    }
+    const QString damagedFile =
+        inFormerFile ? formerFile() : FileDefaults(storeFolder()).fileOf(QStringLiteral("damaged"));
+    ASSERT_TRUE(writeFile(damagedFile, damaged)) << what;
+    {
+        std::optional<FileDefaults> defaults;
+        {
+            MemoryLimit fewMegabytes(512 * 1024 * 1024);
+            defaults.emplace(storeFolder(), formerFile());
+            EXPECT_FALSE(defaults->object(QStringLiteral("damaged")).isValid()) << what;
+            EXPECT_EQ(defaults->object(QStringLiteral("sessionCount")), QVariant(4)) << what;
+        }
+        defaults->setObject(QStringLiteral("damaged"), QStringLiteral("written again"));
+    }
+    EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("damaged")),
+              QVariant(QStringLiteral("written again")))
+        << what;
+    EXPECT_EQ(fileBytes(damagedFile + QStringLiteral(".unreadable.1")), damaged) << what;
+}
 
 } // namespace
 
@@ -449,26 +498,109 @@ TEST(FileDefaults, AValueReadTwiceAtOnceKeepsItsUnreadablePartsAsideOnce)
     EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("bad"));
 }
 
-TEST(FileDefaults, EverythingStoredHoldsValuesKeptAsideValuesAndUnreadableFiles)
+// Values that could not be read may name anything, so while any could not be read, in this
+// run or an earlier one (anything is kept aside), nothing counts as everything stored.
+// Kept-aside copies and the migrated former file are never read for it.
+TEST(FileDefaults, EverythingStoredIsNothingWhileAnyValueCouldNotBeReadNowOrBefore)
 {
+    const auto inStore = [](const char *name) { return QDir(storeFolder()).filePath(QLatin1String(name)); };
+    const std::function<void()> nothingBefore;
+    const std::function<void(FileDefaults &)> nothingWhileRunning;
+    const struct
     {
+        const char *what;
+        std::function<void()> beforeTheStart;
+        std::function<void(FileDefaults &)> whileRunning;
+    } damages[] = {
+        {"a key kept aside", nothingBefore,
+         [](FileDefaults &defaults) {
+             defaults.setObject(QStringLiteral("set.unreadable.1"), QByteArray("B.jpg"));
+         }},
+        {"a value file kept aside", [&] { writeFile(inStore("set.value.unreadable.1"), "C.jpg"); },
+         nothingWhileRunning},
+        {"a damaged value file", [&] { writeFile(inStore("other.value"), "C.jpg"); }, nothingWhileRunning},
+        {"an empty value file", [&] { writeFile(inStore("other.value"), {}); }, nothingWhileRunning},
+        {"a former file that cannot be read", [] { writeFile(formerFile(), "D.jpg"); }, nothingWhileRunning},
+        {"a former file kept aside",
+         [] { writeFile(formerFile() + QStringLiteral(".unreadable.1"), "D.jpg"); }, nothingWhileRunning},
+        {"a value read only in part", nothingBefore,
+         [](FileDefaults &defaults) {
+             CountingReader reading;
+             reading.unreadable = {QByteArray("E.jpg")};
+             defaults.decodedObject(QStringLiteral("set"), &kind, reading.reader());
+         }},
+    };
+    const auto storeCleanValues = [] {
+        QDir(storeFolder()).removeRecursively();
+        for (const QString &file : QDir(dataFolder()).entryList({QStringLiteral("TestDefaults.data*")})) {
+            QFile::remove(QDir(dataFolder()).filePath(file));
+        }
         FileDefaults defaults(storeFolder());
         defaults.setObject(QStringLiteral("set"), QByteArray("A.jpg"));
-        defaults.setObject(QStringLiteral("set.unreadable.1"), QByteArray("B.jpg"));
         defaults.setObject(QStringLiteral("flag"), true);
-    }
-    ASSERT_TRUE(writeFile(QDir(storeFolder()).filePath(QStringLiteral("damaged.value")), "C.jpg"));
-    ASSERT_TRUE(writeFile(QDir(storeFolder()).filePath(QStringLiteral("old.value.unreadable.1")), "D.jpg"));
-    ASSERT_TRUE(writeFile(formerFile() + QStringLiteral(".migrated.1"), "E.jpg"));
+    };
 
-    const FileDefaults defaults(storeFolder(), formerFile());
-    const std::optional<QList<QVariant>> stored = defaults.everythingStored();
-    ASSERT_TRUE(stored.has_value());
-    QStringList texts;
-    for (const QVariant &value : *stored) {
-        texts << value.toString();
+    storeCleanValues();
+    ASSERT_TRUE(writeFile(formerFile() + QStringLiteral(".migrated.1"), "F.jpg"));
+    EXPECT_EQ(FileDefaults(storeFolder(), formerFile()).everythingStored(),
+              (QList<QVariant>{true, QByteArray("A.jpg")}));
+
+    for (const auto &damage : damages) {
+        storeCleanValues();
+        if (damage.beforeTheStart) {
+            damage.beforeTheStart();
+        }
+        {
+            FileDefaults defaults(storeFolder(), formerFile());
+            if (damage.whileRunning) {
+                damage.whileRunning(defaults);
+            }
+            EXPECT_EQ(defaults.everythingStored(), std::nullopt) << damage.what;
+            // A later write keeps aside what could not be read of the value it replaces.
+            defaults.setObject(QStringLiteral("set"), QByteArray("A.jpg"));
+        }
+        EXPECT_EQ(FileDefaults(storeFolder(), formerFile()).everythingStored(), std::nullopt)
+            << damage.what << " (the next run)";
     }
-    texts.sort();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("A.jpg"), QStringLiteral("B.jpg"), QStringLiteral("C.jpg"),
-                                  QStringLiteral("D.jpg"), QStringLiteral("E.jpg"), QStringLiteral("true")}));
+}
+
+// No damage to a value file costs more than its key, however it is damaged: the other keys
+// read, and the damaged file is kept aside as it was when its key is written again. The
+// former single file fares the same. (What the reader accepts, down to every type and
+// size a file may declare, is for StoredVariant's tests.)
+TEST(FileDefaults, ADamagedValueFileCostsOnlyItsKey)
+{
+    const QByteArray written = valueFile(QVariant(QVariantMap{
+        {QStringLiteral("text"), QStringLiteral("Sí ✓")},
+        {QStringLiteral("list"), QVariantList{1, QByteArray("blob"), 2.5}},
+        {QStringLiteral("date"), QDateTime(QDate(2025, 12, 1), QTime(16, 0), Qt::UTC)},
+    }));
+    QByteArray randomBytes(1000, '\0');
+    QRandomGenerator(34).fillRange(reinterpret_cast<quint32 *>(randomBytes.data()), randomBytes.size() / 4);
+    const struct
+    {
+        const char *what;
+        QByteArray valueBytes; // after the header
+    } damages[] = {
+        {"random bytes", randomBytes},
+        {"a bit array declaring four billion bits", QByteArray::fromHex("0000000d00ffffffff")},
+        {"a list declaring four billion values", QByteArray::fromHex("0000000900ffffffff")},
+        {"a text declaring two gigabytes", QByteArray::fromHex("0000000a007ffffffe")},
+        {"a value of a kind the app never stores", valueFile(QVariant(QPoint(1, 2))).mid(8)},
+        {"no value at all", valueFile(QVariant()).mid(8)},
+    };
+    for (const auto &damage : damages) {
+        expectCostsOnlyItsKey(valueFile() + damage.valueBytes, false, damage.what);
+        // The former file holds a dictionary of values: {"damaged": the damaged value}.
+        QByteArray dictionary;
+        QDataStream(&dictionary, QIODevice::WriteOnly) << quint32(1) << QStringLiteral("damaged");
+        expectCostsOnlyItsKey(dictionary + damage.valueBytes, true,
+                              std::string("former file: ") + damage.what);
+    }
+    expectCostsOnlyItsKey({}, false, "an empty file");
+    expectCostsOnlyItsKey({}, true, "an empty former file");
+    expectCostsOnlyItsKey(randomBytes, false, "random bytes without the header");
+    for (const qsizetype size : {qsizetype(4), qsizetype(9), written.size() / 2, written.size() - 1}) {
+        expectCostsOnlyItsKey(written.left(size), false, "cut to " + std::to_string(size) + " bytes");
+    }
 }

@@ -130,7 +130,8 @@ TEST(JsonForm, ReadsAnyJsonValueAtTheTopLevelAndNothingElse)
 }
 
 // An array's elements are found as they stand in the text, without reading them, so a
-// malformed element stays one element beside its neighbours.
+// malformed element stays one element beside its neighbours, whatever the damage: what is
+// damaged stands as one element, as it is, and every whole element around it is found.
 TEST(JsonForm, FindsTheElementsOfAnArrayAsTheyStandInTheText)
 {
     const struct
@@ -144,15 +145,34 @@ TEST(JsonForm, FindsTheElementsOfAnArrayAsTheyStandInTheText)
          QList<QByteArray>{"1", R"("a,]\"")", R"({"x":[1,{"y":"}"}]})", "null"}},
         {"[{\"a\":},2]", QList<QByteArray>{"{\"a\":}", "2"}},
         {"[\n  {\"id\":1},\n  {\"id\":2}\n]\n", QList<QByteArray>{"{\"id\":1}", "{\"id\":2}"}},
+        // No array: nothing opens or closes one, or nothing in it stands whole.
         {"", std::nullopt},
         {"{}", std::nullopt},
-        {"[1,]", std::nullopt},
-        {"[,1]", std::nullopt},
-        {"[1", std::nullopt},
+        {"\"[1]\"", std::nullopt},
         {"[\"open]", std::nullopt},
         {"[{\"id\":\"8C2D6A4E-3B1F", std::nullopt},
-        {"[1] [2]", std::nullopt},
-        {"[1}", std::nullopt},
+        // Damage between the elements costs none of them.
+        {"[1,]", QList<QByteArray>{"1"}},
+        {"[,1]", QList<QByteArray>{"1"}},
+        {"[1,,2]", QList<QByteArray>{"1", "2"}},
+        {"[1", QList<QByteArray>{"1"}},
+        {"[1}", QList<QByteArray>{"1", "}"}},
+        {"[1] [2]", QList<QByteArray>{"1", "] [2"}},
+        {R"({"a":1},{"b":2}])", QList<QByteArray>{R"({"a":1})", R"({"b":2})"}},
+        {R"([{"a":1},{"b":2})", QList<QByteArray>{R"({"a":1})", R"({"b":2})"}},
+        {R"([{"a":1}x,{"b":2}])", QList<QByteArray>{R"({"a":1})", "x", R"({"b":2})"}},
+        {R"([{"a":1},{"b":2}},{"c":3}])", QList<QByteArray>{R"({"a":1})", R"({"b":2})", "}", R"({"c":3})"}},
+        // Damage in an element costs that element alone.
+        {R"([{"a":1},{"b":"x},{"c":3}])", QList<QByteArray>{R"({"a":1})", R"({"b":"x})", R"({"c":3})"}},
+        {R"([{"a":1},{"b":"x""},{"c":3}])", QList<QByteArray>{R"({"a":1})", R"({"b":"x""})", R"({"c":3})"}},
+        {R"([{"a":1},{"b":"x\"},{"c":3}])", QList<QByteArray>{R"({"a":1})", R"({"b":"x\"})", R"({"c":3})"}},
+        {R"([{"a":1},{"b":2],{"c":3}])", QList<QByteArray>{R"({"a":1})", R"({"b":2])", R"({"c":3})"}},
+        {R"([{"a":1},{"b":2,{"c":3}])", QList<QByteArray>{R"({"a":1})", R"({"b":2)", R"({"c":3})"}},
+        {R"([{"a":1},{"b":[2}},{"c":3}])", QList<QByteArray>{R"({"a":1})", R"({"b":[2}})", R"({"c":3})"}},
+        {R"([{"a":1},{"b":2},{"c":)", QList<QByteArray>{R"({"a":1})", R"({"b":2})", R"({"c":)"}},
+        {R"([{"a":1},{"b":"tw)", QList<QByteArray>{R"({"a":1})", R"({"b":"tw)"}},
+        // A lost comma joins two elements into one damaged one; the others stay.
+        {R"([{"a":1}.{"b":2},{"c":3}])", QList<QByteArray>{R"({"a":1})", R"(.{"b":2})", R"({"c":3})"}},
     };
     for (const auto &c : cases) {
         const auto elements = JsonForm::arrayElements(c.text);
