@@ -2,12 +2,13 @@
 
 #include "Analytics/AnalyticsManager.h"
 #include "Common/Extension/AppColors.h"
-#include "Common/Extension/EditMenuTexts.h"
+#include "Common/Extension/PlatformTexts.h"
 #include "Localization/AppLanguage.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
 #include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/SystemAppSettings.h"
 #include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
@@ -40,13 +41,16 @@ AppDelegate::~AppDelegate()
 
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
+    // A language chosen for the app on the phone's settings page is the app's locale too.
+    if (const std::optional<QString> chosen = SystemAppSettings::read().preferredLanguage) {
+        QLocale::setDefault(QLocale(*chosen));
+    }
     Fonts::load();
     SystemTranslations::install(AppLanguage::current().code());
     AppColors::registerNamedColors();
+    PlatformTexts::install();
     // Buttons live below the app's settings; they ask the switch through this hook.
     Button::setHapticsSwitch([] { return AppSettings::shared().enableHaptics(); });
-    // Text inputs' edit menu speaks the interface language.
-    EditMenu::setTitles(EditMenuTexts::localized());
     CrashReporter &crashes = CrashReporter::shared();
     crashes.setLogLevel(CrashReporter::LogLevel::error);
     crashes.configure();

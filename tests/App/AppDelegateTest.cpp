@@ -2,9 +2,14 @@
 
 #include "Analytics/RemoteAnalyticsService.h"
 #include "App/HomeTabBarController.h"
+#include "Localization/AppLanguage.h"
+#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
@@ -14,6 +19,7 @@
 #include "Scenes/Onboarding/Tutorial/TutorialViewController.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeAppEvents.h"
+#include "fakes/FakeClock.h"
 #include "fakes/FakeCrashReporter.h"
 #include "fakes/FakeIconBadge.h"
 #include "fakes/FakeTrackingAuthorization.h"
@@ -124,6 +130,8 @@ TEST_F(Launch, RoutesByTheOnboardingFlag)
 TEST_F(Launch, FirstLaunchRunsStartTutorialAndLoadingThenShowsTheTabs)
 {
     const auto analytics = RecordingAnalyticsService::install();
+    // A clock that stands still, so each step's delay is its distance from the first.
+    Clock::setShared(std::make_unique<FakeClock>());
     Animator::shared().setRecording(true);
     AppDelegate firstLaunch;
     firstLaunch.didFinishLaunching();
@@ -150,11 +158,18 @@ TEST_F(Launch, FirstLaunchRunsStartTutorialAndLoadingThenShowsTheTabs)
     QList<Event> logged = analytics->events();
     logged.removeIf([&](Event event) { return !firstLaunchEvents.contains(event); });
     EXPECT_EQ(logged, firstLaunchEvents);
-    // The count: from 1 to 100 in 99 steps of 0.075 s.
-    const QList<Animator::Record> &records = Animator::shared().records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const Animator::Record &record) { return record.delay == 0.075; }),
-              99);
+    // The count: from 1 to 100 in 99 steps 0.075 s apart, each due from the first.
+    QList<double> countDelays;
+    for (const Animator::Record &record : Animator::shared().records()) {
+        const bool counting = !countDelays.isEmpty() || record.delay == 0.075;
+        if (counting && record.duration == 0.0 && countDelays.size() < 99) {
+            countDelays.append(record.delay);
+        }
+    }
+    ASSERT_EQ(countDelays.size(), 99);
+    for (int step = 1; step <= 99; ++step) {
+        EXPECT_DOUBLE_EQ(countDelays.at(step - 1), step * 0.075) << step;
+    }
     Animator::shared().setRecording(false);
     AppSettings::shared().setHasCompletedOnboarding(false);
 }
@@ -197,6 +212,25 @@ TEST_F(Launch, MirrorsTheLayoutForArabicOnly)
         delegate.didFinishLaunching();
         EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction) << c.locale.name().toStdString();
     }
+}
+
+// The language chosen for the app on the phone's settings page is what the next start
+// speaks and how it lays out, whatever the system's language.
+TEST_F(Launch, SpeaksTheLanguageChosenOnTheSettingsPage)
+{
+    SystemAppSettings::Values chosen;
+    chosen.preferredLanguage = QStringLiteral("ar-AR");
+    ASSERT_EQ(SystemAppSettings::write(chosen), std::nullopt);
+    PreferredLanguages::setOverride(std::nullopt);
+    PreferredLanguages::reload();
+
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::arabic);
+    EXPECT_EQ(localizedString(QStringLiteral("Done")), QStringLiteral("تم"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+    SystemTranslations::install(QStringLiteral("en-US"));
 }
 
 TEST_F(Launch, QtsOwnDialogsSpeakTheInterfaceLanguage)

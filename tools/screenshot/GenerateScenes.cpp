@@ -2,7 +2,6 @@
 
 #include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
-#include "Common/Extension/EditMenuTexts.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Services/PhotoPicker.h"
 #include "Platform/Services/PictureFiles.h"
@@ -114,7 +113,6 @@ QList<ScreenshotScene> generateScenes()
         {u"generate-edit-menu"_s,
          [](Window &window) {
              // The menu after a long press on a selected prompt, with text to paste.
-             EditMenu::setTitles(EditMenuTexts::localized());
              QGuiApplication::clipboard()->setText(u"storm clouds"_s);
              GenerateViewController *screen = showGenerate(window, u"A lighthouse on a basalt cliff"_s);
              settle();

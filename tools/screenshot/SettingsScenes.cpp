@@ -2,6 +2,7 @@
 
 #include "App/HomeTabBarController.h"
 #include "Persistence/AppSettings.h"
+#include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/TableView.h"
 #include "ScenePage.h"
@@ -25,6 +26,14 @@ ProfileViewController *showSettings(Window &window, bool haptics)
     return qobject_cast<ProfileViewController *>(navigation->topViewController());
 }
 
+// A desktop without a web browser or mail program: nothing opens any address.
+class NothingOpens : public UrlOpener
+{
+public:
+    bool canOpen(const QUrl &) const override { return false; }
+    void open(const QUrl &) override {}
+};
+
 } // namespace
 
 QList<ScreenshotScene> settingsScenes()
@@ -32,6 +41,17 @@ QList<ScreenshotScene> settingsScenes()
     return {
         {u"settings"_s, [](Window &window) { showSettings(window, true); }},
         {u"settings-haptics-off"_s, [](Window &window) { showSettings(window, false); }},
+        // The language row opens the phone's settings page for the app.
+        {u"app-settings-page"_s,
+         [](Window &window) {
+             showSettings(window, true)->handleAction({ProfileTableViewCellAction::Case::Language});
+         }},
+        {u"link-cannot-open"_s,
+         [](Window &window) {
+             UrlOpener::setShared(std::make_unique<NothingOpens>());
+             showSettings(window, true)->handleAction({ProfileTableViewCellAction::Case::PrivacyPolicy});
+             UrlOpener::setShared(nullptr);
+         }},
         {u"settings-footer"_s,
          [](Window &window) {
              TableView *table = showSettings(window, true)->profileTableView();

@@ -13,12 +13,15 @@
 #include "Common/Views/TitledSwitchView.h"
 #include "Localization/Localization.h"
 #include "Platform/UI/Controls/DoneBar.h"
+#include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "Platform/UI/Controls/TextView.h"
+#include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Window/Window.h"
 #include "ScenePage.h"
+#include "Scenes/GenerationResult/InfoRows/ArtPresentationView.h"
 #include "Scenes/MainViewController/ChatInputView.h"
 #include "Scenes/Template/ViewController.h"
 
@@ -83,11 +86,17 @@ QList<ScreenshotScene> spareComponentScenes()
          [](Window &window) {
              ChatInputView *bar = showChatInput(window);
              window.activateWindow();
+             // Editing raises the Done bar, which stands for the keyboard; the bar sits above it.
              typeInto(bar, localizedString(QStringLiteral("generate.textInput.title")));
-             // The Done bar stands where the phone's keyboard would rise, once editing began.
-             QCoreApplication::processEvents();
-             const auto *doneBar = bar->textView()->doneBar();
-             emit KeyboardNotifications::shared().willShow({doneBar->geometry(), 0.25});
+         }},
+        {QStringLiteral("art-presentation"),
+         [](Window &window) {
+             auto *view = new ArtPresentationView(&window);
+             view->setGeometry(window.rect());
+             view->imageView()->setContentMode(ImageView::ContentMode::aspectFit);
+             view->imageView()->setImage(ImageAssets::image(QStringLiteral("discoverArt1"), window.size(),
+                                                            window.devicePixelRatioF()));
+             view->show();
              QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
          }},
         {QStringLiteral("spare-controls"),

@@ -25,19 +25,19 @@ namespace {
 class FixedCameraAccess : public CameraAccess
 {
 public:
-    explicit FixedCameraAccess(bool granted)
-        : m_granted(granted)
+    explicit FixedCameraAccess(Status status)
+        : m_status(status)
     {}
 
     void requestAccess(QObject *context, Answer answer) override
     {
         QMetaObject::invokeMethod(
-            context, [answer = std::move(answer), granted = m_granted] { answer(granted); },
+            context, [answer = std::move(answer), status = m_status] { answer(status); },
             Qt::QueuedConnection);
     }
 
 private:
-    bool m_granted;
+    Status m_status;
 };
 
 // The note's paper, in the photo's pixels.
@@ -86,7 +86,7 @@ void waitFor(const std::function<bool()> &done)
 
 ImageCropViewController *openCropOnTheNote(GenerateViewController *screen)
 {
-    CameraAccess::setShared(std::make_unique<FixedCameraAccess>(true));
+    CameraAccess::setShared(std::make_unique<FixedCameraAccess>(CameraAccess::Status::granted));
     CameraPicker::setShared(std::make_unique<NotePhotoCamera>());
     screen->openCamera();
     waitFor([screen] { return qobject_cast<ImageCropViewController *>(screen->presentedViewController()); });
@@ -123,7 +123,7 @@ QList<ScreenshotScene> textScanScenes()
         {u"scan-permission-alert"_s,
          [](Window &window) {
              GenerateViewController *screen = showGenerate(window);
-             CameraAccess::setShared(std::make_unique<FixedCameraAccess>(false));
+             CameraAccess::setShared(std::make_unique<FixedCameraAccess>(CameraAccess::Status::denied));
              screen->openCamera();
              waitFor([screen] { return screen->presentedViewController() != nullptr; });
          }},

@@ -4,6 +4,7 @@
 
 #include "CollectionScenes.h"
 #include "Common/Extension/AppColors.h"
+#include "Common/Extension/PlatformTexts.h"
 #include "ControlDemoScenes.h"
 #include "DemoScenes.h"
 #include "DiscoverScenes.h"
@@ -44,6 +45,7 @@ struct Shot
 bool render(const Shot &shot, const QDir &output)
 {
     PreferredLanguages::setOverride(QStringList{shot.language});
+    PlatformTexts::install();
     const bool rightToLeft = shot.language.startsWith(QLatin1String("ar"));
     QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     Window window(shot.device == QLatin1String("tablet") ? DeviceProfile::tablet() : DeviceProfile::phone());

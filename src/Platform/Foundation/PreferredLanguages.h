@@ -3,12 +3,16 @@
 #include <QStringList>
 #include <optional>
 
-// The device's preferred interface languages, most preferred first, as language
-// tags ("de-CH", "zh-Hans-CN").
+// The device's preferred interface languages for this app, most preferred first, as
+// language tags ("de-CH", "zh-Hans-CN"): the language chosen for the app on the phone's
+// settings page, when one is, ahead of the system's. They are read once, as the app
+// starts; a change on the settings page shows at the next start.
 class PreferredLanguages
 {
 public:
     static QStringList list();
-    // For tests: a fixed list in place of the system's (none brings the system's back).
+    // Reads them again, as the next start of the app does.
+    static void reload();
+    // For tests: a fixed list in place of the device's (none brings the device's back).
     static void setOverride(const std::optional<QStringList> &languages);
 };

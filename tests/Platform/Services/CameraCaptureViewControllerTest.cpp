@@ -1,11 +1,13 @@
 #include "Platform/Services/CameraCaptureViewController.h"
 
+#include "Platform/Foundation/SystemAppSettings.h"
 #include "Platform/Services/MultimediaCameraAccess.h"
 #include "Platform/UI/Controls/Button.h"
 #include "PresentingWindow.h"
 #include "PrintTo.h"
 
 #include <QCameraDevice>
+#include <QFile>
 #include <QLabel>
 #include <QMediaDevices>
 #include <QTest>
@@ -84,19 +86,55 @@ TEST_F(CameraTest, EveryWayOutAnswersNothingOnceTheCameraIsGone)
     }
 }
 
-TEST(MultimediaCameraAccess, GrantsExactlyWhenAVideoInputIsListedAndAnswersLater)
+TEST(MultimediaCameraAccess, NoVideoInputMeansNoCameraAndAnswersLater)
 {
     MultimediaCameraAccess access;
-    QList<bool> answers;
+    QList<CameraAccess::Status> answers;
     auto context = std::make_unique<QObject>();
-    access.requestAccess(context.get(), [&answers](bool granted) { answers << granted; });
+    const auto record = [&answers](CameraAccess::Status status) { answers << status; };
+    access.requestAccess(context.get(), record);
     EXPECT_TRUE(answers.isEmpty()) << "answered inside the request";
     ASSERT_TRUE(QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, 5000));
-    EXPECT_EQ(answers, QList<bool>{!QMediaDevices::videoInputs().isEmpty()});
+    EXPECT_EQ(answers, QList<CameraAccess::Status>{QMediaDevices::videoInputs().isEmpty()
+                                                       ? CameraAccess::Status::noCamera
+                                                       : CameraAccess::Status::granted});
 
     // An answer for a context that is gone is dropped.
-    access.requestAccess(context.get(), [&answers](bool granted) { answers << granted; });
+    access.requestAccess(context.get(), record);
     context.reset();
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(answers.size(), 1);
+}
+
+// A missing camera is told apart from a refusal on the app's settings page.
+TEST(MultimediaCameraAccess, AnswersFromTheCameraAndTheSettingsPagesChoice)
+{
+    const struct
+    {
+        const char *name;
+        bool hasCamera;
+        std::optional<bool> allowedOnSettingsPage; // none: never chosen
+        CameraAccess::Status expected;
+    } cases[] = {
+        {"no device", false, std::nullopt, CameraAccess::Status::noCamera},
+        {"no device, refused too", false, false, CameraAccess::Status::noCamera},
+        {"refused", true, false, CameraAccess::Status::denied},
+        {"allowed", true, true, CameraAccess::Status::granted},
+        {"never chosen", true, std::nullopt, CameraAccess::Status::granted},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(SystemAppSettings::filePath());
+        if (c.allowedOnSettingsPage) {
+            SystemAppSettings::Values values;
+            values.cameraAllowed = *c.allowedOnSettingsPage;
+            ASSERT_EQ(SystemAppSettings::write(values), std::nullopt);
+        }
+        MultimediaCameraAccess access([hasCamera = c.hasCamera] { return hasCamera; });
+        std::optional<CameraAccess::Status> answer;
+        QObject context;
+        access.requestAccess(&context, [&answer](CameraAccess::Status status) { answer = status; });
+        ASSERT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 5000));
+        EXPECT_EQ(*answer, c.expected);
+    }
 }

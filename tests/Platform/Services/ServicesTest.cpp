@@ -51,10 +51,13 @@ TEST(DeniedTrackingAuthorization, AnswersDeniedOffTheGuiThread)
     EXPECT_FALSE(onGuiThread);
 }
 
-TEST(DesktopUrlOpener, CannotOpenTheAppSettingsPage)
+// The app's settings address opens the platform's own page for it; whether a desktop
+// program takes any other address shows only once it has tried.
+TEST(DesktopUrlOpener, CanOpenTheAppSettingsPageAndAnyAddressWithAScheme)
 {
     const DesktopUrlOpener opener;
-    EXPECT_FALSE(opener.canOpen(UrlOpener::appSettingsUrl));
+    EXPECT_TRUE(opener.canOpen(UrlOpener::appSettingsUrl));
+    EXPECT_FALSE(opener.canOpen(QUrl(u"no-scheme"_s)));
     EXPECT_FALSE(opener.canOpen(QUrl()));
     EXPECT_TRUE(opener.canOpen(QUrl(QStringLiteral("https://example.org/privacy"))));
     EXPECT_TRUE(opener.canOpen(QUrl(QStringLiteral("mailto:help@example.org"))));

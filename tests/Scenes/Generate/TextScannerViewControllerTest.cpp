@@ -2,6 +2,7 @@
 
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
+#include "Common/Extension/PlatformTexts.h"
 #include "InstantAnimations.h"
 #include "Localization/Localization.h"
 #include "Platform/Services/CameraAccess.h"
@@ -96,6 +97,7 @@ protected:
         cameraPicker = install<CameraPicker, FakeCameraPicker>();
         urlOpener = install<UrlOpener, FakeUrlOpener>();
         recognizeAs(QStringList{u"first line"_s, u"second line"_s, u"third line"_s});
+        PlatformTexts::install();
     }
 
     void TearDown() override
@@ -325,7 +327,7 @@ TEST_F(TextScannerTest, RefusedCameraShowsThePermissionAlertWhoseFirstButtonOpen
         SCOPED_TRACE(settingsCanOpen ? "the settings page opens" : "no settings page here");
         show();
         CallLog::shared().clear();
-        cameraAccess->granted = false;
+        cameraAccess->status = CameraAccess::Status::denied;
         urlOpener->opensAppSettings = settingsCanOpen;
         scanFrom("scanText.camera");
         ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert() != nullptr; }, 5000));
@@ -345,7 +347,46 @@ TEST_F(TextScannerTest, RefusedCameraShowsThePermissionAlertWhoseFirstButtonOpen
                                          ? QStringList{u"cameraAccess.request"_s, u"open(app-settings:)"_s}
                                          : QStringList{u"cameraAccess.request"_s};
         EXPECT_EQ(CallLog::shared().calls(), expected);
-        EXPECT_EQ(screen->presentedViewController(), nullptr);
+        // Where the page cannot open, the user hears so instead of nothing.
+        ViewController *root = window->rootViewController();
+        auto *told = qobject_cast<AlertController *>(root->presentedViewController());
+        EXPECT_EQ(told ? told->message() : QString(), settingsCanOpen ? QString() : text("url.cannotOpen"));
+    }
+}
+
+// Only a refusal asks for the permission; without a camera the camera screen says there
+// is none, which no permission would change.
+TEST_F(TextScannerTest, CameraOpensUnlessRefusedAndWithoutOneSaysSoInPlaceOfThePermissionAlert)
+{
+    const struct
+    {
+        const char *name;
+        CameraAccess::Status status;
+        bool opensCamera;
+    } cases[] = {
+        {"no camera", CameraAccess::Status::noCamera, true},
+        {"refused", CameraAccess::Status::denied, false},
+        {"granted", CameraAccess::Status::granted, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        CallLog::shared().clear();
+        cameraPicker->shownTexts.reset();
+        cameraPicker->picture = std::nullopt;
+        cameraAccess->status = c.status;
+        scanFrom("scanText.camera");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return shownAlert() || CallLog::shared().calls().contains(u"cameraPicker.present"_s); },
+            5000));
+        EXPECT_EQ(CallLog::shared().calls().contains(u"cameraPicker.present"_s), c.opensCamera);
+        AlertController *alert = shownAlert();
+        EXPECT_EQ(alert ? alert->message() : QString(),
+                  c.opensCamera ? QString() : text("scanText.needPermission"));
+        if (c.opensCamera) {
+            ASSERT_TRUE(cameraPicker->shownTexts.has_value());
+            EXPECT_EQ(cameraPicker->shownTexts->unavailable, text("scanText.noCamera"));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Persistence/AppSettings.h"
 #include "Platform/UI/Animation/ViewAnimation.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/DoneBar.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "Platform/UI/Theme/Fonts.h"
@@ -252,8 +253,34 @@ TEST_F(ChatInputViewTest, TheFieldFitsItsTextUpToItsLimitAndTheBarGrowsWithIt)
     type(u"\nc\nc\nc\nc\nc\nc"_s);
     EXPECT_GT(field()->fittingHeight(), 112);
     EXPECT_EQ(fieldInWindow().height(), 112);
-    EXPECT_EQ(bar->height(), 24 + 112 + 12 + 34);
-    EXPECT_EQ(fieldInWindow().bottom() + 1, 852 - 34 - 12);
+    // While editing, 24 above the Done bar that stands for the keyboard.
+    EXPECT_EQ(fieldInWindow().bottom() + 1, 852 - (DoneBar::barHeight + 34) - 24);
+    EXPECT_EQ(bar->height(), 24 + 112 + (DoneBar::barHeight + 34) + 24);
+}
+
+// The Done bar stands for the keyboard: the field and its buttons rise above it while
+// editing, and come back down when editing ends.
+TEST_F(ChatInputViewTest, TheFieldSitsAboveTheDoneBarWhileEditing)
+{
+    const QRect atRest = fieldInWindow();
+    edit();
+    settle();
+    const DoneBar *doneBar = field()->doneBar();
+    ASSERT_TRUE(doneBar->isVisible());
+    const QRect keyboard = doneBar->geometry();
+    EXPECT_EQ(keyboard, QRect(0, 852 - (DoneBar::barHeight + 34), 393, DoneBar::barHeight + 34));
+    EXPECT_EQ(fieldInWindow().bottom() + 1, keyboard.top() - 24);
+    for (const char *name : {"sendButton", "scanTextButton"}) {
+        const QRect shown(button(name)->mapTo(&window, QPoint()), button(name)->size());
+        EXPECT_LE(shown.bottom() + 1, keyboard.top()) << name;
+    }
+    EXPECT_EQ(bar->geometry().bottom() + 1, 852);
+
+    bar->doneButtonAction();
+    settle();
+    EXPECT_FALSE(doneBar->isVisible());
+    EXPECT_EQ(fieldInWindow().bottom(), atRest.bottom());
+    EXPECT_EQ(bar->geometry().bottom() + 1, 852);
 }
 
 TEST_F(ChatInputViewTest, TheFieldFollowsTheKeyboard)

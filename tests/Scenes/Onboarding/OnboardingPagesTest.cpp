@@ -3,6 +3,7 @@
 #include "Common/Extension/AppLinks.h"
 #include "InstantAnimations.h"
 #include "Localization/Localization.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controls/Button.h"
@@ -18,6 +19,7 @@
 #include "Scenes/Onboarding/Tutorial/TutorialCollectionViewCell.h"
 #include "Scenes/Onboarding/Tutorial/TutorialViewController.h"
 #include "fakes/CallLog.h"
+#include "fakes/FakeClock.h"
 #include "fakes/FakeUrlOpener.h"
 #include "fakes/RecordingAnalyticsService.h"
 
@@ -231,15 +233,54 @@ TEST_F(OnboardingPages, LoadingCountsToAHundredThenSaysAllSet)
     EXPECT_EQ(loading->titleLabel()->text(), title(0));
     EXPECT_EQ(analytics->events(), QList<Event>{Event::onboardingLoadingOpened});
 
+    // The clock stands still: each step is scheduled at its distance from the start.
+    Clock::setShared(std::make_unique<FakeClock>());
     Animator::shared().setInstant(true);
+    Animator::shared().setRecording(true);
     loading->startLoading();
     EXPECT_EQ(loading->loadingValue(), 100);
     EXPECT_EQ(loading->titleLabel()->text(), title(100));
     loading->increaseValue(); // a step after the end
     EXPECT_EQ(loading->loadingValue(), 100);
-    const QList<Animator::Record> &records = Animator::shared().records();
-    EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                            [](const Animator::Record &record) { return record.delay == 0.075; }),
-              99);
+    // Steps 2 to 100, due 0.075 s apart from the first: 7.425 s from 1 to 100. They are
+    // the first delayed blocks; the animation's own play is no delayed block.
+    QList<Animator::Record> records;
+    for (const Animator::Record &record : Animator::shared().records()) {
+        if (record.duration == 0.0 && records.size() < 99) {
+            records.append(record);
+        }
+    }
+    ASSERT_EQ(records.size(), 99);
+    for (qsizetype step = 1; step <= records.size(); ++step) {
+        EXPECT_DOUBLE_EQ(records.at(step - 1).delay, double(step) * 0.075) << step;
+    }
+    EXPECT_DOUBLE_EQ(records.last().delay, 7.425);
     Animator::shared().setRecording(false);
+}
+
+// After a stall the steps that are due run at once and the rest keep their times.
+TEST_F(OnboardingPages, LoadingCountKeepsItsPaceAfterALateStep)
+{
+    auto clock = std::make_unique<FakeClock>();
+    FakeClock *time = clock.get();
+    Clock::setShared(std::move(clock));
+    // Not shown, so no entrance starts a count of its own: the test starts it.
+    OnboardingLoadingViewController screen;
+    OnboardingLoadingViewController *loading = &screen;
+    loading->view();
+    Animator::shared().setInstant(false);
+    const QDateTime start = time->moment;
+    loading->startLoading();
+    ASSERT_EQ(loading->loadingValue(), 1);
+    // The app stood still for 0.4 s: steps 2 to 6 (due at 0.075 to 0.375 s) are late.
+    time->moment = start.addMSecs(400);
+    Animator::shared().setRecording(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loading->loadingValue() >= 2; }, 5000));
+    EXPECT_EQ(loading->loadingValue(), 6);
+    // Step 7 is due at 0.45 s, 0.05 s from now.
+    const QList<Animator::Record> &records = Animator::shared().records();
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_NEAR(records.last().delay, 0.05, 1e-9);
+    Animator::shared().setRecording(false);
+    Animator::shared().setInstant(true);
 }

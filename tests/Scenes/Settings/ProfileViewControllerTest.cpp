@@ -337,7 +337,7 @@ TEST_F(SettingsScreen, HelpWritesToSupportInTheComposerOrByAMailLink)
     EXPECT_EQ(QUrlQuery(urlOpener->opened.first()).queryItemValue(u"subject"_s, QUrl::FullyDecoded),
               u"Vesk Help & Support"_s);
 
-    // When the link cannot be opened either, nothing happens.
+    // When the link cannot be opened either, nothing else is tried (the opener says so).
     urlOpener->opensNothing = true;
     CallLog::shared().clear();
     settings->contactSupport();

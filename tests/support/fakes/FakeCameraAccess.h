@@ -5,8 +5,8 @@
 
 #include <QObject>
 
-// A CameraAccess that grants or refuses as the test says, later, as the system's prompt
-// answers, and not at all when the context is gone by then. Its calls go into CallLog.
+// A CameraAccess that answers as the test says, later, as the system's prompt answers,
+// and not at all when the context is gone by then. Its calls go into CallLog.
 class FakeCameraAccess : public CameraAccess
 {
 public:
@@ -14,9 +14,8 @@ public:
     {
         CallLog::shared().append(QStringLiteral("cameraAccess.request"));
         QMetaObject::invokeMethod(
-            context, [answer = std::move(answer), granted = granted] { answer(granted); },
-            Qt::QueuedConnection);
+            context, [answer = std::move(answer), status = status] { answer(status); }, Qt::QueuedConnection);
     }
 
-    bool granted = true;
+    Status status = Status::granted;
 };

@@ -6,7 +6,7 @@
 #include <QList>
 
 // A recording UrlOpener for tests; its calls go into CallLog and the opened addresses
-// into `opened`. Like the desktop's, it cannot open the app's settings page unless told
+// into `opened`. Unlike the desktop's, it cannot open the app's settings page unless told
 // to; with `opensNothing` it can open no address at all.
 class FakeUrlOpener : public UrlOpener
 {

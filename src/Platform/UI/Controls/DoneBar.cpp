@@ -1,5 +1,9 @@
 #include "DoneBar.h"
 
+#include "KeyboardNotifications.h"
+#include "Platform/UI/Window/Window.h"
+
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -20,6 +24,67 @@ DoneBar::DoneBar(const QString &title, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     m_titleFont.setBold(true);
     hide();
+}
+
+DoneBar::~DoneBar()
+{
+    if (m_risen) {
+        // Told once this bar's owners are gone too: one of them may be listening.
+        const QRect gone = geometry().translated(0, height());
+        QMetaObject::invokeMethod(
+            &KeyboardNotifications::shared(),
+            [gone] {
+                emit KeyboardNotifications::shared().willHide({gone, animationDuration});
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void DoneBar::rise()
+{
+    QWidget *host = parentWidget();
+    if (!host) {
+        return;
+    }
+    if (!m_risen) {
+        m_risen = true;
+        host->installEventFilter(this);
+    }
+    place();
+    raise();
+    show();
+}
+
+void DoneBar::fall()
+{
+    if (!m_risen) {
+        return;
+    }
+    m_risen = false;
+    if (QWidget *host = parentWidget()) {
+        host->removeEventFilter(this);
+    }
+    hide();
+    // It leaves downwards, below the window's edge, as the keyboard does.
+    emit KeyboardNotifications::shared().willHide({geometry().translated(0, height()), animationDuration});
+}
+
+void DoneBar::place()
+{
+    QWidget *host = parentWidget();
+    const auto *phoneWindow = qobject_cast<const Window *>(host);
+    setBottomInset(phoneWindow ? phoneWindow->safeAreaInsets().bottom() : 0);
+    const int height = preferredHeight();
+    setGeometry(0, host->height() - height, host->width(), height);
+    emit KeyboardNotifications::shared().willShow({geometry(), animationDuration});
+}
+
+bool DoneBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_risen && watched == parentWidget() && event->type() == QEvent::Resize) {
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DoneBar::setTitle(const QString &title)

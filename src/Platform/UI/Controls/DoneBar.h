@@ -6,8 +6,10 @@
 
 // The bar that sits above the keyboard while a text input is edited, with one item
 // at its trailing end that finishes editing. There is no keyboard on the desktop, so
-// the bar sits at the bottom of the window; it never takes the focus, so a tap on it
-// leaves the input editing until the item's own action ends it.
+// the bar stands in for it at the bottom of the window and announces itself as the
+// phone's keyboard does: KeyboardNotifications hears when it rises, moves or goes. It
+// never takes the focus, so a tap on it leaves the input editing until the item's own
+// action ends it.
 class DoneBar : public QWidget
 {
     Q_OBJECT
@@ -16,7 +18,12 @@ public:
     // The phone's toolbar height.
     static constexpr int barHeight = 50;
 
+    // The bar stands in for the keyboard at once, without the keyboard's slide, so what
+    // follows it moves at once too.
+    static constexpr double animationDuration = 0.0;
+
     explicit DoneBar(const QString &title, QWidget *parent = nullptr);
+    ~DoneBar() override;
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
@@ -31,15 +38,26 @@ public:
     // Where the item sits, for taps in tests.
     QRect titleRect() const;
 
+    // Shows the bar along the bottom edge of its parent, clear of the window's safe
+    // area, keeps it there as the parent is resized, and announces each place.
+    void rise();
+    // Hides the bar and announces that it went.
+    void fall();
+    bool isRisen() const { return m_risen; }
+
 signals:
     void doneTapped();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Fills the bottom of the parent and tells where.
+    void place();
+
     QString m_title;
     // The phone's dark toolbar, with its blue item, until the app sets its own.
     QColor m_titleColor{0x0A, 0x84, 0xFF};
@@ -47,4 +65,5 @@ private:
     QColor m_separator{0x38, 0x38, 0x3A};
     QFont m_titleFont;
     int m_bottomInset = 0;
+    bool m_risen = false;
 };

@@ -4,9 +4,9 @@
 #include <QRect>
 #include <optional>
 
-// The phone tells a screen when its keyboard is about to rise or fall, so the screen
-// can make room. The desktop has no on-screen keyboard and nothing in the app emits
-// these; tests emit them to drive a screen that listens.
+// The phone tells a screen when its keyboard is about to rise, move or fall, so the
+// screen can make room. The desktop has no on-screen keyboard: the Done bar that a text
+// input shows while it is edited stands in for it and posts these.
 class KeyboardNotifications : public QObject
 {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include "DoneBar.h"
 #include "EditMenuTrigger.h"
 #include "Platform/UI/Theme/ViewPalette.h"
-#include "Platform/UI/Window/Window.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -284,7 +283,7 @@ void TextView::beginEditing()
 void TextView::finishEditing()
 {
     if (m_doneBar) {
-        m_doneBar->hide();
+        m_doneBar->fall();
     }
     if (document()->isEmpty()) {
         m_placeholderShown = true;
@@ -333,16 +332,11 @@ void TextView::showDoneBar()
     if (!m_doneBar) {
         return;
     }
-    // Where the keyboard would rise: along the window's bottom edge, its item clear of
-    // the safe area.
+    // Where the keyboard would rise: along the window's bottom edge.
     QWidget *host = window();
     if (m_doneBar->parentWidget() != host) {
+        m_doneBar->fall();
         m_doneBar->setParent(host);
     }
-    const auto *phoneWindow = qobject_cast<const Window *>(host);
-    m_doneBar->setBottomInset(phoneWindow ? phoneWindow->safeAreaInsets().bottom() : 0);
-    const int height = m_doneBar->preferredHeight();
-    m_doneBar->setGeometry(0, host->height() - height, host->width(), height);
-    m_doneBar->raise();
-    m_doneBar->show();
+    m_doneBar->rise();
 }

@@ -64,11 +64,13 @@ void TextScannerViewController::showScanSourceSheet()
 
 void TextScannerViewController::openCamera()
 {
-    CameraAccess::shared().requestAccess(this, [this](bool granted) {
-        if (!granted) {
+    CameraAccess::shared().requestAccess(this, [this](CameraAccess::Status status) {
+        if (status == CameraAccess::Status::denied) {
             showCameraPermissionAlert();
             return;
         }
+        // Without a camera the camera screen itself says there is none: no permission
+        // would help there.
         CameraPicker::shared().present(
             *this, {localizedString(u"Cancel"_s), localizedString(u"scanText.noCamera"_s)},
             [this](const std::optional<QImage> &picture) {

@@ -40,7 +40,8 @@ public:
 
     // The source sheet: camera, photo library, cancel. Logs that the scan button was used.
     void showScanSourceSheet();
-    // The camera, once access to it is granted; the permission alert otherwise.
+    // The camera, once access to it is granted (it says so itself when there is no camera);
+    // the permission alert when access is refused.
     void openCamera();
     void openPhotoLibrary();
 

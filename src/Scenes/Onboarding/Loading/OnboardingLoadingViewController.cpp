@@ -7,6 +7,7 @@
 #include "Common/Extension/StaggeredAnimation.h"
 #include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Animation/ViewAnimation.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
@@ -16,6 +17,7 @@
 #include "Scenes/Onboarding/OnboardingPageLayout.h"
 
 #include <QPointer>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +82,7 @@ void OnboardingLoadingViewController::viewDidAppear(bool animated)
 void OnboardingLoadingViewController::startLoading()
 {
     m_loadingView->play();
+    m_countStart = Clock::shared().now();
     increaseValue();
 }
 
@@ -94,8 +97,11 @@ void OnboardingLoadingViewController::increaseValue()
         finish();
         return;
     }
-    // The next step, while this screen lives.
-    Animator::shared().after(tickInterval, this, [this] { increaseValue(); });
+    // The next step, while this screen lives, is due a whole number of intervals after the
+    // start: a step that ran a frame late does not push the rest of the count back.
+    const double due = double(m_loadingValue) * tickInterval;
+    const double elapsed = double(m_countStart.msecsTo(Clock::shared().now())) / 1000.0;
+    Animator::shared().after(std::max(due - elapsed, 0.0), this, [this] { increaseValue(); });
 }
 
 void OnboardingLoadingViewController::updateTitle()

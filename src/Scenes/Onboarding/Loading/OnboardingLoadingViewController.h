@@ -2,6 +2,8 @@
 
 #include "Platform/UI/Controllers/ViewController.h"
 
+#include <QDateTime>
+
 class InsettedLabel;
 class LottieView;
 
@@ -35,7 +37,8 @@ public:
     InsettedLabel *descriptionLabel() const { return m_descriptionLabel; }
     qint64 loadingValue() const { return m_loadingValue; }
 
-    // The animation plays and the count starts, its first step at once.
+    // The animation plays and the count starts, its first step at once and step n
+    // n intervals after it.
     void startLoading();
     // One step of the count; at 100 the finish begins. Steps after 100 change nothing.
     void increaseValue();
@@ -58,4 +61,6 @@ private:
     InsettedLabel *m_titleLabel = nullptr;
     InsettedLabel *m_descriptionLabel = nullptr;
     qint64 m_loadingValue = 0;
+    // When the first step ran; step n is due n intervals later.
+    QDateTime m_countStart;
 };

@@ -1,4 +1,5 @@
 #include "Platform/UI/Controls/DoneBar.h"
+#include "Platform/UI/Controls/KeyboardNotifications.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Window/Window.h"
@@ -224,6 +225,44 @@ TEST_F(TextInput, DoneBarShowsAtTheWindowsFootWhileEditingAndItsTapEndsEditing)
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(textView->hasFocus());
     EXPECT_FALSE(bar->isVisible());
+}
+
+// As the phone's keyboard does, the bar says where it stands whenever it rises, moves
+// with the window, or goes.
+TEST_F(TextInput, DoneBarAnnouncesItselfAsTheKeyboard)
+{
+    auto *bar = new DoneBar(QStringLiteral("Done"));
+    textView->setDoneBar(bar);
+    QList<KeyboardNotifications::Info> shows;
+    QList<KeyboardNotifications::Info> hides;
+    QObject listener;
+    QObject::connect(&KeyboardNotifications::shared(), &KeyboardNotifications::willShow, &listener,
+                     [&shows](const KeyboardNotifications::Info &info) { shows << info; });
+    QObject::connect(&KeyboardNotifications::shared(), &KeyboardNotifications::willHide, &listener,
+                     [&hides](const KeyboardNotifications::Info &info) { hides << info; });
+
+    edit(textView);
+    ASSERT_EQ(shows.size(), 1);
+    EXPECT_EQ(shows.last().endFrame, bar->geometry());
+    EXPECT_EQ(shows.last().animationDuration, DoneBar::animationDuration);
+    EXPECT_TRUE(hides.isEmpty());
+
+    const QSize before = window.size();
+    window.setFixedSize(before.width(), before.height() - 100);
+    ASSERT_TRUE(QTest::qWaitFor([&shows] { return shows.size() >= 2; }, 5000));
+    EXPECT_EQ(shows.size(), 2);
+    EXPECT_EQ(shows.last().endFrame, bar->geometry());
+    EXPECT_EQ(bar->geometry().bottom() + 1, window.height());
+
+    textView->endEditing();
+    ASSERT_EQ(hides.size(), 1);
+    ASSERT_TRUE(hides.last().endFrame.has_value());
+    EXPECT_GE(hides.last().endFrame->top(), window.height()) << "it leaves below the window's edge";
+    EXPECT_EQ(hides.last().animationDuration, DoneBar::animationDuration);
+    window.setFixedSize(before);
+    ASSERT_TRUE(QTest::qWaitFor([this, &before] { return window.size() == before; }, 5000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shows.size(), 2) << "a bar that went no longer follows the window";
 }
 
 TEST_F(TextInput, DoneBarSitsAtTheLeadingSideUnderRightToLeft)

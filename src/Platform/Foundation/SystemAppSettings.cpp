@@ -1,0 +1,57 @@
+#include "SystemAppSettings.h"
+
+#include "AppConfiguration.h"
+#include "DurableFile.h"
+#include "FileManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString languageKey = u"preferredLanguage"_s;
+const QString cameraKey = u"cameraAllowed"_s;
+
+} // namespace
+
+QString SystemAppSettings::filePath()
+{
+    return QDir(AppConfiguration::dataDirectory()).filePath(u"System/AppSettings.json"_s);
+}
+
+SystemAppSettings::Values SystemAppSettings::read()
+{
+    Values values;
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return values;
+    }
+    // Each value stands on its own: one the platform cannot read keeps its default.
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    if (const QJsonValue language = stored.value(languageKey);
+        language.isString() && !language.toString().isEmpty()) {
+        values.preferredLanguage = language.toString();
+    }
+    if (const QJsonValue camera = stored.value(cameraKey); camera.isBool()) {
+        values.cameraAllowed = camera.toBool();
+    }
+    return values;
+}
+
+std::optional<QString> SystemAppSettings::write(const Values &values)
+{
+    const QString path = filePath();
+    if (std::optional<QString> failure = FileManager::createDirectoryIfNeeded(QFileInfo(path).path())) {
+        return failure;
+    }
+    QJsonObject stored{{cameraKey, values.cameraAllowed}};
+    if (values.preferredLanguage) {
+        stored.insert(languageKey, *values.preferredLanguage);
+    }
+    return DurableFile::write(path, QJsonDocument(stored).toJson(QJsonDocument::Indented));
+}

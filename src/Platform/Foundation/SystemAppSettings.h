@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What the phone's settings app keeps for this app: the language the app's interface
+// prefers and whether the app may use the camera. They are the platform's, not the
+// app's: one small file of the platform's own in the data folder, apart from the
+// app's defaults. A missing or unreadable file holds the phone's defaults.
+class SystemAppSettings
+{
+public:
+    struct Values
+    {
+        // A language tag ("de-DE") ahead of the system's languages; none follows them.
+        std::optional<QString> preferredLanguage;
+        bool cameraAllowed = true;
+
+        friend bool operator==(const Values &, const Values &) = default;
+    };
+
+    // <data folder>/System/AppSettings.json
+    static QString filePath();
+    // Reads the file now; safe on any thread.
+    static Values read();
+    // Writes the file whole, durably: call it on a worker. Nothing on success, else
+    // why it failed (the file then holds what it held before).
+    static std::optional<QString> write(const Values &values);
+};

@@ -1,0 +1,213 @@
+#include "Localization/AppLanguage.h"
+#include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Services/AppSettingsPageViewController.h"
+#include "Platform/Services/DesktopUrlOpener.h"
+#include "Platform/Services/SettingsAppPage.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "Platform/UI/Controls/Switch.h"
+#include "PresentingWindow.h"
+#include "PrintTo.h"
+#include "fakes/CallLog.h"
+#include "fakes/FakeAppRelauncher.h"
+#include "fakes/FakeAppSettingsPage.h"
+#include "fakes/FakeUrlOpener.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AppSettingsPage::Texts pageTexts()
+{
+    return {
+        .title = u"Vesk"_s,
+        .accessHeader = u"ALLOW VESK TO ACCESS"_s,
+        .camera = u"Camera"_s,
+        .languageHeader = u"PREFERRED LANGUAGE"_s,
+        .languages = {{QString(), u"Device Language"_s},
+                      {u"en-US"_s, u"English"_s},
+                      {u"de-DE"_s, u"Deutsch"_s},
+                      {u"ar-AR"_s, u"العربية"_s}},
+        .restartNote = u"Vesk restarts in the language you choose."_s,
+        .nextStartNote = u"The language you choose applies the next time Vesk starts."_s,
+        .done = u"Done"_s,
+        .failureTitle = u"Warning"_s,
+        .failureMessage = u"Something went wrong."_s,
+        .ok = u"OK"_s,
+    };
+}
+
+// The page presented over the window's root, as the platform opens it.
+class AppSettingsPageTest : public PresentingWindow
+{
+protected:
+    void SetUp() override { CallLog::shared().clear(); }
+    void TearDown() override
+    {
+        PreferredLanguages::setOverride(QStringList{u"en-US"_s});
+        AppSettingsPage::setShared(nullptr);
+        AppSettingsPage::setTexts({});
+        UrlOpener::setTexts({});
+    }
+
+    AppSettingsPageViewController *openPage()
+    {
+        page = new AppSettingsPageViewController(pageTexts(), relauncher);
+        root->present(page, false);
+        return page;
+    }
+    QWidget *row(const QString &tag) const
+    {
+        return page->view()->findChild<QWidget *>(u"languageRow:"_s + (tag.isEmpty() ? u"system"_s : tag));
+    }
+    void tap(QWidget *widget) const
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    // As the app's next start reads the phone's settings.
+    static QString interfaceLanguageAtNextStart()
+    {
+        PreferredLanguages::setOverride(std::nullopt);
+        PreferredLanguages::reload();
+        return AppLanguage::current().code();
+    }
+
+    FakeAppRelauncher relauncher;
+    AppSettingsPageViewController *page = nullptr;
+};
+
+} // namespace
+
+// The page shows what the platform keeps: the camera switch and the chosen language,
+// and whether the app will start again in a new one.
+TEST_F(AppSettingsPageTest, ShowsTheKeptChoicesAndWhatAChoiceOfLanguageDoes)
+{
+    SystemAppSettings::Values kept;
+    kept.preferredLanguage = u"de-DE"_s;
+    kept.cameraAllowed = false;
+    ASSERT_EQ(SystemAppSettings::write(kept), std::nullopt);
+    for (const bool relaunchable : {true, false}) {
+        SCOPED_TRACE(relaunchable ? "can start again" : "cannot start again");
+        relauncher.relaunchable = relaunchable;
+        openPage();
+        EXPECT_FALSE(page->view()->findChild<Switch *>(u"cameraAccessSwitch"_s)->isOn());
+        EXPECT_EQ(page->values(), kept);
+        auto *note = page->view()->findChild<QLabel *>(u"appSettingsNote"_s);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text(), relaunchable ? pageTexts().restartNote : pageTexts().nextStartNote);
+        for (const AppSettingsPage::Language &language : pageTexts().languages) {
+            EXPECT_NE(row(language.tag), nullptr) << language.name.toStdString();
+        }
+        root->dismiss(false);
+    }
+}
+
+// A language chosen is kept by the platform, outside the app's own stored values; the
+// app starts again in it where it can, and its next start reads it as the phone's first
+// preferred language. "Device language" goes back to the system's.
+TEST_F(AppSettingsPageTest, AChosenLanguageIsWhatTheNextStartReads)
+{
+    const struct
+    {
+        const char *name;
+        QString tag;
+        bool relaunchable;
+        QString nextStart;
+    } cases[] = {
+        {"German, starting again", u"de-DE"_s, true, u"de-DE"_s},
+        {"Arabic, at the next start", u"ar-AR"_s, false, u"ar-AR"_s},
+        {"the device's language", QString(), true, u"en-US"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        relauncher.relaunchable = c.relaunchable;
+        relauncher.relaunches = 0;
+        openPage();
+        tap(row(c.tag));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return SystemAppSettings::read().preferredLanguage.value_or(QString()) == c.tag; }, 5000));
+        settle();
+        EXPECT_EQ(relauncher.relaunches, c.relaunchable ? 1 : 0);
+        EXPECT_FALSE(QFileInfo(SystemAppSettings::filePath()).path().contains(u"Defaults"_s));
+        EXPECT_EQ(interfaceLanguageAtNextStart(), c.nextStart);
+        PreferredLanguages::setOverride(QStringList{u"en-US"_s});
+        root->dismiss(false);
+    }
+}
+
+// The camera switch is the platform's permission that camera access reads.
+TEST_F(AppSettingsPageTest, CameraSwitchKeepsTheAccessAndChoosingTheSameLanguageDoesNothing)
+{
+    openPage();
+    auto *cameraSwitch = page->view()->findChild<Switch *>(u"cameraAccessSwitch"_s);
+    ASSERT_TRUE(cameraSwitch->isOn());
+    tap(cameraSwitch);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SystemAppSettings::read().cameraAllowed; }, 5000));
+    settle();
+    EXPECT_EQ(relauncher.relaunches, 0) << "only a new language starts the app again";
+
+    tap(row(QString())); // already followed
+    settle();
+    EXPECT_EQ(relauncher.relaunches, 0);
+    EXPECT_EQ(SystemAppSettings::read().preferredLanguage, std::nullopt);
+}
+
+// When the platform cannot keep a choice, the page says so and shows what it keeps.
+TEST_F(AppSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
+{
+    // A file where the platform's folder should be: nothing can be written under it.
+    const QString folder = QFileInfo(SystemAppSettings::filePath()).path();
+    QDir().mkpath(QFileInfo(folder).path());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    openPage();
+    tap(row(u"de-DE"_s));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return qobject_cast<AlertController *>(topmost()) != nullptr; }, 5000));
+    auto *alert = qobject_cast<AlertController *>(topmost());
+    EXPECT_EQ(alert->message(), pageTexts().failureMessage);
+    EXPECT_EQ(page->values().preferredLanguage, std::nullopt);
+    EXPECT_EQ(relauncher.relaunches, 0);
+}
+
+// The platform opens its page where the app asks for its settings address, over
+// whatever the window shows; Done goes back to the app.
+TEST_F(AppSettingsPageTest, TheSettingsAddressOpensThePageOverTheWindowAndDoneCloses)
+{
+    AppSettingsPage::setTexts(pageTexts());
+    auto *shown = new ViewController;
+    root->present(shown, false);
+    DesktopUrlOpener opener;
+    EXPECT_TRUE(opener.openIfPossible(UrlOpener::appSettingsUrl));
+    auto *opened = qobject_cast<AppSettingsPageViewController *>(topmost());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(shown->presentedViewController(), opened);
+
+    tap(opened->view()->findChild<QWidget *>(u"appSettingsDoneButton"_s));
+    settle();
+    EXPECT_EQ(topmost(), shown);
+}
+
+// Where nothing can open an address the user hears so, over whatever the window shows.
+TEST_F(AppSettingsPageTest, AnAddressNothingCanOpenGetsAMessage)
+{
+    UrlOpener::setTexts({u"No app on this device can open this link."_s, u"OK"_s});
+    FakeUrlOpener opener;
+    opener.opensNothing = true;
+    EXPECT_FALSE(opener.openIfPossible(QUrl(u"https://www.vesk.example/terms"_s)));
+    auto *alert = qobject_cast<AlertController *>(topmost());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), u"No app on this device can open this link."_s);
+    ASSERT_EQ(alert->actions().size(), 1);
+    EXPECT_EQ(alert->actions().first().title, u"OK"_s);
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
