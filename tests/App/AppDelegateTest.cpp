@@ -220,7 +220,7 @@ TEST_F(Launch, SpeaksTheLanguageChosenOnTheSettingsPage)
 {
     SystemAppSettings::Values chosen;
     chosen.preferredLanguage = QStringLiteral("ar-AR");
-    ASSERT_EQ(SystemAppSettings::write(chosen), std::nullopt);
+    ASSERT_TRUE(SystemAppSettings::write(chosen));
     PreferredLanguages::setOverride(std::nullopt);
     PreferredLanguages::reload();
 

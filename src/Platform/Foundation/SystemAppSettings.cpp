@@ -43,11 +43,11 @@ SystemAppSettings::Values SystemAppSettings::read()
     return values;
 }
 
-std::optional<QString> SystemAppSettings::write(const Values &values)
+DurableFile::Outcome SystemAppSettings::write(const Values &values)
 {
     const QString path = filePath();
     if (std::optional<QString> failure = FileManager::createDirectoryIfNeeded(QFileInfo(path).path())) {
-        return failure;
+        return DurableFile::Outcome::failed(*failure);
     }
     QJsonObject stored{{cameraKey, values.cameraAllowed}};
     if (values.preferredLanguage) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DurableFile.h"
+
 #include <QString>
 #include <optional>
 
@@ -23,7 +25,7 @@ public:
     static QString filePath();
     // Reads the file now; safe on any thread.
     static Values read();
-    // Writes the file whole, durably: call it on a worker. Nothing on success, else
-    // why it failed (the file then holds what it held before).
-    static std::optional<QString> write(const Values &values);
+    // Writes the file whole, durably: call it on a worker. A failure leaves what the
+    // file held before.
+    static DurableFile::Outcome write(const Values &values);
 };

@@ -264,18 +264,18 @@ void AppSettingsPageViewController::save()
     m_saving = true;
     runOnWorker(
         this, [values = m_values] { return SystemAppSettings::write(values); },
-        [this, values = m_values](const std::optional<QString> &failure) {
-            if (!failure) {
+        [this, values = m_values](const DurableFile::Outcome &written) {
+            if (written) {
                 m_stored = values;
             }
-            saved(failure);
+            saved(bool(written));
         });
 }
 
-void AppSettingsPageViewController::saved(const std::optional<QString> &failure)
+void AppSettingsPageViewController::saved(bool written)
 {
     m_saving = false;
-    if (failure) {
+    if (!written) {
         // The page shows what the platform keeps.
         m_saveAgain = false;
         m_relaunchWhenSaved = false;

@@ -46,7 +46,7 @@ private:
     void updateChoices();
     // Writes the choices on a worker; one write at a time, the latest choices last.
     void save();
-    void saved(const std::optional<QString> &failure);
+    void saved(bool written);
 
     AppSettingsPage::Texts m_texts;
     AppRelauncher &m_relauncher;

@@ -92,7 +92,7 @@ TEST_F(AppSettingsPageTest, ShowsTheKeptChoicesAndWhatAChoiceOfLanguageDoes)
     SystemAppSettings::Values kept;
     kept.preferredLanguage = u"de-DE"_s;
     kept.cameraAllowed = false;
-    ASSERT_EQ(SystemAppSettings::write(kept), std::nullopt);
+    ASSERT_TRUE(SystemAppSettings::write(kept));
     for (const bool relaunchable : {true, false}) {
         SCOPED_TRACE(relaunchable ? "can start again" : "cannot start again");
         relauncher.relaunchable = relaunchable;

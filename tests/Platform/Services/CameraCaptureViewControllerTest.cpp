@@ -128,7 +128,7 @@ TEST(MultimediaCameraAccess, AnswersFromTheCameraAndTheSettingsPagesChoice)
         if (c.allowedOnSettingsPage) {
             SystemAppSettings::Values values;
             values.cameraAllowed = *c.allowedOnSettingsPage;
-            ASSERT_EQ(SystemAppSettings::write(values), std::nullopt);
+            ASSERT_TRUE(SystemAppSettings::write(values));
         }
         MultimediaCameraAccess access([hasCamera = c.hasCamera] { return hasCamera; });
         std::optional<CameraAccess::Status> answer;
