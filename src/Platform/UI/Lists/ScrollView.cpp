@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Window/Window.h"
+#include "ScrollTouchHandOff.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -33,6 +34,7 @@ ScrollView::ScrollView(QWidget *parent)
     , m_contentView(new QWidget(this))
 {
     m_contentView->setObjectName(QStringLiteral("contentView"));
+    ScrollTouchHandOff::install();
 }
 
 QRect ScrollView::pixelRect(const QRectF &rect)
