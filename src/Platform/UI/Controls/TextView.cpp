@@ -203,7 +203,7 @@ int TextView::bottomOfWholeLines() const
             const qreal top = frame.top() + line.y();
             // A view too low for even one line still shows the first one.
             if (top + line.height() > height && !first) {
-                return qFloor(top);
+                return qCeil(top);
             }
             first = false;
         }
@@ -214,10 +214,11 @@ int TextView::bottomOfWholeLines() const
 void TextView::paintEvent(QPaintEvent *event)
 {
     // Only whole lines show: a line the text area has no room for is left out until it
-    // scrolls in, rather than cut through above the box's bottom padding.
+    // scrolls in, rather than cut through above the box's bottom padding. The text is
+    // drawn clipped to the area of the whole lines.
     const int wholeBottom = bottomOfWholeLines();
     if (wholeBottom < viewport()->height()) {
-        QPaintEvent trimmed(event->region() & QRect(0, 0, viewport()->width(), wholeBottom - 1));
+        QPaintEvent trimmed(event->region() & QRect(0, 0, viewport()->width(), wholeBottom));
         QPlainTextEdit::paintEvent(&trimmed);
     } else {
         QPlainTextEdit::paintEvent(event);

@@ -364,7 +364,8 @@ TEST_F(TextInput, AnEditRefusedOnlyAfterTheFactIsTakenBackWithTheUndoHistory)
 TEST_F(TextInput, ALongTextShowsNoLineCutThroughAtTheBottom)
 {
     textView->setTextInsets(QMargins(20, 19, 60, 19));
-    textView->setText(QStringLiteral("Hxg\nHxg\nHxg\nHxg\nHxg\nHxg"));
+    // One paragraph that wraps into more lines than the box holds.
+    textView->setText(QStringLiteral("Hxg ").repeated(24).trimmed());
     // Room for three and a half lines between the paddings: the fourth has half a line.
     const qreal line = textView->document()->firstBlock().layout()->lineAt(0).height();
     textView->resize(textView->width(), 19 + 19 + qRound(3.5 * line));
