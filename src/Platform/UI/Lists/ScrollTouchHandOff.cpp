@@ -55,15 +55,18 @@ bool ScrollTouchHandOff::eventFilter(QObject *watched, QEvent *event)
 
 void ScrollTouchHandOff::pressed(QWidget *widget, const QMouseEvent &event)
 {
-    // A press travels up from the widget under the pointer: the first one counts.
-    if (event.button() != Qt::LeftButton || m_button || m_dragOwner) {
+    if (event.button() != Qt::LeftButton) {
         return;
     }
+    // A press travels up from the widget under the pointer: only its first stop counts.
+    // Any other press starts afresh, also after a touch whose release went elsewhere.
+    if (m_pressTime == event.timestamp()) {
+        return;
+    }
+    m_pressTime = event.timestamp();
+    m_dragOwner = nullptr;
     auto *button = qobject_cast<QAbstractButton *>(widget);
-    if (!button || !enclosingScrollView(button)) {
-        return;
-    }
-    m_button = button;
+    m_button = button && enclosingScrollView(button) ? button : nullptr;
     m_pressGlobal = event.globalPosition();
 }
 
@@ -104,6 +107,7 @@ void ScrollTouchHandOff::released(const QMouseEvent &event)
         return;
     }
     m_button = nullptr;
+    m_pressTime.reset();
     if (const QPointer<ScrollView> owner = std::exchange(m_dragOwner, nullptr)) {
         owner->endDrag(event.globalPosition(), event.timestamp());
     }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <optional>
 
 class QAbstractButton;
 class QMouseEvent;
@@ -32,6 +33,8 @@ private:
     bool moved(const QMouseEvent &event);
     void released(const QMouseEvent &event);
 
+    // The time of the press being followed, until its release.
+    std::optional<quint64> m_pressTime;
     QPointer<QAbstractButton> m_button;
     QPointF m_pressGlobal;
     QPointer<ScrollView> m_dragOwner;

@@ -284,4 +284,14 @@ TEST_F(ScrollViewFixture, ADragThatStartsOnAButtonScrollsInsteadOfTappingIt)
         EXPECT_FALSE(page.isDragging());
         EXPECT_FALSE(strip->isDragging());
     }
+
+    // A touch whose release went elsewhere (a popup took it) leaves the next one alone.
+    sendMouse(stripButton, QEvent::MouseButtonPress, {20, 20}, 5000);
+    stripButton->setDown(false);
+    strip->setContentOffset({});
+    page.setContentOffset({});
+    drag(pageButton, {20, 20}, {0, -90}, 500, 200);
+    EXPECT_EQ(page.contentOffset(), QPointF(0, 90));
+    EXPECT_EQ(strip->contentOffset(), QPointF());
+    EXPECT_EQ(taps, 0);
 }
