@@ -43,14 +43,17 @@ const QList<Artwork> &artworks()
 // Stores `count` artworks in place of any stored before (one run pictures every device
 // in the same data folder), newest first, each with its picture painted at half its
 // canvas's size; every fourth one is an image-to-image artwork. The artwork at
-// `withoutPicture` has lost its picture file.
-void storeArtworks(int count, int withoutPicture = -1)
+// `withoutPicture` has lost its picture file. Given `prompts` stand in for the list's own.
+void storeArtworks(int count, int withoutPicture = -1, const QStringList &prompts = {})
 {
     GlobalVarManager::textToImageArtModels.setWrappedValue({});
     GlobalVarManager::imageToImageArtModels.setWrappedValue({});
     const QDateTime newest(QDate(2026, 3, 14), QTime(18, 0), Qt::UTC);
     for (int index = 0; index < count; ++index) {
-        const Artwork &art = artworks().at(index % artworks().size());
+        Artwork art = artworks().at(index % artworks().size());
+        if (!prompts.isEmpty()) {
+            art.prompt = prompts.at(index % prompts.size());
+        }
         const QString picture =
             index == withoutPicture
                 ? u"lost.jpg"_s
@@ -118,6 +121,15 @@ QList<ScreenshotScene> collectionScenes()
         {u"collection-full"_s,
          [](Window &window) {
              storeArtworks(40, 3);
+             showCollection(window);
+         }},
+        {u"collection-arabic-titles"_s,
+         [](Window &window) {
+             // Prompts typed in Arabic: their letters stand taller than a Latin line.
+             storeArtworks(4, -1,
+                           {u"\u0645\u0646\u0627\u0631\u0629 \u0639\u0644\u0649 \u062C\u0631\u0641 "
+                            u"\u0639\u0646\u062F \u0627\u0644\u063A\u0631\u0648\u0628"_s,
+                            u"\u062B\u0639\u0644\u0628 \u0641\u064A \u0627\u0644\u062B\u0644\u062C"_s});
              showCollection(window);
          }},
         {u"collection-more"_s,

@@ -78,6 +78,17 @@ QList<ScreenshotScene> generateScenes()
                           u"A lighthouse on a basalt cliff at dusk, storm clouds rolling in, warm light in "
                           u"the lantern room"_s);
          }},
+        {u"generate-long-prompt"_s,
+         [](Window &window) {
+             // Longer than the box: only whole lines show.
+             showGenerate(window,
+                          u"An old lighthouse on a basalt cliff at dusk, storm clouds rolling in from the "
+                          u"sea, warm light in the lantern room, waves breaking white on the rocks below, "
+                          u"gulls circling in the wind, a narrow path winding up to the keeper's cottage, "
+                          u"its windows glowing amber, a rowing boat pulled up on the shingle, fishing nets "
+                          u"drying on a fence, rain streaking across the last of the sunset, painted in "
+                          u"oils with thick visible brush strokes and deep blue shadows"_s);
+         }},
         {u"generate-sizes-open"_s,
          [](Window &window) {
              GenerateViewController *screen = showGenerate(window, u"A paper boat on a rainy street"_s);

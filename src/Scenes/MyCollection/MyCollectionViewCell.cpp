@@ -55,8 +55,11 @@ MyCollectionViewCell::MyCollectionViewCell(QWidget *parent)
         .leading(Anchor::parent().leading)
         .trailing(Anchor::parent().trailing)
         .height(Anchor::parent().width);
+    // The title's box is one Latin line high; the label spans the gap above it too, so
+    // taller letters (Arabic ones) reach into the gap instead of being cut.
+    m_profileTitleLabel->setEdgeInsets(QMargins(0, int(titleSpacing), 0, 0));
     layout->pin(m_profileTitleLabel)
-        .top(Anchor::of(m_videoCoverImageView).bottom + titleSpacing)
+        .top(Anchor::of(m_videoCoverImageView).bottom)
         .leading(Anchor::parent().leading)
         .trailing(Anchor::parent().trailing)
         .bottom(Anchor::parent().bottom);

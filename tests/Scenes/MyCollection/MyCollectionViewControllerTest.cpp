@@ -8,10 +8,12 @@
 #include "Platform/UI/Controls/BoxView.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Lists/CollectionViewGridLayout.h"
+#include "Platform/UI/Theme/Fonts.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -192,7 +194,9 @@ TEST_F(Collection, CellsKeepTheirGeometryAtThePhonesWidth)
         }
         const MyCollectionViewCell *first = cell(0);
         EXPECT_EQ(first->videoCoverImageView()->geometry(), QRect(0, 0, 159, 159));
-        EXPECT_EQ(first->profileTitleLabel()->geometry(), QRect(0, 171, 159, 14));
+        // The title's text box; the label also spans the gap above it.
+        const TruncatingLabel *title = first->profileTitleLabel();
+        EXPECT_EQ(title->contentsRect().translated(title->pos()), QRect(0, 171, 159, 14));
         EXPECT_EQ(first->moreButton()->geometry(), QRect(c.moreButtonX, 0, 44, 44));
         EXPECT_EQ(first->darkLayer()->geometry().center(), first->moreButton()->geometry().center());
         EXPECT_EQ(first->darkLayer()->size(), QSize(20, 20));
@@ -506,4 +510,55 @@ TEST_F(Collection, ARemovalThatCannotBeStoredIsSaidAndTheArtworkShowsAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return titles().value(0) == newest; }));
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 300);
     EXPECT_TRUE(QFile::exists(QDir(FileManager::resultsDirectory()).filePath(picture)));
+}
+
+// The rows of `image` below `fromRow` in which the title's colour shows.
+static QList<int> inkRows(const QImage &image, int fromRow)
+{
+    QList<int> rows;
+    for (int y = fromRow; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 128) {
+                rows << y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// A title is drawn whole, in a script whose letters stand taller than a Latin line as in
+// English: as high as the same text drawn with room to spare.
+TEST(CollectionCell, TitlesShowTheirLettersWhole)
+{
+    ASSERT_TRUE(Fonts::load());
+    AppColors::registerNamedColors();
+    for (const QString &title :
+         {u"A fox in the snow"_s, u"\u0642\u0637\u0629 \u0641\u064A \u0627\u0644\u062B\u0644\u062C"_s}) {
+        SCOPED_TRACE(title.toStdString());
+        MyCollectionViewCell cell;
+        cell.resize(159, 185);
+        cell.configure(title, QImage());
+        cell.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        QImage free(400, 100, QImage::Format_RGB32);
+        free.fill(Qt::black);
+        {
+            QPainter painter(&free);
+            painter.setFont(cell.profileTitleLabel()->font());
+            painter.setPen(Qt::white);
+            painter.drawText(QPointF(10, 60), title);
+        }
+        const QList<int> expected = inkRows(free, 0);
+        // The cell alone on black, without a window's background.
+        QImage shown(cell.size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        cell.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        // Below the picture, whose box is dark without one.
+        const QList<int> drawn = inkRows(shown, cell.videoCoverImageView()->height());
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_EQ(drawn.last() - drawn.first(), expected.last() - expected.first());
+        EXPECT_LT(drawn.last(), cell.height());
+    }
 }

@@ -453,3 +453,35 @@ TEST_F(BuilderTest, CategoryRowStartsAtTheRightInArabic)
     EXPECT_EQ(first->mapTo(row, QPoint(first->width(), 0)).x(), row->width() - 24);
     PreferredLanguages::setOverride(QStringList{u"en-US"_s});
 }
+
+// A tapped suggestion grows the chip editor above it; its row stays where it was on
+// screen, so a second tap at the same place picks the same suggestion again.
+TEST_F(BuilderTest, ASecondTapAtTheSamePlaceLandsOnTheSameSuggestion)
+{
+    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
+        SCOPED_TRACE(profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone");
+        open(profile);
+        PromptSuggestionListInputView *recipes = section(u"readyToUse"_s);
+        StackScrollView *page = builder->contentScrollView();
+        page->setContentOffset({0, recipes->mapTo(page->contentView(), QPoint()).y() - 200.0});
+        settle();
+        QWidget *card = recipes->promptGroupsCollectionView()->cellForItem({0, 0});
+        ASSERT_NE(card, nullptr);
+        const QPoint spot = card->mapTo(window.get(), card->rect().center());
+        const int editorHeight = builder->promptInputView()->height();
+
+        tap(card);
+        settle();
+        settle();
+        ASSERT_GT(builder->promptInputView()->height(), editorHeight) << "the chips take a line";
+        QWidget *under = window->childAt(spot);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), spot));
+        settle();
+
+        const QStringList fragments =
+            recipes->filteredListModel().promptGroup().promptSuggestions.first().prompts;
+        EXPECT_EQ(builder->promptInputView()->selectedPrompts(), fragments + fragments);
+        EXPECT_TRUE(receiver.applied.isEmpty());
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "Platform/UI/Images/ImageAssets.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -77,6 +78,20 @@ void ImageView::setRotation(qreal radians)
     update();
 }
 
+void ImageView::setFlipsForRightToLeftLayoutDirection(bool flips)
+{
+    m_flipsForRightToLeft = flips;
+    update();
+}
+
+void ImageView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_flipsForRightToLeft) {
+        update();
+    }
+}
+
 void ImageView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -85,6 +100,11 @@ void ImageView::paintEvent(QPaintEvent *)
     if (m_rotation != 0.0) {
         painter.translate(bounds.center());
         painter.rotate(qRadiansToDegrees(m_rotation));
+        painter.translate(-bounds.center());
+    }
+    if (m_flipsForRightToLeft && layoutDirection() == Qt::RightToLeft) {
+        painter.translate(bounds.center());
+        painter.scale(-1.0, 1.0);
         painter.translate(-bounds.center());
     }
     m_box.paintBackground(painter, bounds);

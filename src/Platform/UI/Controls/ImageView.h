@@ -41,11 +41,17 @@ public:
     void setRotation(qreal radians);
     qreal rotation() const { return m_rotation; }
 
+    // A picture that points the way the interface reads (an arrow, a chevron) is drawn
+    // mirrored while the view lays out right to left, whenever its direction changes.
+    void setFlipsForRightToLeftLayoutDirection(bool flips);
+    bool flipsForRightToLeftLayoutDirection() const { return m_flipsForRightToLeft; }
+
     // Where the picture is drawn, in the view's coordinates; empty without a picture.
     QRectF imageRect() const;
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -57,6 +63,7 @@ private:
     BoxLook m_box;
     qreal m_opacity = 1.0;
     qreal m_rotation = 0.0;
+    bool m_flipsForRightToLeft = false;
     // The picture tinted and scaled for the last drawn size, so a repaint does not redo it.
     QPixmap m_scaled;
 };

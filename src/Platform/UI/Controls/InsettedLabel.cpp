@@ -140,11 +140,12 @@ bool InsettedLabel::event(QEvent *event)
     const bool handled = QLabel::event(event);
     // The frame sets the margins anew when the label is polished, restyled or moved to
     // another parent, and drops them when they are wider than the label is then (a
-    // label not laid out yet): the insets go back on.
+    // label not laid out yet): the insets go back on, also once it has its size.
     switch (event->type()) {
     case QEvent::Polish:
     case QEvent::StyleChange:
     case QEvent::ParentChange:
+    case QEvent::Resize:
         if (contentsMargins() != m_edgeInsets) {
             setContentsMargins(m_edgeInsets);
         }

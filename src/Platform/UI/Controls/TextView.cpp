@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace {
@@ -187,9 +188,42 @@ bool TextView::event(QEvent *event)
     return QPlainTextEdit::event(event);
 }
 
+int TextView::bottomOfWholeLines() const
+{
+    const int height = viewport()->height();
+    const QPointF offset = contentOffset();
+    bool first = true;
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF frame = blockBoundingGeometry(block).translated(offset);
+        if (frame.top() >= height) {
+            break;
+        }
+        const QTextLayout *layout = block.layout();
+        for (int index = 0; layout && index < layout->lineCount(); ++index) {
+            const QTextLine line = layout->lineAt(index);
+            const qreal top = frame.top() + line.y();
+            // A view too low for even one line still shows the first one.
+            if (top + line.height() > height && !first) {
+                return qCeil(top);
+            }
+            first = false;
+        }
+    }
+    return height;
+}
+
 void TextView::paintEvent(QPaintEvent *event)
 {
-    QPlainTextEdit::paintEvent(event);
+    // Only whole lines show: a line the text area has no room for is left out until it
+    // scrolls in, rather than cut through above the box's bottom padding. The text is
+    // drawn clipped to the area of the whole lines.
+    const int wholeBottom = bottomOfWholeLines();
+    if (wholeBottom < viewport()->height()) {
+        QPaintEvent trimmed(event->region() & QRect(0, 0, viewport()->width(), wholeBottom));
+        QPlainTextEdit::paintEvent(&trimmed);
+    } else {
+        QPlainTextEdit::paintEvent(event);
+    }
     if (!isShowingPlaceholder() || m_placeholder.isEmpty()) {
         return;
     }

@@ -91,6 +91,8 @@ private:
     void beginEditing();
     void finishEditing();
     void placeText();
+    // The viewport's y below the last line that shows whole.
+    int bottomOfWholeLines() const;
     void replaceText(const QString &text);
     // Whether the filter allows `inserted` in place of the selection.
     bool allowsInserting(const QString &inserted) const;

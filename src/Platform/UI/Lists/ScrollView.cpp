@@ -3,6 +3,7 @@
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Window/Window.h"
 #include "ScrollEdgeFade.h"
+#include "ScrollTouchHandOff.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ ScrollView::ScrollView(QWidget *parent)
     , m_edgeFade(new ScrollEdgeFade(this))
 {
     m_contentView->setObjectName(QStringLiteral("contentView"));
+    ScrollTouchHandOff::install();
 }
 
 QRect ScrollView::pixelRect(const QRectF &rect)

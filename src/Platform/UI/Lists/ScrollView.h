@@ -16,7 +16,8 @@ class ScrollEdgeFade;
 // no scroll indicators are drawn. Content scrolled up past the view's top edge fades
 // out there (ScrollEdgeFade). A mouse drag scrolls and glides on when released; a
 // drag that this view cannot follow (a vertical one on a horizontal strip) goes to the
-// nearest scroll view around it that can. Programmatic scrolls animate through the
+// nearest scroll view around it that can; so does a drag that starts on a button in the
+// content (see ScrollTouchHandOff). Programmatic scrolls animate through the
 // Animator. Mirrored, the view rests at the right end of wide content and keeps its
 // distance from that end when the content changes.
 //
@@ -55,6 +56,8 @@ public:
     // The part of the content the view shows, in content coordinates.
     QRectF visibleContentRect() const;
 
+    // Back to where the view rests: its top and its leading end (the right end mirrored).
+    void scrollToStart() { setContentOffset(offsetAt(QPointF())); }
     // Brings `rect` (content coordinates) to `position` in the area inside the inset, as
     // far as the content allows.
     void scrollToRect(const QRectF &rect, ScrollPosition position, bool animated);
@@ -101,6 +104,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // It hands a drag that starts on a button to the scroll view that follows it.
+    friend class ScrollTouchHandOff;
+
     enum class Touch
     {
         none,

@@ -2,6 +2,9 @@
 
 #include "Platform/UI/Layout/StackView.h"
 
+#include <QApplication>
+#include <utility>
+
 StackScrollView::StackScrollView(qreal stackTop, QWidget *parent)
     : ScrollView(parent)
     , m_stackView(new StackView(contentView()))
@@ -9,6 +12,22 @@ StackScrollView::StackScrollView(qreal stackTop, QWidget *parent)
 {
     connect(m_stackView, &StackView::heightChanged, this, &StackScrollView::fitContent);
     fitContent();
+    // Presses on the views of the page reach the views themselves, not the page.
+    qApp->installEventFilter(this);
+}
+
+bool StackScrollView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        for (auto *view = static_cast<QWidget *>(watched); view; view = view->parentWidget()) {
+            if (view->parentWidget() == m_stackView) {
+                m_pressedView = view;
+                m_pressedViewTop = view->y();
+                break;
+            }
+        }
+    }
+    return false;
 }
 
 void StackScrollView::viewportDidChange()
@@ -62,6 +81,12 @@ void StackScrollView::fitContent()
     const int stackHeight = m_stackView->heightForWidth(stackWidth);
     m_stackView->setGeometry(0, qRound(m_stackTop), stackWidth, stackHeight);
     setContentSize(QSizeF(stackWidth, m_stackTop + stackHeight));
+    if (m_pressedView) {
+        const int pushed = m_pressedView->y() - std::exchange(m_pressedViewTop, m_pressedView->y());
+        if (pushed != 0 && !isDragging()) {
+            setContentOffset(contentOffset() + QPointF(0, pushed));
+        }
+    }
     if (const QPointer<QWidget> view = std::exchange(m_revealed, nullptr); view && !isDragging()) {
         scrollRectToVisible(frameInContent(view), false);
     }

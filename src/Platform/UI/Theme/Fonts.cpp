@@ -1,41 +1,62 @@
 #include "Fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
+#include <QtEndian>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(fontsLog, "vesk.theme.fonts")
 
 namespace {
+
+// Inter has no Arabic letters; Noto Sans Arabic carries Arabic texts. It comes in two
+// weights only, and its regular strokes are visibly thinner than Inter Medium's, so the
+// medium name takes its bold face: Arabic then reads as heavy and as large as the Latin
+// text beside it.
+enum class ArabicFace
+{
+    regular,
+    bold
+};
 
 struct Face
 {
     QLatin1StringView name;
     QLatin1StringView file;
     QFont::Weight weight;
+    ArabicFace arabic;
 };
 
 // The app's names and the Inter weight that stands in for each.
 constexpr Face faces[] = {
-    {QLatin1StringView("ApercuPro-Regular"), QLatin1StringView("Inter-Regular.otf"), QFont::Normal},
-    {QLatin1StringView("ApercuPro-Medium"), QLatin1StringView("Inter-Medium.otf"), QFont::Medium},
-    {QLatin1StringView("ApercuPro-Bold"), QLatin1StringView("Inter-Bold.otf"), QFont::Bold},
-    {QLatin1StringView("ApercuPro-Light"), QLatin1StringView("Inter-Light.otf"), QFont::Light},
+    {QLatin1StringView("ApercuPro-Regular"), QLatin1StringView("Inter-Regular.otf"), QFont::Normal,
+     ArabicFace::regular},
+    {QLatin1StringView("ApercuPro-Medium"), QLatin1StringView("Inter-Medium.otf"), QFont::Medium,
+     ArabicFace::bold},
+    {QLatin1StringView("ApercuPro-Bold"), QLatin1StringView("Inter-Bold.otf"), QFont::Bold, ArabicFace::bold},
+    {QLatin1StringView("ApercuPro-Light"), QLatin1StringView("Inter-Light.otf"), QFont::Light,
+     ArabicFace::regular},
 };
 
-// Inter has no Arabic letters; these carry Arabic texts in the regular and bold weights
-// (lighter and heavier weights are synthesised from them).
-constexpr QLatin1StringView arabicFiles[] = {QLatin1StringView("NotoSansArabic-Regular.ttf"),
-                                             QLatin1StringView("NotoSansArabic-Bold.ttf")};
+constexpr QLatin1StringView arabicRegularFile("NotoSansArabic-Regular.ttf");
+constexpr QLatin1StringView arabicBoldFile("NotoSansArabic-Bold.ttf");
+// The bold face is registered under a family of its own, so each name picks its Arabic
+// face by family rather than by a weight the font database would round to the nearer
+// face. The name has the original's length: the font's name table is patched in place.
+constexpr QLatin1StringView arabicFamilyName("Noto Sans Arabic");
+constexpr QLatin1StringView arabicBoldFamilyName("Vesk Arabic Bold");
+static_assert(arabicFamilyName.size() == arabicBoldFamilyName.size());
 
 struct Loaded
 {
     QHash<QString, QString> familyOfName;
-    QString arabicFamily;
+    QHash<QString, QString> arabicFamilyOfName;
     // Files already given to the font database, with their families: a second load
     // does not register them again.
     QHash<QString, QString> familyOfFile;
@@ -74,6 +95,68 @@ QString registerFace(const QStringList &directories, QLatin1StringView file)
     return {};
 }
 
+// `data` with every spelling of `from` in its name table (Latin-1 or UTF-16 big-endian)
+// replaced by `to`, of the same length.
+QByteArray renamedFamily(QByteArray data, QLatin1StringView from, QLatin1StringView to)
+{
+    const auto readU16 = [&data](qsizetype at) {
+        return at + 2 <= data.size() ? qFromBigEndian<quint16>(data.constData() + at) : quint16(0);
+    };
+    const auto readU32 = [&data](qsizetype at) {
+        return at + 4 <= data.size() ? qFromBigEndian<quint32>(data.constData() + at) : quint32(0);
+    };
+    const auto utf16 = [](QLatin1StringView text) {
+        QByteArray bytes;
+        for (const char c : text) {
+            bytes.append('\0').append(c);
+        }
+        return bytes;
+    };
+    const quint16 tables = readU16(4);
+    for (quint16 index = 0; index < tables; ++index) {
+        const qsizetype record = 12 + 16 * qsizetype(index);
+        if (data.mid(record, 4) != "name") {
+            continue;
+        }
+        const qsizetype start = readU32(record + 8);
+        const qsizetype length = std::min<qsizetype>(readU32(record + 12), data.size() - start);
+        QByteArray table = data.mid(start, length);
+        table.replace(QByteArray(from.data(), from.size()), QByteArray(to.data(), to.size()));
+        table.replace(utf16(from), utf16(to));
+        data.replace(start, table.size(), table);
+    }
+    return data;
+}
+
+// Registers the face in `file` under the family `family` (see renamedFamily()); false
+// when no directory has the file or it is no font.
+bool registerRenamedFace(const QStringList &directories, QLatin1StringView file, QLatin1StringView family)
+{
+    Loaded &fonts = loaded();
+    for (const QString &directory : directories) {
+        const QString path = QDir(directory).filePath(file);
+        const QString key = path + u'#' + family;
+        if (fonts.familyOfFile.contains(key)) {
+            return true;
+        }
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(
+                renamedFamily(source.readAll(), arabicFamilyName, family)));
+        if (!families.contains(family)) {
+            qCWarning(fontsLog) << "not a font file with the family" << arabicFamilyName << ":" << path;
+            return false;
+        }
+        fonts.familyOfFile.insert(key, family);
+        return true;
+    }
+    qCWarning(fontsLog) << "font file" << file << "is in none of" << directories;
+    return false;
+}
+
 } // namespace
 
 QStringList Fonts::defaultDirectories()
@@ -86,21 +169,24 @@ bool Fonts::load(const QStringList &directories)
 {
     Loaded &fonts = loaded();
     fonts.familyOfName.clear();
-    fonts.arabicFamily.clear();
+    fonts.arabicFamilyOfName.clear();
     fonts.reportedNames.clear();
     bool complete = true;
+    const QString arabicRegular = registerFace(directories, arabicRegularFile);
+    const QString arabicBold = registerRenamedFace(directories, arabicBoldFile, arabicBoldFamilyName)
+                                   ? QString(arabicBoldFamilyName)
+                                   : QString();
+    complete = !arabicRegular.isEmpty() && !arabicBold.isEmpty();
     for (const Face &face : faces) {
         const QString family = registerFace(directories, face.file);
         complete = complete && !family.isEmpty();
         if (!family.isEmpty()) {
             fonts.familyOfName.insert(face.name, family);
         }
-    }
-    for (const QLatin1StringView file : arabicFiles) {
-        const QString family = registerFace(directories, file);
-        complete = complete && !family.isEmpty();
-        if (fonts.arabicFamily.isEmpty()) {
-            fonts.arabicFamily = family;
+        const QString arabic =
+            face.arabic == ArabicFace::bold && !arabicBold.isEmpty() ? arabicBold : arabicRegular;
+        if (!arabic.isEmpty()) {
+            fonts.arabicFamilyOfName.insert(face.name, arabic);
         }
     }
     QGuiApplication::setFont(systemFont(defaultSystemFontSize));
@@ -122,8 +208,8 @@ QFont Fonts::font(const QString &name, qreal size)
         return font;
     }
     QStringList families{family};
-    if (!fonts.arabicFamily.isEmpty()) {
-        families.append(fonts.arabicFamily);
+    if (const QString arabic = fonts.arabicFamilyOfName.value(name); !arabic.isEmpty()) {
+        families.append(arabic);
     }
     font.setFamilies(families);
     const auto face = std::find_if(std::begin(faces), std::end(faces),
@@ -134,7 +220,10 @@ QFont Fonts::font(const QString &name, qreal size)
 
 QFont Fonts::systemFont(qreal size, QFont::Weight weight)
 {
-    QFont font = Fonts::font(QStringLiteral("ApercuPro-Regular"), size);
+    // The name whose Arabic face suits the weight.
+    QFont font = Fonts::font(weight >= QFont::Medium ? QStringLiteral("ApercuPro-Medium")
+                                                     : QStringLiteral("ApercuPro-Regular"),
+                             size);
     font.setWeight(weight);
     return font;
 }

@@ -19,6 +19,9 @@ void TruncatingLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The text keeps its own reading order; only where it sits follows the interface.
     painter.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+    // Glyphs taller than the text's box (Arabic letters in a box one Latin line high)
+    // reach into the label's insets rather than being cut at the box.
+    style()->drawItemText(&painter, contentsRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextDontClip,
                           palette(), isEnabled(), shownText(), foregroundRole());
 }

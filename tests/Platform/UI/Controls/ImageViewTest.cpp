@@ -1,8 +1,8 @@
 #include "Platform/UI/Controls/ImageView.h"
+
 #include "PrintTo.h"
 
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,3 +97,38 @@ TEST(ImageView, CornerRadiusCutsThePictureAndTheBorderLiesOverIt)
 }
 
 } // namespace
+
+// A picture that points the way the interface reads turns round with the direction its
+// view lays out in, also when that direction changes later.
+TEST(ImageView, APictureThatFollowsTheReadingDirectionIsMirroredRightToLeft)
+{
+    QImage halves(20, 10, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&halves);
+        painter.fillRect(0, 0, 10, 10, Qt::red);
+        painter.fillRect(10, 0, 10, 10, Qt::blue);
+    }
+    const struct
+    {
+        bool flips;
+        Qt::LayoutDirection direction;
+        QColor left;
+    } cases[] = {
+        {true, Qt::RightToLeft, Qt::blue},
+        {true, Qt::LeftToRight, Qt::red},
+        {false, Qt::RightToLeft, Qt::red},
+        // Back again: the view follows the change.
+        {true, Qt::RightToLeft, Qt::blue},
+    };
+    QWidget screen;
+    auto *view = new ImageView(&screen);
+    view->resize(20, 10);
+    view->setImage(halves);
+    for (const auto &c : cases) {
+        view->setFlipsForRightToLeftLayoutDirection(c.flips);
+        screen.setLayoutDirection(c.direction);
+        const QImage shown = view->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(3, 5), c.left) << "flips " << c.flips << ", direction " << c.direction;
+        EXPECT_NE(shown.pixelColor(16, 5), c.left) << "flips " << c.flips << ", direction " << c.direction;
+    }
+}

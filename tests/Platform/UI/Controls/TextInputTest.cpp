@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -395,3 +397,39 @@ TEST_F(TextInput, AnEditRefusedOnlyAfterTheFactIsTakenBackWithTheUndoHistory)
 }
 
 } // namespace
+
+// A text longer than the box shows whole lines only: none is cut through above the
+// box's bottom padding.
+TEST_F(TextInput, ALongTextShowsNoLineCutThroughAtTheBottom)
+{
+    textView->setTextInsets(QMargins(20, 19, 60, 19));
+    // One paragraph that wraps into more lines than the box holds.
+    textView->setText(QStringLiteral("Hxg ").repeated(24).trimmed());
+    // Room for three and a half lines between the paddings: the fourth has half a line.
+    const qreal line = textView->document()->firstBlock().layout()->lineAt(0).height();
+    textView->resize(textView->width(), 19 + 19 + qRound(3.5 * line));
+    const QImage image = textView->grab().toImage();
+    // The heights of the runs of rows with text ink, top to bottom.
+    QList<int> runs;
+    bool inRun = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            ink = pixel.red() > 128 && pixel.green() < 64;
+        }
+        if (ink && !inRun) {
+            runs.append(0);
+        }
+        if (ink) {
+            ++runs.last();
+        }
+        inRun = ink;
+    }
+    // More lines than the box holds, yet each one shown is drawn whole.
+    ASSERT_GE(runs.size(), 2);
+    ASSERT_LT(runs.size(), 6);
+    for (const int run : runs) {
+        EXPECT_EQ(run, runs.first()) << testing::PrintToString(runs);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,4 +73,45 @@ TEST(StackViewTest, ScrollingPageFollowsAnArrangedViewThatGrows)
     EXPECT_EQ(page.contentSize(), QSizeF(393, 716));
     EXPECT_EQ(growing->height(), 700);
     EXPECT_EQ(heights.count(), 1);
+}
+
+// The view last pressed stays where it was on screen when a view above it grows, so a
+// second tap at the same place lands on it again; the view that grows itself does not
+// move the page.
+TEST(StackViewTest, ThePressedViewKeepsItsPlaceWhenAViewAboveItGrows)
+{
+    StackScrollView page;
+    auto *editor = new GrowingView(100);
+    auto *row = new GrowingView(200);
+    auto *below = new GrowingView(800);
+    page.stackView()->addArrangedSubview(editor);
+    page.stackView()->addArrangedSubview(row);
+    page.stackView()->addArrangedSubview(below);
+    page.resize(393, 400);
+    page.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const struct
+    {
+        const char *what;
+        QWidget *pressed;
+        int growth;
+        qreal offsetMoves;
+    } cases[] = {
+        {"the row below the editor stays put", row, 28, 28},
+        {"and when the editor shrinks again", row, -28, -28},
+        {"the editor's own growth moves nothing", editor, 28, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        page.setContentOffset({0, 50});
+        QTest::mouseClick(c.pressed, Qt::LeftButton, {}, QPoint(10, 10));
+        const QPoint onScreen = c.pressed->mapTo(&page, QPoint());
+        editor->setWantedHeight(editor->height() + c.growth);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(page.contentOffset().y(), 50 + c.offsetMoves);
+        if (c.pressed == row) {
+            EXPECT_EQ(c.pressed->mapTo(&page, QPoint()), onScreen);
+        }
+    }
 }

@@ -59,13 +59,47 @@ TEST_F(FontsTest, EveryAppNameGivesItsInterWeightAtItsSizeInPixels)
     }
 }
 
-TEST_F(FontsTest, ArabicTextIsDrawnWithNotoSansArabic)
+// Arabic is drawn by Noto Sans Arabic, whose regular strokes are thinner than Inter
+// Medium's: the medium name draws Arabic in the bold face, as heavy as the Latin beside it.
+TEST_F(FontsTest, ArabicTextIsDrawnWithNotoSansArabicInTheFaceThatMatchesTheLatinWeight)
 {
-    const QFont font = Fonts::font(QStringLiteral("ApercuPro-Bold"), 14);
-    EXPECT_EQ(familiesDrawing(QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), font),
+    const QString arabic = QStringLiteral("\u0645\u0631\u062D\u0628\u0627");
+    const struct
+    {
+        const char *name;
+        const char *arabicStyle;
+    } cases[] = {
+        {"ApercuPro-Light", "Regular"},
+        {"ApercuPro-Regular", "Regular"},
+        {"ApercuPro-Medium", "Bold"},
+        {"ApercuPro-Bold", "Bold"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont font = Fonts::font(QLatin1String(c.name), 14);
+        QTextLayout layout(QStringLiteral("Hello ") + arabic, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList latinStyles;
+        QStringList arabicFaces;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            if (face.familyName() == QStringLiteral("Inter")) {
+                latinStyles << face.styleName();
+            } else {
+                arabicFaces << face.familyName() + u'/' + face.styleName();
+                // The face is Noto Sans Arabic's own: it has the Arabic letters.
+                EXPECT_TRUE(face.supportsCharacter(arabic.at(0)));
+            }
+        }
+        ASSERT_EQ(arabicFaces.size(), 1) << testing::PrintToString(arabicFaces);
+        EXPECT_TRUE(arabicFaces.first().endsWith(u'/' + QLatin1String(c.arabicStyle)))
+            << arabicFaces.first().toStdString();
+        EXPECT_EQ(latinStyles.size(), 1);
+    }
+    EXPECT_EQ(familiesDrawing(arabic, Fonts::font(QStringLiteral("ApercuPro-Regular"), 14)),
               QStringList{QStringLiteral("Noto Sans Arabic")});
-    EXPECT_EQ(familiesDrawing(QStringLiteral("Hello \u0645\u0631\u062D\u0628\u0627"), font),
-              (QStringList{QStringLiteral("Inter"), QStringLiteral("Noto Sans Arabic")}));
 }
 
 TEST_F(FontsTest, TheSystemFontIsTheAppsSansAndTheDefaultOfWhatSetsNoFont)

@@ -198,3 +198,34 @@ TEST_F(SectionTest, RowStartsAtTheRightInArabic)
     EXPECT_EQ(frame.right() + 1, section->width() - 24);
     PreferredLanguages::setOverride(QStringList{u"en-US"_s});
 }
+
+// A row scrolled sideways shows its first card again once another category narrows it.
+TEST_F(SectionTest, ANewCategoryShowsTheRowFromItsFirstCard)
+{
+    for (const QString &language : {u"en-US"_s, u"ar-AR"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        PreferredLanguages::setOverride(QStringList{language});
+        const bool arabic = language.startsWith(u"ar"_s);
+        PromptSuggestionListInputView *section = show(ReadyToUse());
+        ASSERT_TRUE(section->select(Category::photography));
+        rowHeight(section);
+        CollectionView *row = section->promptGroupsCollectionView();
+        // Scrolled to the far end of the row.
+        row->setContentOffset(arabic ? row->minimumContentOffset() : row->maximumContentOffset());
+        ASSERT_NE(row->contentOffset(), arabic ? row->maximumContentOffset() : row->minimumContentOffset());
+
+        ASSERT_TRUE(section->select(Category::architecture));
+        rowHeight(section);
+        QCoreApplication::processEvents();
+        QWidget *first = card(section, 0);
+        ASSERT_NE(first, nullptr);
+        const QRect frame(first->mapTo(section, QPoint(0, 0)), first->size());
+        if (arabic) {
+            EXPECT_EQ(frame.right() + 1, section->width() - 24);
+        } else {
+            EXPECT_EQ(frame.left(), 24);
+        }
+        delete section;
+    }
+    PreferredLanguages::setOverride(QStringList{u"en-US"_s});
+}

@@ -43,12 +43,9 @@ ExpandableBoxView::ExpandableBoxView(const QString &title, const QString &select
     m_selectionLabel->setMaximumHeight(2 * m_selectionLabel->fontMetrics().lineSpacing());
 
     m_arrowView->setObjectName(QStringLiteral("boxArrow"));
-    QImage arrow = ImageAssets::image(QStringLiteral("arrow"), arrowSize, devicePixelRatioF());
+    m_arrowView->setImage(ImageAssets::image(QStringLiteral("arrow"), arrowSize, devicePixelRatioF()));
     // The arrow points the way the interface reads.
-    if (layoutDirection() == Qt::RightToLeft) {
-        arrow = arrow.mirrored(true, false);
-    }
-    m_arrowView->setImage(arrow);
+    m_arrowView->setFlipsForRightToLeftLayoutDirection(true);
     m_arrowView->setTintColor(AppColors::withAlpha(AppColors::primaryTextColor(), 0.6));
     m_arrowView->setContentMode(ImageView::ContentMode::aspectFit);
     m_arrowView->setFixedSize(arrowSize);
