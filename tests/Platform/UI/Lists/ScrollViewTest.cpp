@@ -280,6 +280,7 @@ TEST_F(ScrollViewFixture, ContentScrolledUpPastTheTopEdgeFadesIntoThePagesBackgr
 
     view.setContentOffset(QPointF(0, 0));
     EXPECT_EQ(underTheEdge(), 255) << "back at rest";
+}
 
 TEST_F(ScrollViewFixture, ADragThatStartsOnAButtonScrollsInsteadOfTappingIt)
 {
