@@ -8,7 +8,11 @@
 
 // Writes compact JSON text straight into bytes. Records write themselves through it:
 // it is several times faster than building QJsonObjects, which matters for stored
-// sets of thousands of artworks that are written whole on every change.
+// sets of thousands of artworks that are written whole on every change. Numbers and
+// texts go straight into the bytes, with nothing made on the heap on the way.
+//
+// Any text comes back unchanged from a JSON reader: a lone UTF-16 surrogate (which
+// typed or pasted text may hold) is written as its \u escape, not replaced.
 class JsonWriter
 {
 public:
@@ -20,6 +24,9 @@ public:
     JsonWriter &key(QLatin1StringView name);
 
     void value(const QString &text);
+    // Text already in UTF-8 (base64 of a picture, say): copied, with only JSON's own
+    // characters escaped.
+    void value(QUtf8StringView text);
     void value(qint64 number);
     void value(int number) { value(static_cast<qint64>(number)); }
     // A number that is not finite has no JSON form: it marks the text as failed.
@@ -58,7 +65,9 @@ public:
 private:
     static QJsonObject parsedObject(const QByteArray &bytes);
     void separate();
-    void writeString(const QString &text);
+    // Escapes `unit` (a quote, a backslash, a control or a surrogate) at `out`; returns
+    // the end of what it wrote.
+    static char *writeEscape(char *out, char16_t unit);
 
     QByteArray m_bytes;
     // One entry per open object or array: whether a value was written in it yet.
