@@ -5,6 +5,13 @@
 #include <cmath>
 #include <iterator>
 
+char *JsonWriter::extend(qsizetype count)
+{
+    const qsizetype at = m_bytes.size();
+    m_bytes.resize(at + count);
+    return m_bytes.data() + at;
+}
+
 void JsonWriter::separate()
 {
     if (m_afterKey) {
@@ -13,7 +20,7 @@ void JsonWriter::separate()
     }
     if (!m_hasValue.empty()) {
         if (m_hasValue.back()) {
-            m_bytes.append(',');
+            append(',');
         }
         m_hasValue.back() = true;
     }
@@ -22,33 +29,38 @@ void JsonWriter::separate()
 void JsonWriter::beginObject()
 {
     separate();
-    m_bytes.append('{');
+    append('{');
     m_hasValue.push_back(false);
 }
 
 void JsonWriter::endObject()
 {
-    m_bytes.append('}');
+    append('}');
     m_hasValue.pop_back();
 }
 
 void JsonWriter::beginArray()
 {
     separate();
-    m_bytes.append('[');
+    append('[');
     m_hasValue.push_back(false);
 }
 
 void JsonWriter::endArray()
 {
-    m_bytes.append(']');
+    append(']');
     m_hasValue.pop_back();
 }
 
 JsonWriter &JsonWriter::key(QLatin1StringView name)
 {
     separate();
-    m_bytes.append('"').append(name.data(), name.size()).append("\":");
+    char *out = extend(name.size() + 3);
+    *out++ = '"';
+    std::memcpy(out, name.data(), size_t(name.size()));
+    out += name.size();
+    *out++ = '"';
+    *out = ':';
     m_afterKey = true;
     return *this;
 }
@@ -97,7 +109,7 @@ void JsonWriter::value(const QString &text)
 void JsonWriter::value(QUtf8StringView text)
 {
     separate();
-    m_bytes.append('"');
+    append('"');
     // Copies runs of plain bytes at once and escapes quotes, backslashes and controls.
     const char *run = text.data();
     const char *const end = run + text.size();
@@ -106,13 +118,13 @@ void JsonWriter::value(QUtf8StringView text)
         if (byte >= 0x20 && byte != '"' && byte != '\\') {
             continue;
         }
-        m_bytes.append(run, c - run);
+        append(run, c - run);
         char escape[6];
-        m_bytes.append(escape, writeEscape(escape, byte) - escape);
+        append(escape, writeEscape(escape, byte) - escape);
         run = c + 1;
     }
-    m_bytes.append(run, end - run);
-    m_bytes.append('"');
+    append(run, end - run);
+    append('"');
 }
 
 void JsonWriter::value(qint64 number)
@@ -120,7 +132,7 @@ void JsonWriter::value(qint64 number)
     separate();
     char digits[24];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
-    m_bytes.append(digits, written.ptr - digits);
+    append(digits, written.ptr - digits);
 }
 
 void JsonWriter::value(double number)
@@ -128,25 +140,51 @@ void JsonWriter::value(double number)
     separate();
     if (!std::isfinite(number)) {
         m_ok = false;
-        m_bytes.append("null");
+        appendLiteral("null");
         return;
     }
     // The shortest text that reads back as the same number.
     char digits[32];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
-    m_bytes.append(digits, written.ptr - digits);
+    append(digits, written.ptr - digits);
 }
 
 void JsonWriter::value(bool flag)
 {
     separate();
-    m_bytes.append(flag ? "true" : "false");
+    if (flag) {
+        appendLiteral("true");
+    } else {
+        appendLiteral("false");
+    }
+}
+
+void JsonWriter::value(const QUuid &uuid)
+{
+    separate();
+    static const char hex[] = "0123456789ABCDEF";
+    char *out = extend(38);
+    *out++ = '"';
+    // The sixteen bytes in the order the canonical text shows them.
+    const uchar bytes[16] = {
+        uchar(uuid.data1 >> 24), uchar(uuid.data1 >> 16), uchar(uuid.data1 >> 8), uchar(uuid.data1),
+        uchar(uuid.data2 >> 8),  uchar(uuid.data2),       uchar(uuid.data3 >> 8), uchar(uuid.data3),
+        uuid.data4[0],           uuid.data4[1],           uuid.data4[2],          uuid.data4[3],
+        uuid.data4[4],           uuid.data4[5],           uuid.data4[6],          uuid.data4[7]};
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            *out++ = '-';
+        }
+        *out++ = hex[bytes[i] >> 4];
+        *out++ = hex[bytes[i] & 0xF];
+    }
+    *out = '"';
 }
 
 void JsonWriter::null()
 {
     separate();
-    m_bytes.append("null");
+    appendLiteral("null");
 }
 
 char *JsonWriter::writeEscape(char *out, char16_t unit)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QUuid>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,8 @@ public:
     // A number that is not finite has no JSON form: it marks the text as failed.
     void value(double number);
     void value(bool flag);
+    // A UUID in the stored form: its canonical text in upper case, without braces.
+    void value(const QUuid &uuid);
     void null();
 
     template <typename T>
@@ -65,6 +69,15 @@ public:
 private:
     static QJsonObject parsedObject(const QByteArray &bytes);
     void separate();
+    // Makes room for `count` more bytes at the end and returns where they go.
+    char *extend(qsizetype count);
+    void append(const char *text, qsizetype size) { std::memcpy(extend(size), text, size_t(size)); }
+    void append(char c) { *extend(1) = c; }
+    template <qsizetype N>
+    void appendLiteral(const char (&text)[N])
+    {
+        append(text, N - 1);
+    }
     // Escapes `unit` (a quote, a backslash, a control or a surrogate) at `out`; returns
     // the end of what it wrote.
     static char *writeEscape(char *out, char16_t unit);
