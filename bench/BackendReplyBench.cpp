@@ -11,7 +11,8 @@
 //   picture from an image request built from a 4032×3024 photo (a body of about 2.5 MB that
 //   the backend reads whole). The floor: the same request's bytes posted by a plain blocking
 //   socket, its pictures decoded and written once, and the stored set's bytes written once
-//   (its encoding is the storage benchmark's). Target: GUI busy at most 0.5 ms;
+//   (its encoding is the storage benchmark's); for the image request also the floor of
+//   building it, below. Target: GUI busy at most 0.5 ms;
 // - the image request's worker time (the photo copied for the artwork, read at the size the
 //   canvas needs, fitted, encoded and written as the request's JSON), beside a copy of the
 //   file, a decode scaled by the JPEG decoder straight to the canvas, a JPEG encode and base64
@@ -315,6 +316,25 @@ qint64 floorOfAPress(const QUrl &url, const QByteArray &body, const QString &fol
     return elapsed;
 }
 
+// The floor of building an image request: the photo copied, decoded by the JPEG decoder
+// straight at the canvas's size, encoded and made base64.
+qint64 floorOfAnImageRequest(const QString &photo, QSize canvas)
+{
+    const QString scratch = QDir(FileManager::documentsDirectory()).filePath(QStringLiteral("floor.jpg"));
+    QFile::remove(scratch);
+    QElapsedTimer clock;
+    clock.start();
+    QFile::copy(photo, scratch);
+    QImageReader reader(scratch);
+    reader.setScaledSize(canvas);
+    QByteArray jpegBytes;
+    QBuffer buffer(&jpegBytes);
+    buffer.open(QIODevice::WriteOnly);
+    reader.read().save(&buffer, "JPEG", 100);
+    benchmark::DoNotOptimize(jpegBytes.toBase64());
+    return clock.nsecsElapsed();
+}
+
 template <typename Art>
 typename Art::RequestType pressedRequest()
 {
@@ -372,6 +392,10 @@ void PressOverHttp(benchmark::State &state)
         total += wall;
         state.SetIterationTime(wall / 1e9);
         floor += floorOfAPress(url, body, floorFolder, storedSet);
+        if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
+            floor += floorOfAnImageRequest(ReferenceImageFile::url().toLocalFile(),
+                                           QSize(int(request.width), int(request.height)));
+        }
         // Pictures and reference copies of every iteration would fill the disk of a long run.
         QDir(FileManager::resultsDirectory()).removeRecursively();
         QDir inputs(FileManager::inputsDirectory());
@@ -396,9 +420,6 @@ void ImageRequestOnAWorker(benchmark::State &state)
 {
     writeReferencePhoto();
     const StoredImageRequestModel stored = pressedRequest<ImageToImageUserArtModel>();
-    const QString photo = ReferenceImageFile::url().toLocalFile();
-    const QString scratch = QDir(FileManager::documentsDirectory()).filePath(QStringLiteral("floor.jpg"));
-    const QSize canvas(int(stored.width), int(stored.height));
     qint64 worker = 0;
     qint64 floor = 0;
     qint64 bodyBytes = 0;
@@ -413,18 +434,8 @@ void ImageRequestOnAWorker(benchmark::State &state)
         state.SetIterationTime(elapsed / 1e9);
         bodyBytes = body.bytes().size();
         GeneratedArtworks::discard(pending);
-
-        QFile::remove(scratch);
-        clock.restart();
-        QFile::copy(photo, scratch);
-        QImageReader reader(scratch);
-        reader.setScaledSize(canvas);
-        QByteArray jpegBytes;
-        QBuffer buffer(&jpegBytes);
-        buffer.open(QIODevice::WriteOnly);
-        reader.read().save(&buffer, "JPEG", 100);
-        benchmark::DoNotOptimize(jpegBytes.toBase64());
-        floor += clock.nsecsElapsed();
+        floor += floorOfAnImageRequest(ReferenceImageFile::url().toLocalFile(),
+                                       QSize(int(stored.width), int(stored.height)));
     }
     state.counters["body_MB"] = bodyBytes / 1.0e6;
     state.counters["floor_ms"] = benchmark::Counter(floor / 1e6, benchmark::Counter::kAvgIterations);

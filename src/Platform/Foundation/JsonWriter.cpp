@@ -55,12 +55,11 @@ void JsonWriter::endArray()
 JsonWriter &JsonWriter::key(QLatin1StringView name)
 {
     separate();
-    char *out = extend(name.size() + 3);
-    *out++ = '"';
-    std::memcpy(out, name.data(), size_t(name.size()));
-    out += name.size();
-    *out++ = '"';
-    *out = ':';
+    append('"');
+    append(name.data(), name.size());
+    char *out = extend(2);
+    out[0] = '"';
+    out[1] = ':';
     m_afterKey = true;
     return *this;
 }

@@ -71,7 +71,13 @@ private:
     void separate();
     // Makes room for `count` more bytes at the end and returns where they go.
     char *extend(qsizetype count);
-    void append(const char *text, qsizetype size) { std::memcpy(extend(size), text, size_t(size)); }
+    void append(const char *text, qsizetype size)
+    {
+        // An empty view may have no data at all, which memcpy must not see.
+        if (size > 0) {
+            std::memcpy(extend(size), text, size_t(size));
+        }
+    }
     void append(char c) { *extend(1) = c; }
     template <qsizetype N>
     void appendLiteral(const char (&text)[N])
