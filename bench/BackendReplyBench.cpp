@@ -1,23 +1,34 @@
-// The generation road's local costs, with a reply of four 1344×768 pictures (about 6.5 MB
-// of JSON) and a 4032×3024 photo as the reference picture. "GUI busy" is the CPU time the
-// GUI thread spends from the press to the outcome, whatever runs there (the road's steps,
-// Qt's own work on the event loop); waiting costs it nothing.
-// - reading the reply: from its bytes to the Result on the GUI thread;
-// - storing the reply on the road: from a reply at hand to the new artwork shown, beside
-//   its floor measured in the same run: a plain table decoder over the same base64, and the
-//   same files written once with the same durability (targets: GUI busy at most 2 ms, total
-//   at most twice the floor);
-// - building and sending an image-to-image request from the photo, to a backend that
-//   refuses the connection (target: GUI busy at most 2 ms), and building the request alone,
-//   as a worker does it.
+// The generation road's costs, each beside its floor measured in the same run. "GUI busy"
+// is the CPU time the GUI thread spends from the press to the outcome, whatever runs there
+// (the road's steps, Qt's own work on its event loop); waiting costs it nothing.
+// - reading a reply of four 1344×768 pictures (about 6.5 MB of JSON): from its bytes to the
+//   Result on the GUI thread;
+// - storing that reply on the road: from a reply at hand to the new artwork shown, beside a
+//   plain table decoder over the same base64 and the same files written once with the same
+//   durability (targets: GUI busy at most 2 ms, total at most twice the floor);
+// - a press over real HTTP to the stand-in backend (tools/backend), into an empty collection
+//   and into one of 10,000 artworks: four 1344×768 pictures from a text request, and one
+//   picture from an image request built from a 4032×3024 photo (a body of about 2.5 MB that
+//   the backend reads whole). The floor: the same request's bytes posted by a plain blocking
+//   socket, its pictures decoded and written once, and the stored set's bytes written once
+//   (its encoding is the storage benchmark's); for the image request also the floor of
+//   building it, below. Target: GUI busy at most 0.5 ms;
+// - the image request's worker time (the photo copied for the artwork, read at the size the
+//   canvas needs, fitted, encoded and written as the request's JSON), beside a copy of the
+//   file, a decode scaled by the JPEG decoder straight to the canvas, a JPEG encode and base64
+//   (target: at most 1.2 times the floor).
 
+#include "BackendProcess.h"
 #include "Generation/GenerationRequests.h"
 #include "Generation/GenerationRoad.h"
 #include "Network/BackendRequest.h"
 #include "Network/ImageToImageService.h"
+#include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
+#include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/DurableFile.h"
+#include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/StrictBase64.h"
@@ -28,8 +39,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -132,11 +145,9 @@ std::pair<qint64, qint64> pressAndWait(Service &service, const typename Art::Req
     road.generate(request);
     loop.exec();
     const std::pair<qint64, qint64> busyAndTotal{threadCpuNanoseconds() - cpu, wall.nsecsElapsed()};
-    if constexpr (std::is_same_v<Art, TextToImageUserArtModel>) {
-        if (!shownResult) {
-            std::fprintf(stderr, "a reply was not stored: %s\n", qPrintable(shown));
-            std::abort();
-        }
+    if (!shownResult) {
+        std::fprintf(stderr, "a reply was not stored: %s\n", qPrintable(shown));
+        std::abort();
     }
     return busyAndTotal;
 }
@@ -211,33 +222,224 @@ void writeReferencePhoto()
     photo.save(ReferenceImageFile::url().toLocalFile(), "JPEG", 92);
 }
 
-void ImageRequestOnTheRoad(benchmark::State &state)
+StoredResponseModel storedResult(int index)
 {
-    writeReferencePhoto();
-    // Nothing listens there: the request is built and handed over, and the road ends.
-    qputenv("VESK_BACKEND_URL", "http://127.0.0.1:1");
-    ImageToImageService service;
-    const StoredImageRequestModel request = GenerationRequests::image(
-        QStringLiteral("a harbour"), Style(Style::noStyle), Size(Size::size5_4), 0.35F);
-    qint64 gui = 0;
-    for (auto _ : state) {
-        const auto [cpu, wall] = pressAndWait<ImageToImageUserArtModel>(service, request);
-        gui += cpu;
-        state.SetIterationTime(wall / 1e9);
-    }
-    state.counters["gui_busy_ms"] = benchmark::Counter(gui / 1e6, benchmark::Counter::kAvgIterations);
+    const QUuid pictureId = QUuid::createUuid();
+    return {QDateTime::currentDateTimeUtc(),
+            {StoredImageModel{pictureId, JsonForm::fromUuid(pictureId) + QStringLiteral(".jpg"),
+                              1234567 + index, ImageResponseModel::FinishReason::success}},
+            std::nullopt};
 }
 
-void ImageToImageRequestFromPhoto(benchmark::State &state)
+// The collection the road stores into: `count` artworks of the road's kind, on the disk.
+template <typename Art>
+void storeCollection(int count)
+{
+    ArtModelSet<Art> set;
+    for (int index = 0; index < count; ++index) {
+        typename Art::RequestType request;
+        request.textPrompts = {Prompt{QStringLiteral("a quiet harbour at dawn, fishing boats, gulls over the "
+                                                     "water, soft golden light, number %1")
+                                          .arg(index),
+                                      1.0}};
+        request.width = 768;
+        request.height = 1344;
+        request.samples = 1;
+        request.stylePreset = QStringLiteral("cinematic");
+        if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
+            request.imageName = QStringLiteral("input.jpg");
+            request.imageStrength = 0.35;
+        }
+        set.insert(Art{QUuid::createUuid(), request, storedResult(index)});
+    }
+    if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
+        GlobalVarManager::imageToImageArtModels.setWrappedValue(set).waitForFinished();
+    } else {
+        GlobalVarManager::textToImageArtModels.setWrappedValue(set).waitForFinished();
+    }
+}
+
+template <typename Art>
+QString storedSetFile()
+{
+    const QString key = std::is_same_v<Art, ImageToImageUserArtModel>
+                            ? GlobalVarManager::imageToImageArtModels.key()
+                            : GlobalVarManager::textToImageArtModels.key();
+    return FileDefaults(FileDefaults::standardFolder()).fileOf(key);
+}
+
+// The plainest HTTP exchange: the request's bytes written to a blocking socket, and the
+// whole answer read until the backend closes the connection.
+QByteArray plainPost(const QUrl &url, const QByteArray &body)
+{
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    socket.waitForConnected();
+    socket.write("POST " + url.path().toUtf8() + " HTTP/1.1\r\nHost: " + url.host().toUtf8() +
+                 "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n");
+    socket.write(body);
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(-1)) {
+    }
+    QByteArray answer;
+    while (socket.waitForReadyRead(-1)) {
+        answer += socket.readAll();
+    }
+    return answer + socket.readAll();
+}
+
+// The floor of a press over HTTP: the request posted plainly, each picture of the answer
+// found by a plain scan, decoded and written durably, and the set's bytes written once.
+qint64 floorOfAPress(const QUrl &url, const QByteArray &body, const QString &folder,
+                     const QByteArray &storedSet)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray answer = plainPost(url, body);
+    const QByteArray marker = R"("base64":")";
+    int written = 0;
+    for (qsizetype at = answer.indexOf(marker); at >= 0; at = answer.indexOf(marker, at)) {
+        at += marker.size();
+        const qsizetype end = answer.indexOf('"', at);
+        const auto bytes = StrictBase64::decode(QByteArrayView(answer.constData() + at, end - at));
+        DurableFile::write(QDir(folder).filePath(QString::number(written++)), bytes.value_or(QByteArray()));
+        at = end;
+    }
+    if (!storedSet.isEmpty()) {
+        DurableFile::write(QDir(folder).filePath(QStringLiteral("set")), storedSet);
+    }
+    const qint64 elapsed = clock.nsecsElapsed();
+    if (written == 0) {
+        std::fprintf(stderr, "the backend answered no picture: %s\n", answer.left(300).constData());
+        std::abort();
+    }
+    return elapsed;
+}
+
+// The floor of building an image request: the photo copied, decoded by the JPEG decoder
+// straight at the canvas's size, encoded and made base64.
+qint64 floorOfAnImageRequest(const QString &photo, QSize canvas)
+{
+    const QString scratch = QDir(FileManager::documentsDirectory()).filePath(QStringLiteral("floor.jpg"));
+    QFile::remove(scratch);
+    QElapsedTimer clock;
+    clock.start();
+    QFile::copy(photo, scratch);
+    QImageReader reader(scratch);
+    reader.setScaledSize(canvas);
+    QByteArray jpegBytes;
+    QBuffer buffer(&jpegBytes);
+    buffer.open(QIODevice::WriteOnly);
+    reader.read().save(&buffer, "JPEG", 100);
+    benchmark::DoNotOptimize(jpegBytes.toBase64());
+    return clock.nsecsElapsed();
+}
+
+template <typename Art>
+typename Art::RequestType pressedRequest()
+{
+    if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
+        return GenerationRequests::image(QStringLiteral("a harbour"), Style(Style::noStyle),
+                                         Size(Size::size5_4), 0.35F);
+    } else {
+        auto request = GenerationRequests::text(QStringLiteral("a harbour"), Style(Style::noStyle),
+                                                Size(Size::size9_16));
+        request.samples = 4;
+        return request;
+    }
+}
+
+// The body the service sends for the request, as the road's worker makes it.
+template <typename Art>
+QByteArray sentBody(const typename Art::RequestType &request)
+{
+    JsonWriter body;
+    if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
+        ImageToImageRequest::fromStoredRequest(request).write(body);
+    } else {
+        TextToImageRequest::fromStoredRequest(request).write(body);
+    }
+    return body.bytes();
+}
+
+template <typename Art>
+void PressOverHttp(benchmark::State &state)
+{
+    using Service = std::conditional_t<std::is_same_v<Art, ImageToImageUserArtModel>, ImageToImageService,
+                                       TextToImageService>;
+    const int items = int(state.range(0));
+    writeReferencePhoto();
+    storeCollection<Art>(items);
+    QByteArray storedSet;
+    if (items > 0) {
+        QFile set(storedSetFile<Art>());
+        set.open(QIODevice::ReadOnly);
+        storedSet = set.readAll();
+    }
+    Service service;
+    const auto request = pressedRequest<Art>();
+    const QByteArray body = sentBody<Art>(request);
+    QUrl url = AppConfiguration::backendBaseUrl();
+    url.setPath(Service::path);
+    const QString floorFolder = QDir(FileManager::documentsDirectory()).filePath(QStringLiteral("Floor"));
+    QDir().mkpath(floorFolder);
+    qint64 gui = 0;
+    qint64 total = 0;
+    qint64 floor = 0;
+    for (auto _ : state) {
+        const auto [cpu, wall] = pressAndWait<Art>(service, request);
+        gui += cpu;
+        total += wall;
+        state.SetIterationTime(wall / 1e9);
+        floor += floorOfAPress(url, body, floorFolder, storedSet);
+        if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
+            floor += floorOfAnImageRequest(ReferenceImageFile::url().toLocalFile(),
+                                           QSize(int(request.width), int(request.height)));
+        }
+        // Pictures and reference copies of every iteration would fill the disk of a long run.
+        QDir(FileManager::resultsDirectory()).removeRecursively();
+        QDir inputs(FileManager::inputsDirectory());
+        for (const QString &name : inputs.entryList(QDir::Files)) {
+            if (name != ReferenceImageFile::url().fileName()) {
+                inputs.remove(name);
+            }
+        }
+    }
+    const auto average = [](qint64 nanoseconds) {
+        return benchmark::Counter(nanoseconds / 1e6, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["body_MB"] = body.size() / 1.0e6;
+    state.counters["gui_busy_ms"] = average(gui);
+    state.counters["floor_ms"] = average(floor);
+    state.counters["vs_floor"] = double(total) / double(floor);
+    storeCollection<Art>(0);
+}
+
+// What the road's worker does before an image request is sent, beside its floor.
+void ImageRequestOnAWorker(benchmark::State &state)
 {
     writeReferencePhoto();
-    const StoredImageRequestModel stored = GenerationRequests::image(
-        QStringLiteral("a harbour"), Style(Style::noStyle), Size(Size::size5_4), 0.35F);
+    const StoredImageRequestModel stored = pressedRequest<ImageToImageUserArtModel>();
+    qint64 worker = 0;
+    qint64 floor = 0;
+    qint64 bodyBytes = 0;
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        const GeneratedArtworks::PendingImageRequest pending = GeneratedArtworks::copyInputForSending(stored);
         JsonWriter body;
-        ImageToImageRequest::fromStoredRequest(stored).write(body);
-        benchmark::DoNotOptimize(body.bytes());
+        ImageToImageRequest::fromStoredRequest(pending.request).write(body);
+        const qint64 elapsed = clock.nsecsElapsed();
+        worker += elapsed;
+        state.SetIterationTime(elapsed / 1e9);
+        bodyBytes = body.bytes().size();
+        GeneratedArtworks::discard(pending);
+        floor += floorOfAnImageRequest(ReferenceImageFile::url().toLocalFile(),
+                                       QSize(int(stored.width), int(stored.height)));
     }
+    state.counters["body_MB"] = bodyBytes / 1.0e6;
+    state.counters["floor_ms"] = benchmark::Counter(floor / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["vs_floor"] = double(worker) / double(floor);
 }
 
 } // namespace
@@ -249,6 +451,12 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     qputenv("VESK_DATA_DIR", folder.path().toUtf8());
     KeychainHelper::shared().setKeychain(std::make_unique<MemoryKeychain>());
+    const BackendProcess backend;
+    if (!backend.isRunning()) {
+        std::fprintf(stderr, "the stand-in backend did not start\n");
+        return 1;
+    }
+    qputenv("VESK_BACKEND_URL", backend.url().toString().toUtf8());
 
     benchmark::RegisterBenchmark("Reply4x1344x768/BytesToResult", ReplyToResult)
         ->UseManualTime()
@@ -256,11 +464,21 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("Reply4x1344x768/StoredOnTheRoad", StoreFourPictureReply)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ImageToImageRequest/From4032x3024JpegOnTheRoad", ImageRequestOnTheRoad)
+    benchmark::RegisterBenchmark("Reply4x1344x768/OverHttpOnTheRoad", PressOverHttp<TextToImageUserArtModel>)
+        ->ArgName("items")
+        ->Arg(0)
+        ->Arg(10000)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ImageToImageRequest/From4032x3024JpegOnAWorker",
-                                 ImageToImageRequestFromPhoto)
+    benchmark::RegisterBenchmark("ImageToImageRequest/From4032x3024JpegOverHttpOnTheRoad",
+                                 PressOverHttp<ImageToImageUserArtModel>)
+        ->ArgName("items")
+        ->Arg(0)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ImageToImageRequest/From4032x3024JpegOnAWorker", ImageRequestOnAWorker)
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

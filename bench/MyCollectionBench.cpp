@@ -3,7 +3,8 @@
 //
 // - MyCollection/FirstFrame: from making the tab, with both sets already read, to its
 //   first frame on the phone (the grid's cells, before any picture). Target: under 200 ms.
-//   MyCollection/ReadAndFirstFrame adds reading the sets from the defaults.
+//   MyCollection/ReadAndFirstFrame starts cold instead: a new defaults store, so the sets are
+//   read from their files and decoded first, as at the app's start.
 // - MyCollection/ScrollStep: one scroll step (a finger moving 1,440 points a second at 60
 //   frames a second), the window painted offscreen and the pictures that came in shown, on
 //   the phone and the tablet. Target: under 8 ms a step.
@@ -224,11 +225,17 @@ void reportDecodes(benchmark::State &state)
     state.counters["gui_decodes"] = double(guiDecodes.exchange(0));
 }
 
-void firstFrame(benchmark::State &state, const MyCollectionViewController::Loader &loader, int items)
+// `beforeEach` runs untimed before each frame.
+void firstFrame(
+    benchmark::State &state, const MyCollectionViewController::Loader &loader, int items,
+    const std::function<void()> &beforeEach = [] {})
 {
     const DeviceProfile phone = DeviceProfile::phone();
     QImage frame(phone.size, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        state.PauseTiming();
+        beforeEach();
+        state.ResumeTiming();
         auto shown = std::make_unique<ShownCollection>(phone, loader, items);
         shown->window->render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
@@ -251,7 +258,8 @@ void ReadAndFirstFrame(benchmark::State &state)
     storedCollection(items);
     MyCollectionViewController::Loader loader;
     loader.readThumbnail = countedThumbnail;
-    firstFrame(state, loader, items);
+    // Nothing read is kept: the sets come from their files.
+    firstFrame(state, loader, items, [] { Defaults::setStandard(nullptr); });
 }
 
 void ScrollStep(benchmark::State &state)

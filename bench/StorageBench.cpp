@@ -4,8 +4,11 @@
 //   write of the same bytes; and the time the caller spends, which is all the GUI thread
 //   would spend;
 // - inserting one artwork, and removing one: until the set is on the disk, beside the
-//   floor of serialising the same records and writing the bytes durably once (target:
-//   at most three times the floor); and the caller's time (target: none of the work);
+//   floor of encoding the same records with a well-known fast JSON library (RapidJSON) and
+//   writing the bytes durably once (target: at most three times the floor); and the
+//   caller's time (target: none of the work);
+// - encoding the set alone, as the store writes it, beside RapidJSON encoding the same
+//   values (target: at most twice the fast library);
 // - reading the whole set once at start, from a new store (target: under 100 ms).
 
 #include "Persistence/GlobalVarManager.h"
@@ -20,6 +23,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 namespace {
 
@@ -59,14 +65,34 @@ QString scratchFile()
     return QDir(FileDefaults::standardFolder()).filePath(QStringLiteral("floor.bytes"));
 }
 
-// The floor of storing a set: its records serialised, and the bytes written durably once.
-qint64 floorNanoseconds(const ArtModelSet<TextToImageUserArtModel> &set)
+// The set as a fast library holds it, read from the bytes the app writes (untimed), so that
+// the floor encodes the very same values.
+rapidjson::Document fastLibraryDocument(const ArtModelSet<TextToImageUserArtModel> &set)
 {
-    QElapsedTimer clock;
-    clock.start();
     JsonWriter json;
     set.write(json);
-    DurableFile::write(scratchFile(), json.bytes());
+    rapidjson::Document document;
+    document.Parse(json.bytes().constData(), size_t(json.bytes().size()));
+    return document;
+}
+
+// The set encoded by the fast library.
+QByteArray fastLibraryBytes(const rapidjson::Document &document)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    document.Accept(writer);
+    return QByteArray(buffer.GetString(), qsizetype(buffer.GetSize()));
+}
+
+// The floor of storing a set: its values encoded by the fast library, and the bytes
+// written durably once.
+qint64 floorNanoseconds(const ArtModelSet<TextToImageUserArtModel> &set)
+{
+    const rapidjson::Document document = fastLibraryDocument(set);
+    QElapsedTimer clock;
+    clock.start();
+    DurableFile::write(scratchFile(), fastLibraryBytes(document));
     return clock.nsecsElapsed();
 }
 
@@ -111,6 +137,30 @@ void RemoveOne(benchmark::State &state)
     changeOfTheSet(
         state, [](int) { return GlobalVarManager::textToImageArtModels.wrappedValue().values().first(); },
         [](const TextToImageUserArtModel &art) { return GlobalVarManager::remove(art); });
+}
+
+void EncodeWholeSet(benchmark::State &state)
+{
+    const ArtModelSet<TextToImageUserArtModel> set = GlobalVarManager::textToImageArtModels.wrappedValue();
+    const rapidjson::Document document = fastLibraryDocument(set);
+    qint64 own = 0;
+    qint64 fast = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        JsonWriter json;
+        set.write(json);
+        benchmark::DoNotOptimize(json.bytes().constData());
+        const qint64 elapsed = clock.nsecsElapsed();
+        own += elapsed;
+        state.SetIterationTime(elapsed / 1e9);
+
+        clock.restart();
+        benchmark::DoNotOptimize(fastLibraryBytes(document));
+        fast += clock.nsecsElapsed();
+    }
+    state.counters["fast_library_ms"] = benchmark::Counter(fast / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["vs_fast_library"] = double(own) / double(fast);
 }
 
 void ReadWholeSetAtStart(benchmark::State &state)
@@ -166,6 +216,9 @@ int main(int argc, char *argv[])
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Artworks10k/RemoveOne", RemoveOne)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Artworks10k/Encode", EncodeWholeSet)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Artworks10k/ReadWholeSetAtStart", ReadWholeSetAtStart)

@@ -14,6 +14,8 @@ packages=(
   # sinks (base), and the JPEG muxer of its still capture (bad).
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   libgtest-dev libgmock-dev libbenchmark-dev
+  # A well-known fast JSON encoder, only for the storage benchmark's floor.
+  rapidjson-dev
   fonts-inter fonts-noto-core
   xvfb xauth curl
 )

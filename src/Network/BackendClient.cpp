@@ -3,6 +3,7 @@
 #include "Platform/Foundation/AppConfiguration.h"
 #include "SinglePassBody.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,17 +15,68 @@ BackendClient &BackendClient::shared()
     return client;
 }
 
-QNetworkAccessManager &BackendClient::manager()
+BackendClient::BackendClient()
+    : m_networkContext(new QObject)
 {
-    if (!m_manager) {
-        m_manager = new QNetworkAccessManager(this);
+    m_thread.setObjectName(QStringLiteral("network"));
+    m_networkContext->moveToThread(&m_thread);
+    // The manager and its replies go with the thread, on the thread.
+    connect(&m_thread, &QThread::finished, m_networkContext, &QObject::deleteLater);
+    m_thread.start();
+    if (QCoreApplication::instance()) {
+        qAddPostRoutine([] { shared().stop(); });
     }
-    return *m_manager;
+}
+
+BackendClient::~BackendClient()
+{
+    stop();
+}
+
+void BackendClient::stop()
+{
+    {
+        const std::lock_guard lock(m_postMutex);
+        if (m_stopped) {
+            return;
+        }
+        m_stopped = true;
+    }
+    QMetaObject::invokeMethod(
+        m_networkContext,
+        [this] {
+            if (m_manager) {
+                // Each ends with no reply, and its caller hears so.
+                for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>()) {
+                    reply->abort();
+                }
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
 }
 
 void BackendClient::post(const QString &path, const Headers &headers, const std::optional<QByteArray> &body,
                          Completion done)
 {
+    std::unique_lock lock(m_postMutex);
+    if (m_stopped) {
+        lock.unlock();
+        done(std::nullopt);
+        return;
+    }
+    QMetaObject::invokeMethod(m_networkContext,
+                              [this, path, headers, body = body.value_or(QByteArray()),
+                               done = std::move(done)] { send(path, headers, body, done); });
+}
+
+void BackendClient::send(const QString &path, const Headers &headers, const QByteArray &body,
+                         const Completion &done)
+{
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(m_networkContext);
+    }
     QUrl url = AppConfiguration::backendBaseUrl();
     QString basePath = url.path();
     if (basePath.endsWith(QLatin1Char('/'))) {
@@ -32,24 +84,25 @@ void BackendClient::post(const QString &path, const Headers &headers, const std:
     }
     url.setPath(basePath + path);
     QNetworkRequest request(url);
+    const int deadline = m_deadlineMilliseconds;
     // Qt's transfer timeout ends a request whose bytes stop coming; the deadline below
     // also ends one whose bytes come too slowly.
-    request.setTransferTimeout(m_deadlineMilliseconds);
+    request.setTransferTimeout(deadline);
     for (const auto &[name, value] : headers) {
         request.setRawHeader(name, value);
     }
     // Streamed from a body that can be read only once (so Qt cannot send it twice), which
     // needs its length announced up front.
-    auto *bodyDevice = new SinglePassBody(body.value_or(QByteArray()));
+    auto *bodyDevice = new SinglePassBody(body);
     request.setHeader(QNetworkRequest::ContentLengthHeader, bodyDevice->bytesAvailable());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    QNetworkReply *reply = manager().post(request, bodyDevice);
+    QNetworkReply *reply = m_manager->post(request, bodyDevice);
     bodyDevice->setParent(reply);
 
-    auto *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(m_deadlineMilliseconds);
+    auto *deadlineTimer = new QTimer(reply);
+    deadlineTimer->setSingleShot(true);
+    connect(deadlineTimer, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadlineTimer->start(deadline);
 
     // A body over the limit is refused as soon as its announced length or its bytes show it.
     const auto refuseIfTooLarge = [reply] {
@@ -61,7 +114,7 @@ void BackendClient::post(const QString &path, const Headers &headers, const std:
     };
     connect(reply, &QNetworkReply::metaDataChanged, reply, refuseIfTooLarge);
     connect(reply, &QNetworkReply::readyRead, reply, refuseIfTooLarge);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] { finish(reply, done); });
+    connect(reply, &QNetworkReply::finished, reply, [reply, done] { finish(reply, done); });
 }
 
 void BackendClient::finish(QNetworkReply *reply, const Completion &done)

@@ -6,6 +6,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/KeychainHelper.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 
 void BackendRequest::addCommonHeaders(BackendClient::Headers &headers)
@@ -19,19 +20,30 @@ void BackendRequest::addCommonHeaders(BackendClient::Headers &headers)
 
 std::optional<QString> BackendRequest::deviceIdentifier(bool tellAnalyticsWhenCopied)
 {
-    Keychain &keychain = KeychainHelper::shared().keychain();
-    if (const auto stored = keychain.read(KeychainHelper::deviceIDKey)) {
+    const std::shared_ptr<Keychain> keychain = KeychainHelper::shared().sharedKeychain();
+    if (const auto stored = keychain->read(KeychainHelper::deviceIDKey)) {
         return stored;
     }
     const auto identifier = GlobalVarManager::deviceID.wrappedValue();
     if (!identifier) {
         return std::nullopt;
     }
-    keychain.write(KeychainHelper::deviceIDKey, *identifier);
+    keychain->write(KeychainHelper::deviceIDKey, *identifier);
     if (tellAnalyticsWhenCopied) {
-        AnalyticsManager::shared().identify(identifier);
+        QMetaObject::invokeMethod(QCoreApplication::instance(),
+                                  [identifier] { AnalyticsManager::shared().identify(identifier); });
     }
     return identifier;
+}
+
+BackendClient::Headers BackendRequest::headers(bool tellAnalyticsWhenCopied)
+{
+    BackendClient::Headers headers;
+    addCommonHeaders(headers);
+    if (const auto identifier = deviceIdentifier(tellAnalyticsWhenCopied)) {
+        headers.append({QByteArrayLiteral("Device-ID"), identifier->toUtf8()});
+    }
+    return headers;
 }
 
 QString BackendRequest::errorMessage(const std::optional<APIErrorModel> &model)

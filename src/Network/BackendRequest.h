@@ -6,8 +6,10 @@
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Result.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
-#include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
 #include <variant>
 
 // The steps that both generation services share: headers, the device identifier, the
@@ -18,8 +20,12 @@ namespace BackendRequest {
 void addCommonHeaders(BackendClient::Headers &headers);
 
 // The device identifier: the keychain's, else the defaults' one, which is then copied
-// into the keychain (and, when asked, told to analytics). None when there is neither.
+// into the keychain (and, when asked, told to analytics on the GUI thread). None when
+// there is neither. Reads the keychain, which may take long: call it on a worker.
 std::optional<QString> deviceIdentifier(bool tellAnalyticsWhenCopied);
+
+// Every header of a request, the device identifier's included. On a worker.
+BackendClient::Headers headers(bool tellAnalyticsWhenCopied);
 
 // The text to show for a backend error record (none: the generic text).
 QString errorMessage(const std::optional<APIErrorModel> &model);
@@ -57,45 +63,40 @@ Result<Response> resultOf(ReplyReading<Response> reading)
 }
 
 // Sends the request and hands its Result to completion once, on the GUI thread, unless
-// context was given and is gone by then. The body is written, and the reply read, on a
-// worker thread: an image request's body holds megabytes of base64.
+// context was given and is gone by then. The GUI thread only starts it: the headers (the
+// keychain's answer among them) and the body are made on a worker, the request is sent on
+// the network thread and its reply read on a worker.
 template <typename Request, typename Response>
 void send(const QString &path, const Request &request, bool tellAnalyticsWhenCopied, const QObject *context,
           std::function<void(const Result<Response> &)> completion)
 {
-    BackendClient::Headers headers;
-    addCommonHeaders(headers);
-    if (const auto identifier = deviceIdentifier(tellAnalyticsWhenCopied)) {
-        headers.append({QByteArrayLiteral("Device-ID"), identifier->toUtf8()});
-    }
-    QPointer<const QObject> receiver(context);
-    const bool needsReceiver = context != nullptr;
-    const auto deliver = [receiver, needsReceiver, completion](const Result<Response> &result) {
-        if (!needsReceiver || receiver) {
-            completion(result);
-        }
+    auto reading = std::make_shared<QPromise<ReplyReading<Response>>>();
+    reading->start();
+    QObject *receiver = context ? const_cast<QObject *>(context) : QCoreApplication::instance();
+    whenFinished(receiver, reading->future(),
+                 [completion = std::move(completion)](const ReplyReading<Response> &read) {
+                     completion(resultOf<Response>(read));
+                 });
+    const auto conclude = [reading](ReplyReading<Response> read) {
+        reading->addResult(std::move(read));
+        reading->finish();
     };
-    const auto writeBody = [request]() -> std::optional<QByteArray> {
+    QThreadPool::globalInstance()->start([path, request, tellAnalyticsWhenCopied, conclude] {
         JsonWriter body;
         request.write(body);
         // JSON has no form for a number that is not finite: such a request is not sent.
-        return body.ok() ? std::optional(body.bytes()) : std::nullopt;
-    };
-    runOnWorker(
-        &BackendClient::shared(), writeBody, [path, headers, deliver](std::optional<QByteArray> body) {
-            if (!body) {
-                deliver(APIError::customError(errorMessage(std::nullopt)));
-                return;
-            }
-            BackendClient::shared().post(path, headers, *body, [deliver](std::optional<QByteArray> reply) {
-                runOnWorker(
-                    &BackendClient::shared(),
-                    [reply = std::move(reply)] { return readReply<Response>(reply); },
-                    [deliver](const ReplyReading<Response> &reading) {
-                        deliver(resultOf<Response>(reading));
-                    });
+        if (!body.ok()) {
+            conclude(std::monostate());
+            return;
+        }
+        BackendClient::shared().post(
+            path, headers(tellAnalyticsWhenCopied), body.bytes(),
+            [conclude](std::optional<QByteArray> reply) {
+                // Off the network thread: a reply holds megabytes of base64.
+                QThreadPool::globalInstance()->start(
+                    [conclude, reply = std::move(reply)] { conclude(readReply<Response>(reply)); });
             });
-        });
+    });
 }
 
 } // namespace BackendRequest

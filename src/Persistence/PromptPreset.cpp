@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 void PromptPreset::write(JsonWriter &json) const
 {
     json.beginObject();
-    json.member("id"_L1, JsonForm::fromUuid(id));
+    json.member("id"_L1, id);
     json.member("name"_L1, name);
     json.key("prompts"_L1);
     json.beginArray();

@@ -16,7 +16,7 @@ void write(const Art &art, JsonWriter &json)
 {
     using namespace Qt::StringLiterals;
     json.beginObject();
-    json.member("id"_L1, JsonForm::fromUuid(art.id));
+    json.member("id"_L1, art.id);
     json.key("request"_L1);
     art.request.write(json);
     json.key("result"_L1);

@@ -19,7 +19,7 @@ ImageToImageRequest ImageToImageRequest::fromStoredRequest(const StoredImageRequ
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     if (fitted.save(&buffer, "JPEG", 100) && !jpeg.isEmpty()) {
-        request.initImage = QString::fromLatin1(jpeg.toBase64());
+        request.initImage = jpeg.toBase64();
     }
     return request;
 }
@@ -28,7 +28,9 @@ void ImageToImageRequest::write(JsonWriter &json) const
 {
     json.beginObject();
     writeFields(json, KeyStyle::snakeCase);
-    json.member(initImageKey.in(KeyStyle::snakeCase), initImage);
+    if (initImage) {
+        json.member(initImageKey.in(KeyStyle::snakeCase), QUtf8StringView(*initImage));
+    }
     json.member(imageStrengthKey.in(KeyStyle::snakeCase), imageStrength);
     json.endObject();
 }
@@ -38,7 +40,9 @@ std::optional<ImageToImageRequest> ImageToImageRequest::fromJson(const QJsonValu
     JsonReader reader(value);
     ImageToImageRequest request;
     request.readFields(reader, KeyStyle::snakeCase);
-    request.initImage = reader.optionalString(initImageKey.in(KeyStyle::snakeCase));
+    if (const auto initImage = reader.optionalString(initImageKey.in(KeyStyle::snakeCase))) {
+        request.initImage = initImage->toUtf8();
+    }
     request.imageStrength = reader.optionalNumber(imageStrengthKey.in(KeyStyle::snakeCase));
     return reader.ok() ? std::optional<ImageToImageRequest>(request) : std::nullopt;
 }

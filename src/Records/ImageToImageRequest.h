@@ -9,7 +9,9 @@ struct StoredImageRequestModel;
 // request's fields with the reference picture and its strength.
 struct ImageToImageRequest : RequestFields
 {
-    std::optional<QString> initImage; // the reference picture: base64 of its JPEG bytes
+    // The reference picture: base64 of its JPEG bytes, kept as the bytes it is sent as
+    // (megabytes of it: never made into UTF-16 text on the way).
+    std::optional<QByteArray> initImage;
     std::optional<double> imageStrength;
 
     // The request that repeats a stored one: its fields, and its reference picture read

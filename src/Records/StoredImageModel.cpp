@@ -73,7 +73,7 @@ QUrl StoredImageModel::fileURL() const
 void StoredImageModel::write(JsonWriter &json) const
 {
     json.beginObject();
-    json.member("id"_L1, JsonForm::fromUuid(id));
+    json.member("id"_L1, id);
     json.member("imageName"_L1, imageName);
     json.member("seed"_L1, seed);
     json.member("finishReason"_L1, ImageResponseModel::rawValue(finishReason));

@@ -10,10 +10,12 @@
 #include "fakes/RecordingAnalyticsService.h"
 
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QSysInfo>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -52,7 +54,7 @@ ImageToImageRequest imageRequest()
 {
     ImageToImageRequest request;
     request.textPrompts = {Prompt{QStringLiteral("a red kite"), 1.0}};
-    request.initImage = QStringLiteral("AAAA");
+    request.initImage = QByteArray("AAAA");
     request.imageStrength = 0.4;
     request.width = 1024;
     request.height = 1024;
@@ -60,6 +62,36 @@ ImageToImageRequest imageRequest()
     request.stylePreset = QStringLiteral("anime");
     return request;
 }
+
+// A keychain as a slow or locked keyring is: a read on a worker answers only once the
+// test lets it. A read on the GUI thread answers at once, so that the test fails rather
+// than hangs.
+class SlowKeychain : public Keychain
+{
+public:
+    std::optional<QString> read(const QString &) override
+    {
+        if (QThread::currentThread() == qApp->thread()) {
+            readOnGuiThread = true;
+        } else {
+            reading = true;
+            m_answer.acquire();
+        }
+        answered = true;
+        return QStringLiteral("SLOW-KEYCHAIN-ID");
+    }
+    bool write(const QString &, const QString &) override { return true; }
+
+    // Lets every read waiting now or later answer.
+    void letAnswer() { m_answer.release(1000); }
+
+    std::atomic<bool> reading = false;
+    std::atomic<bool> answered = false;
+    std::atomic<bool> readOnGuiThread = false;
+
+private:
+    QSemaphore m_answer;
+};
 
 // Points the app at a scripted server for one test and collects what the services answer.
 class BackendService : public testing::Test
@@ -335,4 +367,40 @@ TEST_F(BackendService, ImageToImageCopiesTheIdentifierWithoutTellingAnalytics)
     EXPECT_EQ(server.requests().at(0).header("Device-ID"), "DEFAULTS-ID");
     EXPECT_EQ(store.items.value(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
     EXPECT_TRUE(analytics->identifiedDeviceIds.isEmpty());
+}
+
+TEST_F(BackendService, AKeychainThatAnswersAfterASecondNeverHoldsUpTheGuiThread)
+{
+    server.answer(200, successBody);
+    auto slow = std::make_unique<SlowKeychain>();
+    SlowKeychain &store = *slow;
+    KeychainHelper::shared().setKeychain(std::move(slow));
+    QObject caller;
+    // Whatever happens below, the worker is not left waiting after the test.
+    const std::unique_ptr<SlowKeychain, void (*)(SlowKeychain *)> release(
+        &store, [](SlowKeychain *k) { k->letAnswer(); });
+    std::optional<Result<TextToImageServiceResponse>> result;
+    bool onGuiThread = false;
+
+    TextToImageService().generate(textRequest(), &caller, [&](const auto &answer) {
+        result.emplace(answer);
+        onGuiThread = QThread::currentThread() == qApp->thread();
+    });
+    EXPECT_FALSE(store.answered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.reading || store.readOnGuiThread; }, 10000));
+    EXPECT_FALSE(store.readOnGuiThread);
+
+    // The event loop goes on while the keychain is still being read.
+    bool timerFired = false;
+    QTimer::singleShot(0, &caller, [&] { timerFired = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return timerFired; }, 10000));
+    EXPECT_FALSE(store.answered);
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    QTimer::singleShot(1000, &caller, [&] { store.letAnswer(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+    EXPECT_TRUE(onGuiThread);
+    EXPECT_TRUE(result->isSuccess());
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().at(0).header("Device-ID"), "SLOW-KEYCHAIN-ID");
 }

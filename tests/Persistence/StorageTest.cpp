@@ -368,3 +368,33 @@ TEST(Storage, TextWithABrokenSurrogateStaysReadable)
     ASSERT_EQ(read.size(), 1) << testing::PrintToString(stored(QStringLiteral("promptPresets")));
     EXPECT_TRUE(read.first().name.startsWith(QStringLiteral("half "))) << read.first().name.toStdString();
 }
+
+TEST(Storage, TypedTextComesBackUnchangedAfterAWriteAndARead)
+{
+    const auto units = [](std::initializer_list<char16_t> codes) {
+        QString text;
+        for (const char16_t code : codes) {
+            text += QChar(code);
+        }
+        return text;
+    };
+    const QString prompts[] = {
+        QStringLiteral("a lone half ") + QChar(0xD83D) + QStringLiteral(" of a pair"),
+        units({0xDE00, u'x', 0xD800}),
+        QStringLiteral("a whole pair ") + units({0xD83D, 0xDE00}) + QStringLiteral(" and \"quotes\"\n"),
+    };
+    ArtModelSet<TextToImageUserArtModel> set;
+    for (const QString &prompt : prompts) {
+        set.insert(textArtwork(prompt));
+    }
+    ASSERT_TRUE(GlobalVarManager::textToImageArtModels.setWrappedValue(set).result());
+    // A new store reads the file, not what the old one kept in memory.
+    Defaults::setStandard(nullptr);
+
+    const ArtModelSet<TextToImageUserArtModel> read = GlobalVarManager::textToImageArtModels.wrappedValue();
+    ASSERT_EQ(read.size(), set.size());
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        EXPECT_EQ(read.values().at(i).id, set.values().at(i).id);
+        EXPECT_EQ(read.values().at(i).request.textPrompts.value(0).text, prompts[i]) << i;
+    }
+}

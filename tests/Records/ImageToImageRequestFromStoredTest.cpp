@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,14 +41,10 @@ QByteArray exifRotate90Segment()
     return QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xFF) + payload;
 }
 
-// A 400×200 picture, red on the left half and blue on the right, written as JPEG with
-// an orientation tag that says "turn 90°".
-QString writeTaggedPicture(const QString &name)
+// The picture written as JPEG with an orientation tag that says "turn 90°".
+QString writeTaggedPicture(const QString &name, const QImage &picture)
 {
     QDir().mkpath(FileManager::inputsDirectory());
-    QImage picture(400, 200, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QPainter(&picture).fillRect(0, 0, 200, 200, Qt::red);
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -63,19 +60,53 @@ QString writeTaggedPicture(const QString &name)
     return path;
 }
 
+// Red on the left half and blue on the right.
+QImage redAndBlue(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter(&picture).fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
+    return picture;
+}
+
+// The picture as a request must send it: the whole bitmap read, then fitted.
+QImage fittedFromTheWholeBitmap(const QString &path, QSize canvas)
+{
+    QImageReader untransformed(path);
+    untransformed.setAutoTransform(false);
+    return ImageFitting::croppedAndResized(untransformed.read(), QSizeF(canvas));
+}
+
+// The mean difference of two pictures of one size, per colour channel (0 to 255).
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                   std::abs(qBlue(p[x]) - qBlue(q[x]));
+        }
+    }
+    return sum / (3.0 * first.width() * first.height());
+}
+
 QImage decodedInitImage(const ImageToImageRequest &request)
 {
     if (!request.initImage) {
         return {};
     }
-    return QImage::fromData(QByteArray::fromBase64(request.initImage->toLatin1()), "JPEG");
+    return QImage::fromData(QByteArray::fromBase64(*request.initImage), "JPEG");
 }
 
 } // namespace
 
 TEST(ImageToImageRequestFromStored, SendsThePictureFittedToTheCanvasAsAHighestQualityJpeg)
 {
-    const QString path = writeTaggedPicture(QStringLiteral("input.jpg"));
+    const QString path = writeTaggedPicture(QStringLiteral("input.jpg"), redAndBlue({400, 200}));
     const ImageToImageRequest request =
         ImageToImageRequest::fromStoredRequest(storedRequest(QStringLiteral("input.jpg")));
 
@@ -89,10 +120,34 @@ TEST(ImageToImageRequestFromStored, SendsThePictureFittedToTheCanvasAsAHighestQu
     QByteArray expected;
     QBuffer buffer(&expected);
     buffer.open(QIODevice::WriteOnly);
-    QImageReader untransformed(path);
-    untransformed.setAutoTransform(false);
-    ImageFitting::croppedAndResized(untransformed.read(), QSizeF(1344, 768)).save(&buffer, "JPEG", 100);
-    EXPECT_EQ(QByteArray::fromBase64(request.initImage->toLatin1()), expected);
+    fittedFromTheWholeBitmap(path, {1344, 768}).save(&buffer, "JPEG", 100);
+    EXPECT_EQ(QByteArray::fromBase64(*request.initImage), expected);
+}
+
+TEST(ImageToImageRequestFromStored, APhotoLargerThanTheCanvasLooksAsIfFittedFromItsWholeBitmap)
+{
+    // A 4032×3024 photo of squares of 48 pixels, red and blue halves under them.
+    QImage photo = redAndBlue({4032, 3024});
+    QPainter painter(&photo);
+    for (int y = 0; y < photo.height(); y += 48) {
+        for (int x = (y / 48) % 2 * 48; x < photo.width(); x += 96) {
+            painter.fillRect(x, y, 48, 48, QColor(240, 240, 200));
+        }
+    }
+    painter.end();
+    const QString path = writeTaggedPicture(QStringLiteral("input.jpg"), photo);
+
+    for (const QSize canvas : {QSize(1344, 768), QSize(768, 1344), QSize(1024, 1024), QSize(4000, 100)}) {
+        SCOPED_TRACE(testing::PrintToString(canvas));
+        StoredImageRequestModel stored = storedRequest(QStringLiteral("input.jpg"));
+        stored.width = canvas.width();
+        stored.height = canvas.height();
+        const QImage sent = decodedInitImage(ImageToImageRequest::fromStoredRequest(stored));
+        ASSERT_EQ(sent.size(), canvas);
+        // JPEG's own loss on these sharp squares is about 5 of 255; a picture decoded smaller
+        // than the canvas needs, or turned, differs by 20 and more.
+        EXPECT_LT(meanDifference(sent, fittedFromTheWholeBitmap(path, canvas)), 10.0);
+    }
 }
 
 TEST(ImageToImageRequestFromStored, KeepsEveryOtherValueWhenThePictureCannotBeRead)

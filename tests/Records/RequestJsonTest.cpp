@@ -140,7 +140,7 @@ TEST(ImageToImageRequestJson, CarriesThePictureAndStrengthOnlyWhenPresent)
     EXPECT_EQ(keysOf(request.toJson()),
               keySet({"text_prompts", "height", "width", "samples", "style_preset"}));
 
-    request.initImage = QStringLiteral("/9j/4AAQSkZJRg==");
+    request.initImage = QByteArray("/9j/4AAQSkZJRg==");
     request.imageStrength = 0.35;
     const QJsonObject json = request.toJson();
     EXPECT_EQ(keysOf(json), keySet({"text_prompts", "height", "width", "samples", "style_preset",
@@ -155,7 +155,7 @@ TEST(ImageToImageRequestJson, ReadsBackWhatItWrites)
     ImageToImageRequest request;
     request.translatedPrompt = QStringLiteral("un chat");
     request.textPrompts = {Prompt{QStringLiteral("a cat"), 0.75}};
-    request.initImage = QStringLiteral("/9j/4AAQSkZJRg==");
+    request.initImage = QByteArray("/9j/4AAQSkZJRg==");
     request.imageStrength = 0.6;
     request.height = 768;
     request.width = 1344;

@@ -3,12 +3,18 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QUuid>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 // Writes compact JSON text straight into bytes. Records write themselves through it:
 // it is several times faster than building QJsonObjects, which matters for stored
-// sets of thousands of artworks that are written whole on every change.
+// sets of thousands of artworks that are written whole on every change. Numbers and
+// texts go straight into the bytes, with nothing made on the heap on the way.
+//
+// Any text comes back unchanged from a JSON reader: a lone UTF-16 surrogate (which
+// typed or pasted text may hold) is written as its \u escape, not replaced.
 class JsonWriter
 {
 public:
@@ -20,11 +26,16 @@ public:
     JsonWriter &key(QLatin1StringView name);
 
     void value(const QString &text);
+    // Text already in UTF-8 (base64 of a picture, say): copied, with only JSON's own
+    // characters escaped.
+    void value(QUtf8StringView text);
     void value(qint64 number);
     void value(int number) { value(static_cast<qint64>(number)); }
     // A number that is not finite has no JSON form: it marks the text as failed.
     void value(double number);
     void value(bool flag);
+    // A UUID in the stored form: its canonical text in upper case, without braces.
+    void value(const QUuid &uuid);
     void null();
 
     template <typename T>
@@ -58,7 +69,24 @@ public:
 private:
     static QJsonObject parsedObject(const QByteArray &bytes);
     void separate();
-    void writeString(const QString &text);
+    // Makes room for `count` more bytes at the end and returns where they go.
+    char *extend(qsizetype count);
+    void append(const char *text, qsizetype size)
+    {
+        // An empty view may have no data at all, which memcpy must not see.
+        if (size > 0) {
+            std::memcpy(extend(size), text, size_t(size));
+        }
+    }
+    void append(char c) { *extend(1) = c; }
+    template <qsizetype N>
+    void appendLiteral(const char (&text)[N])
+    {
+        append(text, N - 1);
+    }
+    // Escapes `unit` (a quote, a backslash, a control or a surrogate) at `out`; returns
+    // the end of what it wrote.
+    static char *writeEscape(char *out, char16_t unit);
 
     QByteArray m_bytes;
     // One entry per open object or array: whether a value was written in it yet.

@@ -3,6 +3,7 @@
 #include "ImageFitting.h"
 
 #include <QImageReader>
+#include <cmath>
 
 QImage PictureReader::read(const QString &path)
 {
@@ -35,5 +36,18 @@ QImage PictureReader::readFitted(const QString &path, const QSizeF &canvas)
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
+    // A photo at least twice the canvas is decoded no larger than the cut needs: the smallest
+    // size whose cut still covers the canvas (JPEG decodes straight at a half, a quarter or an
+    // eighth of its size). Closer to the canvas a decoder reads the whole bitmap anyway, and
+    // a scaled size would only add a pass.
+    const QSize stored = reader.size();
+    const QRect cut = stored.isEmpty() || canvas.isEmpty() ? QRect() : ImageFitting::cropRect(stored, canvas);
+    if (!cut.isEmpty()) {
+        const double scale = std::max(canvas.width() / cut.width(), canvas.height() / cut.height());
+        if (scale <= 0.5) {
+            reader.setScaledSize(
+                QSize(int(std::ceil(stored.width() * scale)), int(std::ceil(stored.height() * scale))));
+        }
+    }
     return ImageFitting::croppedAndResized(reader.read(), canvas);
 }

@@ -20,7 +20,7 @@ public:
     static QImage readCovering(const QString &path, const QSize &pixelSize);
     // A reference picture as an image request sends it: the bitmap as stored (an
     // orientation tag is not applied; the photo picker writes pictures upright anyway),
-    // cut and scaled to exactly `canvas`. A null image when the file is missing or is no
-    // picture.
+    // cut and scaled to exactly `canvas`; a photo larger than the canvas is decoded only as
+    // large as that needs. A null image when the file is missing or is no picture.
     static QImage readFitted(const QString &path, const QSizeF &canvas);
 };
