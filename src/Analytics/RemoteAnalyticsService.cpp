@@ -37,7 +37,11 @@ void RemoteAnalyticsService::configure()
 {
     m_client->setTrackingSessionEvents(true);
     m_client->initialize(apiKey);
-    identify(KeychainHelper::shared().keychain().read(KeychainHelper::deviceIDKey));
+    // A keychain may take its time to answer: the start-up never waits for it.
+    QThreadPool::globalInstance()->start([client = m_client] {
+        client->identify(
+            deviceIdProperties(KeychainHelper::shared().sharedKeychain()->read(KeychainHelper::deviceIDKey)));
+    });
 }
 
 void RemoteAnalyticsService::logEvent(Event event, const std::optional<AnalyticsParameters> &parameters)
@@ -59,5 +63,10 @@ void RemoteAnalyticsService::setUserProperty(const QString &key, const std::opti
 
 void RemoteAnalyticsService::identify(const std::optional<QString> &deviceId)
 {
-    m_client->identify({{deviceIdProperty, deviceId.value_or(undefinedDeviceId)}});
+    m_client->identify(deviceIdProperties(deviceId));
+}
+
+QJsonObject RemoteAnalyticsService::deviceIdProperties(const std::optional<QString> &deviceId)
+{
+    return {{deviceIdProperty, deviceId.value_or(undefinedDeviceId)}};
 }

@@ -19,7 +19,8 @@ public:
 
     explicit RemoteAnalyticsService(std::shared_ptr<AnalyticsClient> client = AnalyticsClient::shared());
 
-    // Starts the client and tells it the device identifier from the keychain.
+    // Starts the client and tells it the device identifier from the keychain, read in a
+    // background job as well.
     void configure() override;
     void logEvent(Event event, const std::optional<AnalyticsParameters> &parameters = std::nullopt) override;
     QList<Event> supportedEvents() const override;
@@ -27,5 +28,7 @@ public:
     void identify(const std::optional<QString> &deviceId) override;
 
 private:
+    static QJsonObject deviceIdProperties(const std::optional<QString> &deviceId);
+
     std::shared_ptr<AnalyticsClient> m_client;
 };

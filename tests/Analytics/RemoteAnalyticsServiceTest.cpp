@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(RemoteAnalyticsService, ConfigureStartsTheClientAndSendsTheDeviceIdentifierFromTheKeychain)
+TEST(RemoteAnalyticsService, ConfigureStartsTheClientAndSendsTheDeviceIdentifierReadOffTheCallersThread)
 {
     EXPECT_TRUE(QRegularExpression(u"^[0-9a-f]{32}$"_s).match(RemoteAnalyticsService::apiKey).hasMatch())
         << RemoteAnalyticsService::apiKey.toStdString();
@@ -35,10 +35,13 @@ TEST(RemoteAnalyticsService, ConfigureStartsTheClientAndSendsTheDeviceIdentifier
             keychain->items.insert(KeychainHelper::deviceIDKey, *c.storedDeviceId);
         }
         keychain->failReads = c.readFails;
+        const InMemoryKeychain &store = *keychain;
         KeychainHelper::shared().setKeychain(std::move(keychain));
         const auto client = std::make_shared<RecordingAnalyticsClient>();
 
         RemoteAnalyticsService(client).configure();
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_NE(store.lastReader.load(), QThread::currentThread()) << c.situation;
 
         EXPECT_EQ(client->calls(), (QStringList{
                                        u"trackSessionEvents on"_s,

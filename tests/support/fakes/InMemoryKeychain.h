@@ -3,6 +3,8 @@
 #include "Platform/Foundation/Keychain.h"
 
 #include <QHash>
+#include <QThread>
+#include <atomic>
 
 // A keychain in memory, with switches that make reads or writes fail.
 class InMemoryKeychain : public Keychain
@@ -11,6 +13,7 @@ public:
     std::optional<QString> read(const QString &key) override
     {
         ++reads;
+        lastReader = QThread::currentThread();
         if (failReads || !items.contains(key)) {
             return std::nullopt;
         }
@@ -31,5 +34,6 @@ public:
     bool failReads = false;
     bool failWrites = false;
     int reads = 0;
+    std::atomic<QThread *> lastReader = nullptr;
     int writes = 0;
 };
