@@ -97,19 +97,24 @@ protected:
     template <typename Service, typename Answer, typename Request>
     Answer run(const Request &request)
     {
-        std::optional<Answer> result;
-        int calls = 0;
-        bool onGuiThread = false;
-        Service().generate(request, nullptr, [&](const Answer &answer) {
-            result.emplace(answer);
-            ++calls;
-            onGuiThread = QThread::currentThread() == qApp->thread();
+        struct Completions
+        {
+            std::optional<Answer> result;
+            int calls = 0;
+            bool onGuiThread = false;
+        };
+        // Shared with the completion, which may still come once a failed wait has given up.
+        const auto told = std::make_shared<Completions>();
+        Service().generate(request, nullptr, [told](const Answer &answer) {
+            told->result.emplace(answer);
+            ++told->calls;
+            told->onGuiThread = QThread::currentThread() == qApp->thread();
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told->calls > 0; }, 10000));
         settle();
-        EXPECT_EQ(calls, 1);
-        EXPECT_TRUE(onGuiThread);
-        return result.value_or(Answer(APIError::invalidData()));
+        EXPECT_EQ(told->calls, 1);
+        EXPECT_TRUE(told->onGuiThread);
+        return told->result.value_or(Answer(APIError::invalidData()));
     }
 
     // Lets every reply still being read on a worker reach the GUI thread.
