@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs test suites again and again on a busy machine, to catch tests that pass only when
 # it is idle: a wait that is too short, a worker that outlives the test, an order of events
-# the test took for granted. Each suite runs --runs times, --copies at once, beside busy
-# loops on every core (at the lowest priority, so they take what the tests leave over).
+# the test took for granted. Each suite runs --runs times, --copies at once, beside --busy
+# loops that keep every core busy (at --nice, 0 by default; 19 takes only what the tests
+# and everything else on the machine leave over).
 # Prints, per suite, the runs and the failed ones, and per failing test how often it
 # failed and where a log of it is; exits non-zero when anything failed. Builds nothing:
 # build the preset first.
 #
-#   scripts/stress.sh [--runs N] [--copies N] [--busy N] [--timeout SECONDS]
+#   scripts/stress.sh [--runs N] [--copies N] [--busy N] [--nice N] [--timeout SECONDS]
 #                     [--preset default|debug] [--shuffle] [suite...]
 #
 # A suite is a test executable's name (scenes_collection_tests). Without names every
@@ -17,8 +18,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=20
-copies=4
-busy=$(nproc)
+copies=$(nproc)
+busy=$(($(nproc) * 3 / 2))
+niceness=0
 timeout=300
 preset=default
 shuffle=()
@@ -28,6 +30,7 @@ while (($#)); do
     --runs) runs=$2 && shift ;;
     --copies) copies=$2 && shift ;;
     --busy) busy=$2 && shift ;;
+    --nice) niceness=$2 && shift ;;
     --timeout) timeout=$2 && shift ;;
     --preset) preset=$2 && shift ;;
     --shuffle) shuffle=(--gtest_shuffle) ;;
@@ -66,7 +69,7 @@ stop_busy_loops() {
 trap stop_busy_loops EXIT
 trap 'exit 130' INT TERM
 for _ in $(seq "$busy"); do
-    nice -n 19 bash -c 'while :; do :; done' &
+    nice -n "$niceness" bash -c 'while :; do :; done' &
     busy_pids+=($!)
 done
 
@@ -82,21 +85,22 @@ run_once() {
         rm -f "$log"
         return
     fi
+    echo "$run" >>"$results/$suite.failed-runs"
     local ending=crashed
-    ((status == 124 || status == 137)) && ending=hung
-    awk -v ending="$ending" -v log="$log" '
+    if ((status == 124 || status == 137)); then
+        ending=hung
+    fi
+    awk -v ending="$ending" -v file="$log" '
         /^\[ RUN      \] / { running = $4 }
         /^\[       OK \] / { running = "" }
-        /^\[  FAILED  \] .* \([0-9]+ ms\)$/ { print $4 "\t" log; running = "" }
-        END { if (running != "") print running " (" ending ")\t" log
-              else if (!failed) print "(" ending " outside a test)\t" log }
-        /^\[  FAILED  \] .* \([0-9]+ ms\)$/ { failed = 1 }
+        /^\[  FAILED  \] .* \([0-9]+ ms\)$/ { print $4 "\t" file; running = ""; failed = 1 }
+        END { if (running != "") print running " (" ending ")\t" file
+              else if (!failed) print "(" ending " outside a test)\t" file }
     ' "$log" >>"$results/$suite.failures"
-    echo "$run" >>"$results/$suite.failed-runs"
 }
 
-printf 'stress: %d runs of each of %d suites, %d at once, beside %d busy loops; logs in %s\n' \
-    "$runs" "${#suites[@]}" "$copies" "$busy" "$results"
+printf 'stress: %d runs of each of %d suites, %d at once, beside %d busy loops (nice %d); logs in %s\n' \
+    "$runs" "${#suites[@]}" "$copies" "$busy" "$niceness" "$results"
 failed_suites=0
 for suite in "${suites[@]}"; do
     started=$SECONDS

@@ -265,14 +265,16 @@ TEST_F(BackendService, DoesNotSendARequestWhoseNumbersJsonCannotHold)
 TEST_F(BackendService, DropsTheResultWhenTheCallerIsGone)
 {
     server.answer(200, successBody);
-    int calls = 0;
+    const auto calls = std::make_shared<int>(0);
     auto caller = std::make_unique<QObject>();
-    TextToImageService().generate(textRequest(), caller.get(), [&](const auto &) { ++calls; });
+    TextToImageService().generate(textRequest(), caller.get(), [calls](const auto &) { ++*calls; });
     caller.reset();
-    // A second request after it: once that one has been answered, so has the first.
+    // Requests are written on workers and may go out in either order: the second goes once
+    // the first has been answered, and once its own answer is in, the first's is too.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 10000));
     generate(textRequest());
     EXPECT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(*calls, 0);
 }
 
 TEST_F(BackendService, CopiesTheDeviceIdentifierToTheKeychainOnce)
