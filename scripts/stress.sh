@@ -102,6 +102,7 @@ run_once() {
 printf 'stress: %d runs of each of %d suites, %d at once, beside %d busy loops (nice %d); logs in %s\n' \
     "$runs" "${#suites[@]}" "$copies" "$busy" "$niceness" "$results"
 failed_suites=0
+all_failed_runs=0
 for suite in "${suites[@]}"; do
     started=$SECONDS
     for run in $(seq "$runs"); do
@@ -119,13 +120,14 @@ for suite in "${suites[@]}"; do
     printf '%-34s %4d runs %4d failed %6ds\n' "$suite" "$runs" "$failed_runs" $((SECONDS - started))
     if ((failed_runs)); then
         failed_suites=$((failed_suites + 1))
+        all_failed_runs=$((all_failed_runs + failed_runs))
         sort "$results/$suite.failures" | awk -F'\t' '
             { count[$1]++; last[$1] = $2 }
             END { for (test in count) printf "    %4d  %s  (%s)\n", count[test], test, last[test] }'
     fi
 done
 if ((failed_suites)); then
-    echo "stress: failures in $failed_suites of ${#suites[@]} suites"
+    echo "stress: $all_failed_runs of $((runs * ${#suites[@]})) runs failed, in $failed_suites of ${#suites[@]} suites"
     exit 1
 fi
-echo "stress: no failures"
+echo "stress: no failures in $((runs * ${#suites[@]})) runs"
