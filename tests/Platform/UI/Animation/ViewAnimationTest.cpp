@@ -1,5 +1,6 @@
 #include "Platform/UI/Animation/ViewAnimation.h"
 
+#include "AnimationClock.h"
 #include "InstantAnimations.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "PrintTo.h"
@@ -82,19 +83,17 @@ TEST(ViewAnimation, AnimatesToItsTargetAndCompletes)
     ViewAnimation::setTranslation(view, QPointF(0, 24));
 
     QList<bool> completions;
+    AnimationClock clock;
     ViewAnimation::animate(view, {1.0, QPointF()}, {0.3, 0.0, TimingCurve::linear()},
                            [&](bool finished) { completions << finished; });
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const qreal alpha = ViewAnimation::alpha(view);
-            return alpha > 0.0 && alpha < 1.0;
-        },
-        2000))
-        << "passes through the values in between";
+    clock.advance(150);
+    EXPECT_GT(ViewAnimation::alpha(view), 0.0) << "passes through the values in between";
+    EXPECT_LT(ViewAnimation::alpha(view), 1.0) << "passes through the values in between";
     EXPECT_GT(view->y(), 5);
     EXPECT_LT(view->y(), 29);
+    EXPECT_TRUE(completions.isEmpty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !completions.isEmpty(); }, 2000));
+    clock.advance(150);
     EXPECT_EQ(completions, QList<bool>{true});
     EXPECT_EQ(ViewAnimation::alpha(view), 1.0);
     EXPECT_EQ(view->pos(), QPoint(5, 5));

@@ -1,12 +1,12 @@
 #include "Platform/UI/Controls/Button.h"
 
+#include "AnimationClock.h"
 #include "InstantAnimations.h"
 #include "PrintTo.h"
 #include "fakes/RecordingHaptics.h"
 
 #include <QLineEdit>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -333,15 +333,12 @@ TEST(ButtonPress, SpringsTheSizeAndFadesTheAlpha)
 
     // A frame every 4 ms of the animations' own time: the spring's deepest swing lasts only
     // a few real frames, which a busy machine may not run.
-    qint64 now = 0;
-    Animator::shared().setClock([&now] { return now; });
-    const auto steadyClock = qScopeGuard([] { Animator::shared().setClock({}); });
+    AnimationClock clock;
     qreal smallestScale = 1.0;
     qreal lowestAlpha = 1.0;
     QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
-    while (Animator::shared().isRunning() && now < 3000) {
-        now += 4;
-        Animator::shared().runFrame();
+    while (Animator::shared().isRunning() && clock.now() < 3000) {
+        clock.advance(4);
         smallestScale = std::min(smallestScale, button->pressScale());
         lowestAlpha = std::min(lowestAlpha, button->pressAlpha());
     }
