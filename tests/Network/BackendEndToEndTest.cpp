@@ -26,6 +26,20 @@ protected:
     }
     void TearDown() override { qunsetenv("VESK_BACKEND_URL"); }
 
+    // The service's answer to the request, once it has come; none when it did not come in
+    // time. It lands in a place the completion shares: it may come after the wait gave up.
+    template <typename Response, typename Service, typename Request>
+    static std::optional<Result<Response>> answerOf(Service service, const Request &request)
+    {
+        const auto answer = std::make_shared<std::optional<Result<Response>>>();
+        service.generate(request, nullptr,
+                         [answer](const Result<Response> &given) { answer->emplace(given); });
+        if (!QTest::qWaitFor([&] { return answer->has_value(); }, 30000)) {
+            return std::nullopt;
+        }
+        return *answer;
+    }
+
     BackendProcess backend;
 };
 
@@ -40,9 +54,8 @@ TEST_F(BackendEndToEnd, TextToImageReturnsPicturesAtTheRequestedSize)
     request.samples = 1;
     request.stylePreset = QStringLiteral("cinematic");
 
-    std::optional<Result<TextToImageServiceResponse>> result;
-    TextToImageService().generate(request, nullptr, [&](const auto &answer) { result.emplace(answer); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+    const auto result = answerOf<TextToImageServiceResponse>(TextToImageService(), request);
+    ASSERT_TRUE(result.has_value());
 
     ASSERT_TRUE(result->isSuccess()) << result->error().message().toStdString();
     ASSERT_EQ(result->value().artifacts.size(), 1);
@@ -64,10 +77,9 @@ TEST_F(BackendEndToEnd, ImageToImageSendsTheStoredPictureAndReturnsPicturesAtThe
     stored.height = 896;
     stored.samples = 2;
 
-    std::optional<Result<ImageToImageServiceResponse>> result;
-    ImageToImageService().generate(ImageToImageRequest::fromStoredRequest(stored), nullptr,
-                                   [&](const auto &answer) { result.emplace(answer); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+    const auto result = answerOf<ImageToImageServiceResponse>(ImageToImageService(),
+                                                              ImageToImageRequest::fromStoredRequest(stored));
+    ASSERT_TRUE(result.has_value());
 
     ASSERT_TRUE(result->isSuccess()) << result->error().message().toStdString();
     ASSERT_EQ(result->value().artifacts.size(), 2);

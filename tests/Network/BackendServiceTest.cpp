@@ -129,19 +129,24 @@ protected:
     template <typename Service, typename Answer, typename Request>
     Answer run(const Request &request)
     {
-        std::optional<Answer> result;
-        int calls = 0;
-        bool onGuiThread = false;
-        Service().generate(request, nullptr, [&](const Answer &answer) {
-            result.emplace(answer);
-            ++calls;
-            onGuiThread = QThread::currentThread() == qApp->thread();
+        struct Completions
+        {
+            std::optional<Answer> result;
+            int calls = 0;
+            bool onGuiThread = false;
+        };
+        // Shared with the completion, which may still come once a failed wait has given up.
+        const auto told = std::make_shared<Completions>();
+        Service().generate(request, nullptr, [told](const Answer &answer) {
+            told->result.emplace(answer);
+            ++told->calls;
+            told->onGuiThread = QThread::currentThread() == qApp->thread();
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told->calls > 0; }, 10000));
         settle();
-        EXPECT_EQ(calls, 1);
-        EXPECT_TRUE(onGuiThread);
-        return result.value_or(Answer(APIError::invalidData()));
+        EXPECT_EQ(told->calls, 1);
+        EXPECT_TRUE(told->onGuiThread);
+        return told->result.value_or(Answer(APIError::invalidData()));
     }
 
     // Lets every reply still being read on a worker reach the GUI thread.
@@ -292,14 +297,16 @@ TEST_F(BackendService, DoesNotSendARequestWhoseNumbersJsonCannotHold)
 TEST_F(BackendService, DropsTheResultWhenTheCallerIsGone)
 {
     server.answer(200, successBody);
-    int calls = 0;
+    const auto calls = std::make_shared<int>(0);
     auto caller = std::make_unique<QObject>();
-    TextToImageService().generate(textRequest(), caller.get(), [&](const auto &) { ++calls; });
+    TextToImageService().generate(textRequest(), caller.get(), [calls](const auto &) { ++*calls; });
     caller.reset();
-    // A second request after it: once that one has been answered, so has the first.
+    // Requests are written on workers and may go out in either order: the second goes once
+    // the first has been answered, and once its own answer is in, the first's is too.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 10000));
     generate(textRequest());
     EXPECT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(*calls, 0);
 }
 
 TEST_F(BackendService, CopiesTheDeviceIdentifierToTheKeychainOnce)

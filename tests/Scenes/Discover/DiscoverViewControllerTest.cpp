@@ -65,6 +65,8 @@ protected:
         AppColors::registerNamedColors();
         analytics = RecordingAnalyticsService::install();
     }
+    // A test's listener may refer to its own locals, and closing the window may log.
+    void TearDown() override { analytics->onLogged = {}; }
 
     DiscoverViewController *show(RandomWords random = noSwaps())
     {

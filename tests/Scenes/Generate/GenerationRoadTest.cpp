@@ -78,7 +78,7 @@ public:
     HeldWriter()
     {
         static const char kind = 0;
-        Defaults::standard().changeDecodedObject(
+        m_change = Defaults::standard().changeDecodedObject(
             u"held"_s, &kind, [](const QVariant &) { return Defaults::Reading{}; },
             [this](const Defaults::Decoded &) {
                 m_held.release();
@@ -98,6 +98,8 @@ public:
     {
         release();
         m_watchdog.join();
+        // The writer is still inside the change until it has returned from it.
+        m_change.waitForFinished();
     }
     void release()
     {
@@ -113,6 +115,7 @@ private:
     QSemaphore m_released;
     std::atomic<bool> m_releasedOnce = false;
     std::thread m_watchdog;
+    QFuture<bool> m_change;
 };
 
 QString text(const char *key)

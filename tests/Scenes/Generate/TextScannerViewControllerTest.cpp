@@ -102,6 +102,10 @@ protected:
 
     void TearDown() override
     {
+        // A read still held goes on to its end, so the test's end can wait for it.
+        if (held) {
+            held->release.release();
+        }
         PhotoPicker::setShared(nullptr);
         CameraAccess::setShared(nullptr);
         CameraPicker::setShared(nullptr);
@@ -175,6 +179,7 @@ protected:
     FakeCameraPicker *cameraPicker = nullptr;
     FakeUrlOpener *urlOpener = nullptr;
     std::shared_ptr<FakeTextRecognizer> recognizer;
+    std::shared_ptr<HeldRecognizer> held;
     QTemporaryDir files;
     std::unique_ptr<Window> window;
     RecordingScanner *screen = nullptr;
@@ -258,7 +263,7 @@ TEST_F(TextScannerTest, EmptyOrFailedReadingsChangeNothing)
 TEST_F(TextScannerTest, ReadsOffTheGuiThreadUnderTheLoadingOverlay)
 {
     show();
-    auto held = std::make_shared<HeldRecognizer>();
+    held = std::make_shared<HeldRecognizer>();
     TextRecognizer::setShared(held);
     recognizer.reset();
     cameraPicker->picture = picture(QSize(64, 64));
@@ -267,7 +272,7 @@ TEST_F(TextScannerTest, ReadsOffTheGuiThreadUnderTheLoadingOverlay)
     ASSERT_NE(crop, nullptr);
     QTest::mouseClick(crop->view()->findChild<QWidget *>(u"cropDoneButton"_s), Qt::LeftButton);
 
-    ASSERT_TRUE(QTest::qWaitFor([&held] { return held->started.available() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return held->started.available() > 0; }, 5000));
     QCoreApplication::sendPostedEvents(); // the GUI thread is free meanwhile
     ASSERT_NE(ProgressOverlay::current(), nullptr);
     EXPECT_EQ(ProgressOverlay::current()->status(), text("loading.defaultText"));

@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -431,17 +432,27 @@ TEST_F(ResultPage, ReplyAfterThePageClosedChangesNothing)
                            R"(","seed":3,"finishReason":"SUCCESS"}]})");
     auto *page = open(textArtwork());
     // The page closes as the request arrives, before its reply is sent.
-    QObject closer;
-    QObject::connect(&server, &ScriptedServer::requestReceived, &closer, [this] {
+    auto closer = std::make_unique<QObject>();
+    QObject::connect(&server, &ScriptedServer::requestReceived, closer.get(), [this] {
         opener->dismiss(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
     tap(page, u"regenerateButton"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 10000));
-    QTest::qWait(200); // room for the reply to arrive
-    EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().isEmpty());
-    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
-    EXPECT_FALSE(analytics->events().contains(Event::answerRegenerated));
+    closer.reset();
+
+    // Another page regenerates after it: once that reply is stored, the earlier one, sent
+    // before it, has reached the app too, and only one artwork is stored for the two.
+    const TextToImageUserArtModel shown = textArtwork();
+    auto *second = open(shown);
+    tap(second, u"regenerateButton"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->viewModel().artModel().id != shown.id; }, 10000));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1);
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
+    EXPECT_EQ(analytics->events().count(Event::answerRegenerated), 1);
 }
 
 TEST_F(ResultPage, RegenerationWithoutItsReferencePictureSendsNothing)

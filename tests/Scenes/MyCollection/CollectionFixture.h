@@ -38,7 +38,9 @@ protected:
     }
     void TearDown() override
     {
-        // The screen and its reads go before the services they use.
+        // The screen and its reads go before the services they use; reads held at the gate
+        // go on to their end.
+        gate.open();
         window.reset();
         QThreadPool::globalInstance()->waitForDone();
         PhotoLibrary::setShared(nullptr);
@@ -46,6 +48,15 @@ protected:
     }
 
     static QString text(const char *key) { return localizedString(QLatin1String(key)); }
+
+    // Stores the artwork and hands the news of it over, so a screen opened next finds it in
+    // its first reading and is not told of it again.
+    template <typename Art>
+    static void store(const Art &art)
+    {
+        EXPECT_TRUE(GlobalVarManager::insert(art).result());
+        QCoreApplication::sendPostedEvents();
+    }
 
     // A picture file under Results/ in one colour, named as the app names them whatever
     // its kind; its name.
@@ -140,6 +151,8 @@ protected:
 
     InstantAnimations instant;
     RoomyThreadPool pool;
+    // For loaders that hold back or record their work: it outlives the screen and its reads.
+    ReaderGate gate;
     std::unique_ptr<Window> window;
     MyCollectionViewController *screen = nullptr;
     std::shared_ptr<RecordingAnalyticsService> analytics;

@@ -96,13 +96,13 @@ TEST_F(Collection, WithNothingStoredTheEmptyStateLeadsToGenerateWithoutATabEvent
 // reading overtaken by a change of the stored sets is never shown: the sets are read again.
 TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
 {
-    ReaderGate gate;
     gate.close();
-    std::atomic<int> readings = 0;
+    // Shared with the loader, which a worker may still call once the test has ended.
+    const auto readings = std::make_shared<std::atomic<int>>(0);
     const auto stale = artwork<TextToImageUserArtModel>(u"stale"_s, minutes(0), std::nullopt);
     MyCollectionViewController::Loader loader;
-    loader.fetchStoredArtModels = [&] {
-        if (++readings == 1) {
+    loader.fetchStoredArtModels = [this, readings, stale] {
+        if (++*readings == 1) {
             gate.pass(u"first reading"_s);
             return StoredArtModelList({stale}, {});
         }
@@ -119,7 +119,7 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
         GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"fresh"_s, minutes(5), std::nullopt))
             .result());
     QCoreApplication::processEvents();
-    EXPECT_EQ(readings, 1) << "one reading at a time";
+    EXPECT_EQ(*readings, 1) << "one reading at a time";
     gate.open();
     bool staleShown = false;
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -127,7 +127,7 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
         return titles() == QStringList{u"fresh"_s};
     }));
     EXPECT_FALSE(staleShown);
-    EXPECT_EQ(readings, 2);
+    EXPECT_EQ(*readings, 2);
     EXPECT_EQ(grid()->numberOfItems(0), 1);
 }
 
@@ -135,12 +135,11 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
 TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirReading)
 {
     using Text = TextToImageUserArtModel;
-    GlobalVarManager::insert(artwork<Text>(u"red"_s, minutes(0), writePicture(Qt::red)));
-    GlobalVarManager::insert(artwork<Text>(u"blue"_s, minutes(1), writePicture(Qt::blue)));
-    ReaderGate gate;
+    store(artwork<Text>(u"red"_s, minutes(0), writePicture(Qt::red)));
+    store(artwork<Text>(u"blue"_s, minutes(1), writePicture(Qt::blue)));
     gate.close();
     MyCollectionViewController::Loader loader;
-    loader.readThumbnail = [&](const QString &path, const QSize &size) {
+    loader.readThumbnail = [this](const QString &path, const QSize &size) {
         gate.pass(path);
         return PictureReader::readCovering(path, size);
     };
@@ -436,10 +435,9 @@ TEST_F(Collection, DamagedArtworksStillOpenSaveAndDelete)
     GlobalVarManager::insert(artwork<Text>(u"damaged file"_s, minutes(2), u"damaged.jpg"_s));
     GlobalVarManager::insert(artwork<Text>(u"outside"_s, minutes(1), u"../outside.jpg"_s));
 
-    ReaderGate reads;
     MyCollectionViewController::Loader loader;
-    loader.readThumbnail = [&](const QString &path, const QSize &size) {
-        reads.pass(path);
+    loader.readThumbnail = [this](const QString &path, const QSize &size) {
+        gate.pass(path);
         return PictureReader::readCovering(path, size);
     };
     open(loader);
@@ -451,7 +449,7 @@ TEST_F(Collection, DamagedArtworksStillOpenSaveAndDelete)
     for (int item = 1; item <= 4; ++item) {
         EXPECT_TRUE(cell(item)->videoCoverImageView()->image().isNull()) << titles().at(item).toStdString();
     }
-    for (const QString &read : reads.asked()) {
+    for (const QString &read : gate.asked()) {
         EXPECT_FALSE(read.contains(u"outside"_s)) << read.toStdString();
     }
 

@@ -6,13 +6,18 @@
 #include <QThreadPool>
 #include <QWaitCondition>
 
-// Holds back work on worker threads until the test lets it go, and records what the work
-// was asked for. Opened, it lets everything through; it opens itself when the test ends,
-// so no worker is left waiting.
+// Holds back work on the shared worker threads until the test lets it go, and records what
+// the work was asked for. Opened, it lets everything through. It opens itself when it goes
+// and waits for the workers, so none is left waiting at it or reaches it once it is gone;
+// whatever may still hand work to the workers (a screen, a loader) must go before it.
 class ReaderGate
 {
 public:
-    ~ReaderGate() { open(); }
+    ~ReaderGate()
+    {
+        open();
+        QThreadPool::globalInstance()->waitForDone();
+    }
 
     // Called by the work: records `what`, then waits while the gate is closed.
     void pass(const QString &what)

@@ -212,9 +212,12 @@ TEST_F(OnboardingPages, LastTutorialPageLeadsToOneLoadingScreen)
     // Counting would end the first launch at once with instant animations: let it wait.
     Animator::shared().setInstant(false);
     tutorial->continueTapped();
+    // Tapped again while the page leaves: no second way out begins, now or later.
+    Animator::shared().setRecording(true);
     tutorial->continueTapped();
+    EXPECT_TRUE(Animator::shared().records().isEmpty());
+    Animator::shared().setRecording(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.navigation->viewControllers().size() > 1; }, 5000));
-    QTest::qWait(100); // room for a second push, were there one
     EXPECT_EQ(page.navigation->viewControllers().size(), 2);
     EXPECT_NE(qobject_cast<OnboardingLoadingViewController *>(page.navigation->topViewController()), nullptr);
     EXPECT_EQ(analytics->events().count(Event::tutorialPageClosed), 1);

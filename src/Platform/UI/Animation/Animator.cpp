@@ -39,7 +39,7 @@ int Animator::animate(const Spec &spec, const QObject *context, Step step, Compl
                     context != nullptr,
                     std::move(step),
                     std::move(completion),
-                    m_clock.elapsed()};
+                    now()};
     if (m_instant || (spec.duration <= 0.0 && spec.delay <= 0.0)) {
         if (running.step) {
             running.step(1.0);
@@ -76,7 +76,7 @@ void Animator::after(double delay, const QObject *context, std::function<void()>
 
 void Animator::tick()
 {
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = this->now();
     // Steps may start or cancel animations: work on the list of this moment.
     std::vector<int> ids;
     for (const Running &running : m_animations) {

@@ -57,6 +57,12 @@ public:
 
     bool isRunning() const { return !m_animations.empty(); }
 
+    // For tests: the animations' time, in milliseconds, comes from `clock` instead of the
+    // steady clock (none puts that back), and runFrame() moves every animation to it at
+    // once; a test then sees the moments it chooses, however busy the machine is.
+    void setClock(std::function<qint64()> clock) { m_testClock = std::move(clock); }
+    void runFrame() { tick(); }
+
 private:
     struct Running
     {
@@ -70,11 +76,13 @@ private:
     };
 
     Animator();
+    qint64 now() const { return m_testClock ? m_testClock() : m_clock.elapsed(); }
     void tick();
     void finish(Running running, bool finished);
 
     QTimer m_frameTimer;
     QElapsedTimer m_clock;
+    std::function<qint64()> m_testClock;
     std::vector<Running> m_animations;
     int m_nextId = 1;
     bool m_instant = false;

@@ -1,5 +1,6 @@
 #include "Platform/UI/Animation/ViewAnimation.h"
 
+#include "AnimationClock.h"
 #include "InstantAnimations.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 #include "PrintTo.h"
@@ -82,19 +83,17 @@ TEST(ViewAnimation, AnimatesToItsTargetAndCompletes)
     ViewAnimation::setTranslation(view, QPointF(0, 24));
 
     QList<bool> completions;
+    AnimationClock clock;
     ViewAnimation::animate(view, {1.0, QPointF()}, {0.3, 0.0, TimingCurve::linear()},
                            [&](bool finished) { completions << finished; });
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const qreal alpha = ViewAnimation::alpha(view);
-            return alpha > 0.0 && alpha < 1.0;
-        },
-        2000))
-        << "passes through the values in between";
+    clock.advance(150);
+    EXPECT_GT(ViewAnimation::alpha(view), 0.0) << "passes through the values in between";
+    EXPECT_LT(ViewAnimation::alpha(view), 1.0) << "passes through the values in between";
     EXPECT_GT(view->y(), 5);
     EXPECT_LT(view->y(), 29);
+    EXPECT_TRUE(completions.isEmpty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !completions.isEmpty(); }, 2000));
+    clock.advance(150);
     EXPECT_EQ(completions, QList<bool>{true});
     EXPECT_EQ(ViewAnimation::alpha(view), 1.0);
     EXPECT_EQ(view->pos(), QPoint(5, 5));
@@ -119,19 +118,23 @@ TEST(ViewAnimation, TheNewestAnimationOfAPropertyDrivesIt)
     QWidget parent;
     auto *view = new QWidget(&parent);
     QList<QString> completions;
+    // Frames at the moments that matter: a busy machine may run none before both have ended.
+    AnimationClock clock;
     ViewAnimation::animate(view, {0.0, std::nullopt}, {0.2, 0.0, TimingCurve::linear()},
                            [&](bool) { completions << QStringLiteral("slow fade out"); });
     ViewAnimation::animate(view, {1.0, std::nullopt}, {0.02, 0.0, TimingCurve::linear()},
                            [&](bool) { completions << QStringLiteral("quick fade in"); });
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.size() == 2; }, 2000));
+    clock.advance(20);
+    clock.advance(180);
     EXPECT_EQ(completions, (QList<QString>{QStringLiteral("quick fade in"), QStringLiteral("slow fade out")}))
         << "the older animation still runs to its end";
     EXPECT_EQ(ViewAnimation::alpha(view), 1.0) << "but no longer writes the alpha";
 
     ViewAnimation::animate(view, {0.0, std::nullopt}, {0.2, 0.0, TimingCurve::linear()});
     ViewAnimation::setAlpha(view, 0.7);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Animator::shared().isRunning(); }, 2000));
+    clock.advance(200);
+    EXPECT_FALSE(Animator::shared().isRunning());
     EXPECT_DOUBLE_EQ(ViewAnimation::alpha(view), 0.7)
         << "setting a value at once wins over a running animation";
 }

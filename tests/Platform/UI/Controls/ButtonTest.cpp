@@ -1,5 +1,6 @@
 #include "Platform/UI/Controls/Button.h"
 
+#include "AnimationClock.h"
 #include "InstantAnimations.h"
 #include "PrintTo.h"
 #include "fakes/RecordingHaptics.h"
@@ -330,16 +331,18 @@ TEST(ButtonPress, SpringsTheSizeAndFadesTheAlpha)
     button->setGeometry(0, 0, 100, 40);
     host.show();
 
+    // A frame every 4 ms of the animations' own time: the spring's deepest swing lasts only
+    // a few real frames, which a busy machine may not run.
+    AnimationClock clock;
     qreal smallestScale = 1.0;
     qreal lowestAlpha = 1.0;
     QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            smallestScale = std::min(smallestScale, button->pressScale());
-            lowestAlpha = std::min(lowestAlpha, button->pressAlpha());
-            return !Animator::shared().isRunning();
-        },
-        3000));
+    while (Animator::shared().isRunning() && clock.now() < 3000) {
+        clock.advance(4);
+        smallestScale = std::min(smallestScale, button->pressScale());
+        lowestAlpha = std::min(lowestAlpha, button->pressAlpha());
+    }
+    ASSERT_FALSE(Animator::shared().isRunning());
 
     EXPECT_LT(smallestScale, Button::pressedScale - 0.01) << "the spring swings past 90 %";
     EXPECT_GE(lowestAlpha, Button::pressedAlpha - 1e-9) << "the fade does not";

@@ -1,5 +1,6 @@
 #include "Platform/UI/Layout/AnchorLayout.h"
 
+#include "AnimationClock.h"
 #include "InstantAnimations.h"
 #include "PrintTo.h"
 
@@ -248,12 +249,16 @@ TEST(AnchorLayout, AnimatesAChangeOfAnchorsFromWhereTheViewsAre)
 
     screen.layout->pin(toast).leading(Anchor::parent().leading).bottom(Anchor::parent().bottom - 100);
     bool completed = false;
+    AnimationClock clock;
     screen.layout->animateChanges({0.3, 0.0, TimingCurve::linear()},
                                   [&](bool finished) { completed = finished; });
     EXPECT_EQ(toast->y(), 852) << "starts where it is";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toast->y() > 692 && toast->y() < 852; }, 2000))
-        << "passes between";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }, 2000));
+    clock.advance(150);
+    EXPECT_GT(toast->y(), 692) << "passes between";
+    EXPECT_LT(toast->y(), 852) << "passes between";
+    EXPECT_FALSE(completed);
+    clock.advance(150);
+    EXPECT_TRUE(completed);
     EXPECT_EQ(toast->y(), 692);
 
     InstantAnimations instant;
