@@ -279,6 +279,7 @@ void AppSettingsPageViewController::saved(bool written)
         // The page shows what the platform keeps.
         m_saveAgain = false;
         m_relaunchWhenSaved = false;
+        m_closeWhenSaved = false;
         m_values = m_stored;
         updateChoices();
         auto *alert =
@@ -298,10 +299,19 @@ void AppSettingsPageViewController::saved(bool written)
             m_relauncher.relaunch();
         }
     }
+    if (m_closeWhenSaved) {
+        m_closeWhenSaved = false;
+        dismiss(true);
+    }
 }
 
 bool AppSettingsPageViewController::goBack()
 {
+    // Closing now would drop the write still under way, and the choice with it.
+    if (m_saving) {
+        m_closeWhenSaved = true;
+        return true;
+    }
     dismiss(true);
     return true;
 }

@@ -56,6 +56,8 @@ private:
     bool m_saving = false;
     bool m_saveAgain = false;
     bool m_relaunchWhenSaved = false;
+    // Done was tapped while a choice was still being written: the page closes once it is.
+    bool m_closeWhenSaved = false;
     QPointer<Switch> m_cameraSwitch;
     QList<QWidget *> m_languageRows;
 };

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +178,23 @@ TEST_F(AppSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
     EXPECT_EQ(alert->message(), pageTexts().failureMessage);
     EXPECT_EQ(page->values().preferredLanguage, std::nullopt);
     EXPECT_EQ(relauncher.relaunches, 0);
+}
+
+// Done while a choice is still being written closes the page once it is written: the
+// last choice is kept and the app starts again in the new language.
+TEST_F(AppSettingsPageTest, DoneRightAfterAChoiceKeepsItAndStillStartsAgain)
+{
+    openPage();
+    const QPointer<AppSettingsPageViewController> opened(page);
+    tap(page->view()->findChild<Switch *>(u"cameraAccessSwitch"_s));
+    tap(row(u"de-DE"_s));
+    tap(page->view()->findChild<QWidget *>(u"appSettingsDoneButton"_s));
+
+    ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened.isNull(); }, 5000));
+    const SystemAppSettings::Values kept = SystemAppSettings::read();
+    EXPECT_EQ(kept.preferredLanguage, u"de-DE"_s);
+    EXPECT_FALSE(kept.cameraAllowed);
+    EXPECT_EQ(relauncher.relaunches, 1);
 }
 
 // The platform opens its page where the app asks for its settings address, over
