@@ -3,8 +3,16 @@
 #include "SystemAppSettings.h"
 
 #include <QLocale>
+#include <mutex>
 
 namespace {
+
+// Requests read the languages on workers while the GUI thread may reload them.
+std::mutex &languagesMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 
 std::optional<QStringList> &overridden()
 {
@@ -32,6 +40,7 @@ QStringList readLanguages()
 
 QStringList PreferredLanguages::list()
 {
+    const std::lock_guard lock(languagesMutex());
     if (overridden()) {
         return *overridden();
     }
@@ -43,10 +52,13 @@ QStringList PreferredLanguages::list()
 
 void PreferredLanguages::reload()
 {
-    atStart() = readLanguages();
+    QStringList languages = readLanguages();
+    const std::lock_guard lock(languagesMutex());
+    atStart() = std::move(languages);
 }
 
 void PreferredLanguages::setOverride(const std::optional<QStringList> &languages)
 {
+    const std::lock_guard lock(languagesMutex());
     overridden() = languages;
 }
