@@ -81,7 +81,10 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
         reading->addResult(std::move(read));
         reading->finish();
     };
-    QThreadPool::globalInstance()->start([path, request, tellAnalyticsWhenCopied, conclude] {
+    // Made here, on the caller's thread, so that the client and its network thread never
+    // belong to a worker that ends.
+    BackendClient *client = &BackendClient::shared();
+    QThreadPool::globalInstance()->start([client, path, request, tellAnalyticsWhenCopied, conclude] {
         JsonWriter body;
         request.write(body);
         // JSON has no form for a number that is not finite: such a request is not sent.
@@ -89,13 +92,12 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
             conclude(std::monostate());
             return;
         }
-        BackendClient::shared().post(
-            path, headers(tellAnalyticsWhenCopied), body.bytes(),
-            [conclude](std::optional<QByteArray> reply) {
-                // Off the network thread: a reply holds megabytes of base64.
-                QThreadPool::globalInstance()->start(
-                    [conclude, reply = std::move(reply)] { conclude(readReply<Response>(reply)); });
-            });
+        client->post(path, headers(tellAnalyticsWhenCopied), body.bytes(),
+                     [conclude](std::optional<QByteArray> reply) {
+                         // Off the network thread: a reply holds megabytes of base64.
+                         QThreadPool::globalInstance()->start(
+                             [conclude, reply = std::move(reply)] { conclude(readReply<Response>(reply)); });
+                     });
     });
 }
 
