@@ -16,7 +16,6 @@ public:
 
     static KeychainHelper &shared();
 
-    Keychain &keychain() { return *sharedKeychain(); }
     // The store for a worker, kept alive while the worker holds it even when another takes
     // its place meanwhile.
     std::shared_ptr<Keychain> sharedKeychain();
