@@ -38,9 +38,9 @@ void RemoteAnalyticsService::configure()
     m_client->setTrackingSessionEvents(true);
     m_client->initialize(apiKey);
     // A keychain may take its time to answer: the start-up never waits for it.
-    QThreadPool::globalInstance()->start([client = m_client] {
-        client->identify(
-            deviceIdProperties(KeychainHelper::shared().sharedKeychain()->read(KeychainHelper::deviceIDKey)));
+    m_client->identifyWhenRead([] {
+        return deviceIdProperties(
+            KeychainHelper::shared().sharedKeychain()->read(KeychainHelper::deviceIDKey));
     });
 }
 

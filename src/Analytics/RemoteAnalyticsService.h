@@ -19,8 +19,8 @@ public:
 
     explicit RemoteAnalyticsService(std::shared_ptr<AnalyticsClient> client = AnalyticsClient::shared());
 
-    // Starts the client and tells it the device identifier from the keychain, read in a
-    // background job as well.
+    // Starts the client and tells it the device identifier from the keychain, which the
+    // client reads off the caller's thread before any later event.
     void configure() override;
     void logEvent(Event event, const std::optional<AnalyticsParameters> &parameters = std::nullopt) override;
     QList<Event> supportedEvents() const override;

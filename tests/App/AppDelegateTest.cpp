@@ -90,21 +90,13 @@ TEST_F(Launch, ConfiguresTheOutsideServicesInOrder)
     AppDelegate delegate;
     ASSERT_TRUE(delegate.didFinishLaunching());
 
-    // The device identifier reaches analytics from a background job, as the keychain may
-    // be slow: after the client is started, at no fixed place among the later steps.
-    const QString identify = QStringLiteral(R"(analytics.identify {"DID":"Undefined"})");
-    QThreadPool::globalInstance()->waitForDone();
     QStringList calls = CallLog::shared().calls();
-    const qsizetype identifiedAt = calls.indexOf(identify);
-    const qsizetype initializedAt =
-        calls.indexOf(QStringLiteral("analytics.initialize ") + RemoteAnalyticsService::apiKey);
-    EXPECT_GT(identifiedAt, initializedAt) << calls.join(u", ").toStdString();
-    calls.removeOne(identify);
     EXPECT_EQ(calls, (QStringList{
                          QStringLiteral("crash.setLogLevel(3)"),
                          QStringLiteral("crash.configure"),
                          QStringLiteral("analytics.trackSessionEvents on"),
                          QStringLiteral("analytics.initialize ") + RemoteAnalyticsService::apiKey,
+                         QStringLiteral(R"(analytics.identify {"DID":"Undefined"})"),
                          QStringLiteral("appEvents.didFinishLaunching"),
                          QStringLiteral("notifications.setDelegate"),
                      }));

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,9 @@ public:
     virtual void logEvent(const QString &eventType, const std::optional<QJsonObject> &properties) = 0;
     // Sets these user properties on every later event; a null value clears one.
     virtual void identify(const QJsonObject &userProperties) = 0;
+    // The same for properties that take time to read (the keychain's answer): they are read
+    // off the caller's thread and set in order with the other calls, so later events carry them.
+    virtual void identifyWhenRead(std::function<QJsonObject()> readUserProperties) = 0;
 
     // The app's client, made on first use. Shared, so that events still on their
     // way to it keep it alive.

@@ -58,7 +58,13 @@ void FileAnalyticsClient::logEvent(const QString &eventType, const std::optional
 
 void FileAnalyticsClient::identify(const QJsonObject &userProperties)
 {
-    m_writer.start([this, userProperties] {
+    identifyWhenRead([userProperties] { return userProperties; });
+}
+
+void FileAnalyticsClient::identifyWhenRead(std::function<QJsonObject()> readUserProperties)
+{
+    m_writer.start([this, readUserProperties = std::move(readUserProperties)] {
+        const QJsonObject userProperties = readUserProperties();
         for (auto property = userProperties.begin(); property != userProperties.end(); ++property) {
             if (property.value().isNull()) {
                 m_userProperties.remove(property.key());

@@ -24,6 +24,7 @@ public:
     void initialize(const QString &apiKey) override;
     void logEvent(const QString &eventType, const std::optional<QJsonObject> &properties) override;
     void identify(const QJsonObject &userProperties) override;
+    void identifyWhenRead(std::function<QJsonObject()> readUserProperties) override;
 
     // analytics.jsonl in the data folder.
     static QString standardFilePath();

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,30 @@ TEST(FileAnalyticsClient, WritesOneLinePerEventWithTheUserPropertiesOfTheMoment)
     EXPECT_TRUE(lines.at(3).contains(u"properties"_s));
     EXPECT_EQ(lines.at(3).value(u"user_properties"_s).toObject(), (QJsonObject{{u"DID"_s, u"0C4A7E52"_s}}))
         << "a null value clears the property";
+}
+
+// Properties that take time to read (the keychain's answer) hold up neither the caller
+// nor their order: an event logged while they are still being read carries them.
+TEST(FileAnalyticsClient, PropertiesStillBeingReadComeBeforeTheEventsLoggedAfterThem)
+{
+    QSemaphore answer;
+    std::atomic<QThread *> reader = nullptr;
+    {
+        FileAnalyticsClient client(filePath());
+        client.initialize(key);
+        client.identifyWhenRead([&] {
+            reader = QThread::currentThread();
+            answer.acquire();
+            return QJsonObject{{u"DID"_s, u"0C4A7E52"_s}};
+        });
+        client.logEvent(u"Generation Page Opened"_s, std::nullopt);
+        answer.release(); // the caller got here while the read was still waiting
+    }
+
+    EXPECT_NE(reader.load(), QThread::currentThread());
+    const QList<QJsonObject> lines = readLines(filePath());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.at(0).value(u"user_properties"_s).toObject(), (QJsonObject{{u"DID"_s, u"0C4A7E52"_s}}));
 }
 
 TEST(FileAnalyticsClient, RecordsNothingBeforeItHasAKey)

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
+#include <thread>
 
 // An analytics client that records every call. Events arrive from background
 // threads, so what it records is guarded; read it once the events are in
@@ -37,6 +38,15 @@ public:
     {
         recordCall(QStringLiteral("identify ") +
                    QString::fromUtf8(QJsonDocument(userProperties).toJson(QJsonDocument::Compact)));
+    }
+
+    // Reads on a thread of its own, as a client does, and records the call in its place.
+    void identifyWhenRead(std::function<QJsonObject()> readUserProperties) override
+    {
+        QJsonObject userProperties;
+        std::thread reader([&] { userProperties = readUserProperties(); });
+        reader.join();
+        identify(userProperties);
     }
 
     QList<LoggedEvent> events() const
