@@ -19,6 +19,7 @@
 //   (target: at most 1.2 times the floor).
 
 #include "BackendProcess.h"
+#include "BenchArtwork.h"
 #include "Generation/GenerationRequests.h"
 #include "Generation/GenerationRoad.h"
 #include "Network/BackendRequest.h"
@@ -222,35 +223,13 @@ void writeReferencePhoto()
     photo.save(ReferenceImageFile::url().toLocalFile(), "JPEG", 92);
 }
 
-StoredResponseModel storedResult(int index)
-{
-    const QUuid pictureId = QUuid::createUuid();
-    return {QDateTime::currentDateTimeUtc(),
-            {StoredImageModel{pictureId, JsonForm::fromUuid(pictureId) + QStringLiteral(".jpg"),
-                              1234567 + index, ImageResponseModel::FinishReason::success}},
-            std::nullopt};
-}
-
 // The collection the road stores into: `count` artworks of the road's kind, on the disk.
 template <typename Art>
 void storeCollection(int count)
 {
     ArtModelSet<Art> set;
     for (int index = 0; index < count; ++index) {
-        typename Art::RequestType request;
-        request.textPrompts = {Prompt{QStringLiteral("a quiet harbour at dawn, fishing boats, gulls over the "
-                                                     "water, soft golden light, number %1")
-                                          .arg(index),
-                                      1.0}};
-        request.width = 768;
-        request.height = 1344;
-        request.samples = 1;
-        request.stylePreset = QStringLiteral("cinematic");
-        if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
-            request.imageName = QStringLiteral("input.jpg");
-            request.imageStrength = 0.35;
-        }
-        set.insert(Art{QUuid::createUuid(), request, storedResult(index)});
+        set.insert(benchArtwork<Art>(index));
     }
     if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
         GlobalVarManager::imageToImageArtModels.setWrappedValue(set).waitForFinished();

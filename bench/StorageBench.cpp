@@ -11,6 +11,7 @@
 //   values (target: at most twice the fast library);
 // - reading the whole set once at start, from a new store (target: under 100 ms).
 
+#include "BenchArtwork.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/DurableFile.h"
@@ -31,31 +32,11 @@ namespace {
 
 constexpr int artworkCount = 10000;
 
-TextToImageUserArtModel artwork(int index)
-{
-    StoredTextRequestModel request;
-    request.textPrompts = {
-        Prompt{QStringLiteral("a quiet harbour at dawn, fishing boats, gulls over the water, "
-                              "soft golden light, number %1")
-                   .arg(index),
-               1.0}};
-    request.width = 768;
-    request.height = 1344;
-    request.samples = 1;
-    request.stylePreset = QStringLiteral("cinematic");
-    StoredResponseModel result;
-    result.date = QDateTime::currentDateTimeUtc();
-    const QUuid pictureId = QUuid::createUuid();
-    result.artifacts = {StoredImageModel{pictureId, JsonForm::fromUuid(pictureId) + QStringLiteral(".jpg"),
-                                         1234567 + index, ImageResponseModel::FinishReason::success}};
-    return TextToImageUserArtModel{QUuid::createUuid(), request, result};
-}
-
 void fillCollection()
 {
     ArtModelSet<TextToImageUserArtModel> set;
     for (int i = 0; i < artworkCount; ++i) {
-        set.insert(artwork(i));
+        set.insert(benchArtwork<TextToImageUserArtModel>(i));
     }
     GlobalVarManager::textToImageArtModels.setWrappedValue(set).waitForFinished();
 }
@@ -128,7 +109,7 @@ void changeOfTheSet(benchmark::State &state, ArtworkFor artworkFor, Change chang
 
 void InsertOne(benchmark::State &state)
 {
-    changeOfTheSet(state, &artwork,
+    changeOfTheSet(state, &benchArtwork<TextToImageUserArtModel>,
                    [](const TextToImageUserArtModel &art) { return GlobalVarManager::insert(art); });
 }
 
