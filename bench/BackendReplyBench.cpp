@@ -97,8 +97,8 @@ qint64 threadCpuNanoseconds()
 class MemoryKeychain : public Keychain
 {
 public:
-    std::optional<QString> read(const QString &) override { return QStringLiteral("BENCH-DEVICE"); }
-    bool write(const QString &, const QString &) override { return true; }
+    Reading read(const QString &) override { return {Outcome::done, QStringLiteral("BENCH-DEVICE")}; }
+    Outcome write(const QString &, const QString &) override { return Outcome::done; }
 };
 
 // Answers every request at once with the same reply, as if the backend had.

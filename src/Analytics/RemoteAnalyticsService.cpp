@@ -37,11 +37,9 @@ void RemoteAnalyticsService::configure()
 {
     m_client->setTrackingSessionEvents(true);
     m_client->initialize(apiKey);
-    // A keychain may take its time to answer: the start-up never waits for it.
-    m_client->identifyWhenRead([] {
-        return deviceIdProperties(
-            KeychainHelper::shared().sharedKeychain()->read(KeychainHelper::deviceIDKey));
-    });
+    // A keychain may take its time to answer: the start-up never waits for it. This read is
+    // the run's one: the requests that follow take its answer.
+    m_client->identifyWhenRead([] { return deviceIdProperties(KeychainHelper::shared().deviceID()); });
 }
 
 void RemoteAnalyticsService::logEvent(Event event, const std::optional<AnalyticsParameters> &parameters)

@@ -7,8 +7,6 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/RunOnWorker.h"
 
-#include <QThreadPool>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -58,7 +56,7 @@ void GenerationRoad<Art>::generate(const StoredRequest &request)
         return;
     }
     runOnWorker(
-        &m_lifetime, [request] { return prepare(request); },
+        blockingPool(), &m_lifetime, [request] { return prepare(request); },
         [this, request](const Prepared &prepared) { send(request, prepared); });
 }
 
@@ -116,13 +114,13 @@ void GenerationRoad<Art>::handleReply(const Result<Response> &result, const Sent
 {
     if (!result.isSuccess()) {
         if constexpr (isImageToImage) {
-            QThreadPool::globalInstance()->start([sent] { GeneratedArtworks::discard(sent); });
+            blockingPool()->start([sent] { GeneratedArtworks::discard(sent); });
         }
         fail(GenerationEvents::logFailure(result.error(), type()));
         return;
     }
     runOnWorker(
-        &m_lifetime,
+        blockingPool(), &m_lifetime,
         [sent, response = result.value()]() -> Stored { return GeneratedArtworks::store(sent, response); },
         [this](const Stored &stored) { conclude(stored); });
 }

@@ -15,10 +15,10 @@
 // The screens only show what the road tells them.
 //
 // Nothing slow runs on the GUI thread: the request is built (an image request's picture
-// read, fitted, encoded and copied) and the reply stored on workers, and the loading
-// overlay shows at once. Each press sends one request. A reply becomes an artwork only
-// once its pictures and record are on the disk; a store that fails ends in the generic
-// message and counts nothing.
+// read, fitted, encoded and copied) and the reply stored on workers of the blocking pool,
+// as both wait for disk syncs, and the loading overlay shows at once. Each press sends one request. A reply
+// becomes an artwork only once its pictures and record are on the disk; a store that fails ends in the
+// generic message and counts nothing.
 template <typename Art>
 class GenerationRoad
 {

@@ -20,16 +20,16 @@ void BackendRequest::addCommonHeaders(BackendClient::Headers &headers)
 
 std::optional<QString> BackendRequest::deviceIdentifier(bool tellAnalyticsWhenCopied)
 {
-    const std::shared_ptr<Keychain> keychain = KeychainHelper::shared().sharedKeychain();
-    if (const auto stored = keychain->read(KeychainHelper::deviceIDKey)) {
-        return stored;
+    KeychainHelper &keychain = KeychainHelper::shared();
+    if (const auto known = keychain.deviceID()) {
+        return known;
     }
     const auto identifier = GlobalVarManager::deviceID.wrappedValue();
     if (!identifier) {
         return std::nullopt;
     }
-    keychain->write(KeychainHelper::deviceIDKey, *identifier);
-    if (tellAnalyticsWhenCopied) {
+    // From then on the run knows it: later requests neither copy it again nor tell analytics.
+    if (keychain.copyDeviceID(*identifier) && tellAnalyticsWhenCopied) {
         QMetaObject::invokeMethod(QCoreApplication::instance(),
                                   [identifier] { AnalyticsManager::shared().identify(identifier); });
     }

@@ -20,8 +20,9 @@ namespace BackendRequest {
 void addCommonHeaders(BackendClient::Headers &headers);
 
 // The device identifier: the keychain's, else the defaults' one, which is then copied
-// into the keychain (and, when asked, told to analytics on the GUI thread). None when
-// there is neither. Reads the keychain, which may take long: call it on a worker.
+// into the keychain (and, when asked, told to analytics on the GUI thread) by the first
+// request of the run that needs it. None when there is neither. May wait for the
+// keychain, once a run: call it on a worker of the blocking pool.
 std::optional<QString> deviceIdentifier(bool tellAnalyticsWhenCopied);
 
 // Every header of a request, the device identifier's included. On a worker.
@@ -64,8 +65,8 @@ Result<Response> resultOf(ReplyReading<Response> reading)
 
 // Sends the request and hands its Result to completion once, on the GUI thread, unless
 // context was given and is gone by then. The GUI thread only starts it: the headers (the
-// keychain's answer among them) and the body are made on a worker, the request is sent on
-// the network thread and its reply read on a worker.
+// keychain's answer among them) and the body are made on a worker of the blocking pool,
+// the request is sent on the network thread and its reply read on a worker.
 template <typename Request, typename Response>
 void send(const QString &path, const Request &request, bool tellAnalyticsWhenCopied, const QObject *context,
           std::function<void(const Result<Response> &)> completion)
@@ -84,7 +85,7 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
     // Made here, on the caller's thread, so that the client and its network thread never
     // belong to a worker that ends.
     BackendClient *client = &BackendClient::shared();
-    QThreadPool::globalInstance()->start([client, path, request, tellAnalyticsWhenCopied, conclude] {
+    blockingPool()->start([client, path, request, tellAnalyticsWhenCopied, conclude] {
         JsonWriter body;
         request.write(body);
         // JSON has no form for a number that is not finite: such a request is not sent.

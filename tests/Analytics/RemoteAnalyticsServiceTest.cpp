@@ -32,16 +32,16 @@ TEST(RemoteAnalyticsService, ConfigureStartsTheClientAndSendsTheDeviceIdentifier
     for (const auto &c : cases) {
         auto keychain = std::make_unique<InMemoryKeychain>();
         if (c.storedDeviceId) {
-            keychain->items.insert(KeychainHelper::deviceIDKey, *c.storedDeviceId);
+            keychain->setItem(KeychainHelper::deviceIDKey, *c.storedDeviceId);
         }
-        keychain->failReads = c.readFails;
+        keychain->setFailReads(c.readFails);
         const InMemoryKeychain &store = *keychain;
         KeychainHelper::shared().setKeychain(std::move(keychain));
         const auto client = std::make_shared<RecordingAnalyticsClient>();
 
         RemoteAnalyticsService(client).configure();
         QThreadPool::globalInstance()->waitForDone();
-        EXPECT_NE(store.lastReader.load(), QThread::currentThread()) << c.situation;
+        EXPECT_NE(store.lastReader(), QThread::currentThread()) << c.situation;
 
         EXPECT_EQ(client->calls(), (QStringList{
                                        u"trackSessionEvents on"_s,

@@ -10,12 +10,14 @@
 #include "fakes/RecordingAnalyticsService.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSysInfo>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -69,7 +71,7 @@ ImageToImageRequest imageRequest()
 class SlowKeychain : public Keychain
 {
 public:
-    std::optional<QString> read(const QString &) override
+    Reading read(const QString &) override
     {
         if (QThread::currentThread() == qApp->thread()) {
             readOnGuiThread = true;
@@ -78,9 +80,9 @@ public:
             m_answer.acquire();
         }
         answered = true;
-        return QStringLiteral("SLOW-KEYCHAIN-ID");
+        return {Outcome::done, QStringLiteral("SLOW-KEYCHAIN-ID")};
     }
-    bool write(const QString &, const QString &) override { return true; }
+    Outcome write(const QString &, const QString &) override { return Outcome::done; }
 
     // Lets every read waiting now or later answer.
     void letAnswer() { m_answer.release(1000); }
@@ -320,31 +322,52 @@ TEST_F(BackendService, CopiesTheDeviceIdentifierToTheKeychainOnce)
 
     EXPECT_EQ(server.requests().at(0).header("Device-ID"), "DEFAULTS-ID");
     EXPECT_EQ(server.requests().at(1).header("Device-ID"), "DEFAULTS-ID");
-    EXPECT_EQ(store.items.value(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
+    EXPECT_EQ(store.item(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
+    EXPECT_EQ(store.writes(), 1);
     EXPECT_EQ(analytics->identifiedDeviceIds, (QList<std::optional<QString>>{QStringLiteral("DEFAULTS-ID")}));
 }
 
-TEST_F(BackendService, FindsTheDeviceIdentifierAsTheKeychainAndDefaultsAllow)
+TEST_F(BackendService, FindsTheDeviceIdentifierAsTheKeychainAndDefaultsAllowAskingTheKeychainOnceARun)
 {
+    enum class Keychain
+    {
+        answers,
+        readsFail,
+        writesFail,
+        neverAnswers
+    };
     const struct
     {
         const char *what;
+        Keychain keychain;
         std::optional<QString> keychainValue;
         std::optional<QString> defaultsValue;
-        bool keychainWritesFail;
         QByteArray sent;    // empty: no Device-ID header
         int textIdentifies; // analytics identify calls from two text-to-image requests
+        int reads;
+        int writes;
     } cases[] = {
-        {"keychain and defaults differ", QStringLiteral("KEYCHAIN-ID"), QStringLiteral("DEFAULTS-ID"), false,
-         "KEYCHAIN-ID", 0},
-        {"keychain writes keep failing", std::nullopt, QStringLiteral("DEFAULTS-ID"), true, "DEFAULTS-ID", 2},
-        {"no identifier anywhere", std::nullopt, std::nullopt, false, "", 0},
+        {"keychain and defaults differ", Keychain::answers, QStringLiteral("KEYCHAIN-ID"),
+         QStringLiteral("DEFAULTS-ID"), "KEYCHAIN-ID", 0, 1, 0},
+        {"keychain writes keep failing", Keychain::writesFail, std::nullopt, QStringLiteral("DEFAULTS-ID"),
+         "DEFAULTS-ID", 1, 1, 1},
+        {"keychain reads keep failing", Keychain::readsFail, QStringLiteral("KEYCHAIN-ID"),
+         QStringLiteral("DEFAULTS-ID"), "DEFAULTS-ID", 1, 1, 1},
+        {"keychain never answers", Keychain::neverAnswers, QStringLiteral("KEYCHAIN-ID"),
+         QStringLiteral("DEFAULTS-ID"), "DEFAULTS-ID", 1, 1, 0},
+        {"no identifier anywhere", Keychain::answers, std::nullopt, std::nullopt, "", 0, 1, 0},
     };
     for (const auto &c : cases) {
         InMemoryKeychain &store = keychain();
-        store.failWrites = c.keychainWritesFail;
+        store.setFailReads(c.keychain == Keychain::readsFail);
+        store.setFailWrites(c.keychain == Keychain::writesFail);
+        if (c.keychain == Keychain::neverAnswers) {
+            // Each call ends at once as the caller's time-out would end it.
+            store.hang();
+            store.release();
+        }
         if (c.keychainValue) {
-            store.items.insert(KeychainHelper::deviceIDKey, *c.keychainValue);
+            store.setItem(KeychainHelper::deviceIDKey, *c.keychainValue);
         }
         GlobalVarManager::deviceID.setWrappedValue(c.defaultsValue);
         analytics->identifiedDeviceIds.clear();
@@ -360,7 +383,49 @@ TEST_F(BackendService, FindsTheDeviceIdentifierAsTheKeychainAndDefaultsAllow)
             EXPECT_EQ(server.requests().at(i).hasHeader("Device-ID"), !c.sent.isEmpty()) << c.what;
         }
         EXPECT_EQ(analytics->identifiedDeviceIds.size(), c.textIdentifies) << c.what;
+        EXPECT_EQ(store.reads(), c.reads) << c.what;
+        EXPECT_EQ(store.writes(), c.writes) << c.what;
     }
+}
+
+TEST_F(BackendService, AKeychainThatNeverAnswersCostsOneWaitForThreePressesAndLeavesThePicturePoolFree)
+{
+    server.answer(200, successBody);
+    InMemoryKeychain &store = keychain();
+    GlobalVarManager::deviceID.setWrappedValue(QStringLiteral("DEFAULTS-ID"));
+    store.hang();
+    // Whatever happens below, no worker is left waiting after the test.
+    const auto release = qScopeGuard([&store] { store.release(); });
+    // One thread in the pool that decodes pictures: a wait parked there would stop every decoding.
+    QThreadPool &pictures = *QThreadPool::globalInstance();
+    const auto restore = qScopeGuard(
+        [&pictures, threads = pictures.maxThreadCount()] { pictures.setMaxThreadCount(threads); });
+    pictures.setMaxThreadCount(1);
+
+    QObject caller;
+    const auto firstAnswered = std::make_shared<bool>(false);
+    TextToImageService().generate(textRequest(), &caller,
+                                  [firstAnswered](const auto &) { *firstAnswered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.hangingCalls() == 1; }, 10000));
+    const QFuture<QThread *> decoding = QtConcurrent::run(&pictures, [] { return QThread::currentThread(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return decoding.isFinished(); }, 10000));
+    EXPECT_FALSE(*firstAnswered);
+
+    // The time-out ends the wait; from then on a call would hang again, for good.
+    store.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *firstAnswered; }, 10000));
+    store.hang();
+    generate(textRequest());
+    generate(textRequest());
+
+    EXPECT_EQ(store.reads(), 1);
+    EXPECT_EQ(store.writes(), 0);
+    EXPECT_EQ(store.hangingCalls(), 0);
+    ASSERT_EQ(server.requests().size(), 3);
+    for (const auto &request : server.requests()) {
+        EXPECT_EQ(request.header("Device-ID"), "DEFAULTS-ID");
+    }
+    EXPECT_EQ(analytics->identifiedDeviceIds, (QList<std::optional<QString>>{QStringLiteral("DEFAULTS-ID")}));
 }
 
 TEST_F(BackendService, ImageToImageCopiesTheIdentifierWithoutTellingAnalytics)
@@ -372,7 +437,7 @@ TEST_F(BackendService, ImageToImageCopiesTheIdentifierWithoutTellingAnalytics)
     generate(imageRequest());
 
     EXPECT_EQ(server.requests().at(0).header("Device-ID"), "DEFAULTS-ID");
-    EXPECT_EQ(store.items.value(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
+    EXPECT_EQ(store.item(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
     EXPECT_TRUE(analytics->identifiedDeviceIds.isEmpty());
 }
 

@@ -107,21 +107,21 @@ TEST_F(LaunchBookkeeping, LaterLaunchesOnlyCountAndTheKeychainIsLeftAlone)
     EXPECT_EQ(GlobalVarManager::deviceID.wrappedValue(), deviceID);
     EXPECT_EQ(GlobalVarManager::installDate.wrappedValue(), installed);
     EXPECT_EQ(storedBytes("sessionCount"), QByteArray("2"));
-    EXPECT_EQ(m_keychain->reads, 0);
-    EXPECT_EQ(m_keychain->writes, 0);
+    EXPECT_EQ(m_keychain->reads(), 0);
+    EXPECT_EQ(m_keychain->writes(), 0);
 }
 
 TEST_F(LaunchBookkeeping, AnIdentifierLeftInTheKeychainByAnEarlierInstallDoesNotStopANewOne)
 {
     const QString earlier = QStringLiteral("5D7E9F11-2233-4455-8677-8899AABBCCDD");
-    m_keychain->items.insert(KeychainHelper::deviceIDKey, earlier);
+    m_keychain->setItem(KeychainHelper::deviceIDKey, earlier);
 
     GlobalVarManager::recordLaunch();
 
     const auto deviceID = GlobalVarManager::deviceID.wrappedValue();
     ASSERT_TRUE(deviceID.has_value());
     EXPECT_NE(*deviceID, earlier);
-    EXPECT_EQ(m_keychain->items.value(KeychainHelper::deviceIDKey), earlier);
+    EXPECT_EQ(m_keychain->item(KeychainHelper::deviceIDKey), earlier);
 }
 
 TEST_F(LaunchBookkeeping, KeepsAnIdentifierAndInstallDateThatAreAlreadyStored)

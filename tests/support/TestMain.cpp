@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Haptics.h"
 #include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "fakes/InMemoryKeychain.h"
 #include "fakes/RecordingAnalyticsClient.h"
 
@@ -47,6 +48,7 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
     {
         // Events and writes still on their way belong to this test, and so do the
         // notifications they posted.
+        blockingPool()->waitForDone();
         QThreadPool::globalInstance()->waitForDone();
         AnalyticsManager::shared().resetServices();
         AnalyticsClient::setShared(nullptr);

@@ -5,10 +5,10 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(durableFileLog, "vesk.files")
@@ -20,7 +20,7 @@ using Outcome = DurableFile::Outcome;
 QString failure(const char *step, const QString &path, int error)
 {
     return QStringLiteral("%1 %2: %3")
-        .arg(QLatin1String(step), path, QString::fromLocal8Bit(strerror(error)));
+        .arg(QLatin1String(step), path, QString::fromLocal8Bit(std::generic_category().message(error)));
 }
 
 // Runs a system call again when a signal interrupted it.

@@ -7,10 +7,24 @@
 class Keychain
 {
 public:
+    // How a call ended: done; failed, as the keychain said; or no answer in time, which
+    // a keychain that hangs gives every time.
+    enum class Outcome
+    {
+        done,
+        failed,
+        noAnswer
+    };
+    // What a read found: the text, none when the keychain holds none (done) or could not
+    // be read (failed, noAnswer).
+    struct Reading
+    {
+        Outcome outcome = Outcome::done;
+        std::optional<QString> value;
+    };
+
     virtual ~Keychain() = default;
 
-    // The text stored under key; none when there is none or the keychain could not be read.
-    virtual std::optional<QString> read(const QString &key) = 0;
-    // False when the keychain could not be written.
-    virtual bool write(const QString &key, const QString &value) = 0;
+    virtual Reading read(const QString &key) = 0;
+    virtual Outcome write(const QString &key, const QString &value) = 0;
 };

@@ -72,34 +72,36 @@ SystemKeychain::SystemKeychain(const QString &service, int timeoutMilliseconds)
 
 SystemKeychain::~SystemKeychain() = default;
 
-std::optional<QString> SystemKeychain::read(const QString &key)
+Keychain::Reading SystemKeychain::read(const QString &key)
 {
     const QString service = m_service;
     QObject *worker = KeychainThread::worker();
-    const auto value = runJob<std::optional<QString>, QKeychain::ReadPasswordJob>(
+    const auto reading = runJob<Reading, QKeychain::ReadPasswordJob>(
         worker, m_timeoutMilliseconds,
         [service, key, worker] {
             auto *job = new QKeychain::ReadPasswordJob(service, worker);
             job->setKey(key);
             return job;
         },
-        [](QKeychain::ReadPasswordJob *job) -> std::optional<std::optional<QString>> {
-            if (job->error() == QKeychain::NoError) {
-                return std::optional<QString>(job->textData());
-            }
-            if (job->error() != QKeychain::EntryNotFound) {
+        [](QKeychain::ReadPasswordJob *job) -> std::optional<Reading> {
+            switch (job->error()) {
+            case QKeychain::NoError:
+                return Reading{Outcome::done, job->textData()};
+            case QKeychain::EntryNotFound:
+                return Reading{Outcome::done, std::nullopt};
+            default:
                 qCInfo(keychainLog) << "keychain read failed:" << job->errorString();
+                return Reading{Outcome::failed, std::nullopt};
             }
-            return std::optional<QString>();
         });
-    return value.value_or(std::nullopt);
+    return reading.value_or(Reading{Outcome::noAnswer, std::nullopt});
 }
 
-bool SystemKeychain::write(const QString &key, const QString &value)
+Keychain::Outcome SystemKeychain::write(const QString &key, const QString &value)
 {
     const QString service = m_service;
     QObject *worker = KeychainThread::worker();
-    const auto written = runJob<bool, QKeychain::WritePasswordJob>(
+    const auto written = runJob<Outcome, QKeychain::WritePasswordJob>(
         worker, m_timeoutMilliseconds,
         [service, key, value, worker] {
             auto *job = new QKeychain::WritePasswordJob(service, worker);
@@ -107,11 +109,12 @@ bool SystemKeychain::write(const QString &key, const QString &value)
             job->setTextData(value);
             return job;
         },
-        [](QKeychain::WritePasswordJob *job) -> std::optional<bool> {
+        [](QKeychain::WritePasswordJob *job) -> std::optional<Outcome> {
             if (job->error() != QKeychain::NoError) {
                 qCInfo(keychainLog) << "keychain write failed:" << job->errorString();
+                return Outcome::failed;
             }
-            return job->error() == QKeychain::NoError;
+            return Outcome::done;
         });
-    return written.value_or(false);
+    return written.value_or(Outcome::noAnswer);
 }

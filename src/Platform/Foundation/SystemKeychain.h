@@ -5,7 +5,7 @@
 // The keychain on the desktop's secret service (through QtKeychain). The secret
 // service answers over D-Bus and may be slow, locked or absent (headless machines),
 // so each call runs on a worker thread and the caller waits at most `timeout`; an
-// answer that does not come in time counts as a failed read or write. All instances
+// answer that does not come in time ends the call with Outcome::noAnswer. All instances
 // share one worker thread for the life of the process: QtKeychain queues its jobs on
 // the thread of the first job ever made, so that thread must not end.
 class SystemKeychain : public Keychain
@@ -16,8 +16,8 @@ public:
     explicit SystemKeychain(const QString &service, int timeoutMilliseconds = defaultTimeoutMilliseconds);
     ~SystemKeychain() override;
 
-    std::optional<QString> read(const QString &key) override;
-    bool write(const QString &key, const QString &value) override;
+    Reading read(const QString &key) override;
+    Outcome write(const QString &key, const QString &value) override;
 
 private:
     QString m_service;

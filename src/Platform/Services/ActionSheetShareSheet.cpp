@@ -43,7 +43,7 @@ void write(ViewController &presenter, const QImage &image, const QString &path, 
            const Completion &completion)
 {
     runOnWorker(
-        &presenter, [image, path] { return PictureFiles::write(image, path); },
+        blockingPool(), &presenter, [image, path] { return PictureFiles::write(image, path); },
         [origin = &presenter, texts, completion](bool written) {
             if (!written) {
                 showFailure(*origin, texts);

@@ -263,7 +263,7 @@ void AppSettingsPageViewController::save()
     }
     m_saving = true;
     runOnWorker(
-        this, [values = m_values] { return SystemAppSettings::write(values); },
+        blockingPool(), this, [values = m_values] { return SystemAppSettings::write(values); },
         [this, values = m_values](const DurableFile::Outcome &written) {
             if (written) {
                 m_stored = values;

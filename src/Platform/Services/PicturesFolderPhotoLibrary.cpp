@@ -22,7 +22,7 @@ void PicturesFolderPhotoLibrary::saveImage(const QImage &image, QObject *context
     }
     const QString baseName = PictureFiles::baseName(Clock::shared().now());
     runOnWorker(
-        context,
+        blockingPool(), context,
         [image, folder = m_folder, baseName] {
             if (!QDir().mkpath(folder)) {
                 return false;

@@ -360,7 +360,7 @@ void GenerateViewController::presentImagePicker()
 void GenerateViewController::saveReferenceImage(const QImage &image)
 {
     runOnWorker(
-        this, [image] { return ReferenceImageFile::write(image); },
+        blockingPool(), this, [image] { return ReferenceImageFile::write(image); },
         [this](ReferenceImageFile::Outcome outcome) {
             switch (outcome) {
             case ReferenceImageFile::Outcome::written:

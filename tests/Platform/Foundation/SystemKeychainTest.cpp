@@ -13,27 +13,36 @@ namespace {
 constexpr int shortTimeoutMilliseconds = 300;
 const QString testService = QStringLiteral("com.tessarvine.Vesk.tests");
 
+// Without a secret service a read finds nothing and is not done, whether the failure or
+// the short time-out comes first.
+void expectUnread(const Keychain::Reading &reading)
+{
+    EXPECT_EQ(reading.value, std::nullopt);
+    EXPECT_NE(reading.outcome, Keychain::Outcome::done);
+}
+
 } // namespace
 
 TEST(SystemKeychain, ReadWithoutASecretServiceAnswersNoValue)
 {
     SystemKeychain keychain(testService, shortTimeoutMilliseconds);
-    EXPECT_EQ(keychain.read(QStringLiteral("deviceID")), std::nullopt);
+    expectUnread(keychain.read(QStringLiteral("deviceID")));
 }
 
-TEST(SystemKeychain, WriteWithoutASecretServiceAnswersFalse)
+TEST(SystemKeychain, WriteWithoutASecretServiceIsNotDone)
 {
     SystemKeychain keychain(testService, shortTimeoutMilliseconds);
-    EXPECT_FALSE(
-        keychain.write(QStringLiteral("deviceID"), QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F")));
+    EXPECT_NE(
+        keychain.write(QStringLiteral("deviceID"), QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F")),
+        Keychain::Outcome::done);
 }
 
 TEST(SystemKeychain, KeepsAnsweringAfterAFailedCallAndCanBeDestroyedRightAway)
 {
     SystemKeychain keychain(testService, shortTimeoutMilliseconds);
-    EXPECT_FALSE(keychain.write(QStringLiteral("deviceID"), QStringLiteral("A")));
-    EXPECT_EQ(keychain.read(QStringLiteral("deviceID")), std::nullopt);
-    EXPECT_EQ(keychain.read(QStringLiteral("other")), std::nullopt);
+    EXPECT_NE(keychain.write(QStringLiteral("deviceID"), QStringLiteral("A")), Keychain::Outcome::done);
+    expectUnread(keychain.read(QStringLiteral("deviceID")));
+    expectUnread(keychain.read(QStringLiteral("other")));
 }
 
 TEST(SystemKeychain, AKeychainMadeAfterAnEarlierOneWasDestroyedStillGetsAnAnswer)
@@ -46,8 +55,11 @@ TEST(SystemKeychain, AKeychainMadeAfterAnEarlierOneWasDestroyedStillGetsAnAnswer
     // that never answers runs into it.
     SystemKeychain second(testService, 3000);
     CapturedMessages log;
-    EXPECT_EQ(second.read(QStringLiteral("deviceID")), std::nullopt);
-    EXPECT_FALSE(second.write(QStringLiteral("deviceID"), QStringLiteral("A")));
+    // A failure the keychain reports, which the app tells apart from no answer at all.
+    const Keychain::Reading reading = second.read(QStringLiteral("deviceID"));
+    EXPECT_EQ(reading.outcome, Keychain::Outcome::failed);
+    EXPECT_EQ(reading.value, std::nullopt);
+    EXPECT_EQ(second.write(QStringLiteral("deviceID"), QStringLiteral("A")), Keychain::Outcome::failed);
     EXPECT_FALSE(log.messages().join(QLatin1Char('\n')).contains(QStringLiteral("did not answer in time")))
         << log.messages().join(QStringLiteral(" | ")).toStdString();
 }
