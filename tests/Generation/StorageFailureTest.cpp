@@ -13,6 +13,7 @@
 #include "PrintTo.h"
 #include "ScriptedServer.h"
 #include "TestPictures.h"
+#include "WorkerPools.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -176,7 +177,7 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
                                 u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
                           : press<TextToImageUserArtModel>(GenerationRequests::text(
                                 u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
-            QThreadPool::globalInstance()->waitForDone();
+            waitForWorkerPools();
             Defaults::standard().synchronize();
         }
 
@@ -269,7 +270,7 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
                                   u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
                             : press<TextToImageUserArtModel>(GenerationRequests::text(
                                   u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
-            QThreadPool::globalInstance()->waitForDone();
+            waitForWorkerPools();
             Defaults::standard().synchronize();
             EXPECT_GT(failingDisk.failures(), 0);
         }
@@ -306,7 +307,7 @@ TEST_F(StorageFailure, AReplyPictureLargerThanAnyCanvasIsNeitherStoredNorCounted
 
     const Outcome outcome = press<TextToImageUserArtModel>(
         GenerationRequests::text(u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkerPools();
     Defaults::standard().synchronize();
 
     EXPECT_FALSE(outcome.shownResult);

@@ -10,7 +10,7 @@
 #include "Platform/Foundation/Haptics.h"
 #include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/PreferredLanguages.h"
-#include "Platform/Foundation/RunOnWorker.h"
+#include "WorkerPools.h"
 #include "fakes/InMemoryKeychain.h"
 #include "fakes/RecordingAnalyticsClient.h"
 
@@ -48,8 +48,7 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
     {
         // Events and writes still on their way belong to this test, and so do the
         // notifications they posted.
-        blockingPool()->waitForDone();
-        QThreadPool::globalInstance()->waitForDone();
+        waitForWorkerPools();
         AnalyticsManager::shared().resetServices();
         AnalyticsClient::setShared(nullptr);
         Defaults::setStandard(nullptr);

@@ -3,6 +3,7 @@
 #include "InstantAnimations.h"
 #include "Platform/Services/FileChooserViewController.h"
 #include "Platform/UI/Window/Window.h"
+#include "WorkerPools.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ protected:
     {
         for (int round = 0; round < 2; ++round) {
             QCoreApplication::sendPostedEvents();
-            QThreadPool::globalInstance()->waitForDone();
+            waitForWorkerPools();
             QCoreApplication::sendPostedEvents();
         }
     }

@@ -27,6 +27,7 @@
 #include "Scenes/MyCollection/MyCollectionViewCell.h"
 #include "Scenes/MyCollection/MyCollectionViewController.h"
 #include "ScriptedServer.h"
+#include "WorkerPools.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakePhotoPicker.h"
 #include "fakes/RecordingAnalyticsService.h"
@@ -431,7 +432,7 @@ TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
     server.answer(500,
                   R"({"responseText":{"id":"e","message":"busy","name":"server_error"},"statusCode":500})");
     generate(u"the same in winter"_s);
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkerPools();
     EXPECT_EQ(inputs.entryList(QDir::Files), QStringList{u"tempReferenceImage.jpg"_s});
     screen().dismiss(false);
 

@@ -30,6 +30,7 @@
 #include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
 #include "Scenes/GenerationResult/ResultImageView.h"
 #include "ScriptedServer.h"
+#include "WorkerPools.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakePhotoLibrary.h"
@@ -447,7 +448,7 @@ TEST_F(ResultPage, ReplyAfterThePageClosedChangesNothing)
     auto *second = open(shown);
     tap(second, u"regenerateButton"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return second->viewModel().artModel().id != shown.id; }, 10000));
-    QThreadPool::globalInstance()->waitForDone();
+    waitForWorkerPools();
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1);
