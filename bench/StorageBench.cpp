@@ -203,7 +203,8 @@ QByteArray unreadableSet()
     return bytes.replace("\"width\":768", "\"width\":\"wide\"");
 }
 
-// Reads another key again and again until stopped: the longest a read took.
+// Reads another key every 0.2 ms until stopped, as a thread that has other work between its
+// reads would: the longest a read took.
 class ReadsMeanwhile
 {
 public:
@@ -214,6 +215,7 @@ public:
                 clock.start();
                 benchmark::DoNotOptimize(GlobalVarManager::sessionCount.wrappedValue());
                 m_longest = std::max(m_longest.load(), clock.nsecsElapsed());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             }
         })
     {}
@@ -247,16 +249,18 @@ void KeepAsideUnreadableRecords(benchmark::State &state)
             state.SkipWithError("the records read");
             return;
         }
-        ReadsMeanwhile idle;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        longestIdleRead = std::max(longestIdleRead, idle.stop());
-
         ReadsMeanwhile reads;
         QElapsedTimer clock;
         clock.start();
         GlobalVarManager::insert(benchArtwork<ImageToImageUserArtModel>(unreadableCount)).waitForFinished();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        const qint64 elapsed = clock.nsecsElapsed();
+        state.SetIterationTime(elapsed / 1e9);
         longestRead = std::max(longestRead, reads.stop());
+
+        // The floor: the same reads for as long, with nothing else to do.
+        ReadsMeanwhile idle;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(elapsed));
+        longestIdleRead = std::max(longestIdleRead, idle.stop());
     }
     state.counters["longest_read_ms"] = longestRead / 1e6;
     state.counters["idle_longest_read_ms"] = longestIdleRead / 1e6;
