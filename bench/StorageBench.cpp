@@ -9,7 +9,12 @@
 //   caller's time (target: none of the work);
 // - encoding the set alone, as the store writes it, beside RapidJSON encoding the same
 //   values (target: at most twice the fast library);
-// - reading the whole set once at start, from a new store (target: under 100 ms).
+// - reading the whole set once at start, from a new store (target: under 100 ms);
+// - a set of 5,000 records that this version cannot read (as a later version might write
+//   them) kept aside when the next artwork is stored: until the copy and the set are on the
+//   disk (target: under 1 s), and the longest wait of a read of another key meanwhile, read
+//   again and again on a thread of its own (target: under 10 ms), beside that read's longest
+//   wait on a store with nothing to do.
 
 #include "BenchArtwork.h"
 #include "Persistence/GlobalVarManager.h"
@@ -22,11 +27,13 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <thread>
 
 namespace {
 
@@ -181,6 +188,85 @@ void SmallSettingWrite(benchmark::State &state)
     state.counters["vs_floor"] = double(total) / double(floor);
 }
 
+constexpr int unreadableCount = 5000;
+
+// A stored image set of records this version cannot read: each gives its width as a word.
+QByteArray unreadableSet()
+{
+    ArtModelSet<ImageToImageUserArtModel> set;
+    for (int i = 0; i < unreadableCount; ++i) {
+        set.insert(benchArtwork<ImageToImageUserArtModel>(i));
+    }
+    JsonWriter json;
+    set.write(json);
+    QByteArray bytes = json.bytes();
+    return bytes.replace("\"width\":768", "\"width\":\"wide\"");
+}
+
+// Reads another key every 0.2 ms until stopped, as a thread that has other work between its
+// reads would: the longest a read took.
+class ReadsMeanwhile
+{
+public:
+    ReadsMeanwhile()
+        : m_thread([this] {
+            while (!m_stop) {
+                QElapsedTimer clock;
+                clock.start();
+                benchmark::DoNotOptimize(GlobalVarManager::sessionCount.wrappedValue());
+                m_longest = std::max(m_longest.load(), clock.nsecsElapsed());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        })
+    {}
+    // The longest wait, in nanoseconds.
+    qint64 stop()
+    {
+        m_stop = true;
+        m_thread.join();
+        return m_longest;
+    }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::atomic<qint64> m_longest = 0;
+    std::thread m_thread;
+};
+
+void KeepAsideUnreadableRecords(benchmark::State &state)
+{
+    const QByteArray stored = unreadableSet();
+    qint64 longestRead = 0;
+    qint64 longestIdleRead = 0;
+    for (auto _ : state) {
+        Defaults::standard()
+            .setObject(GlobalVarManager::imageToImageArtModels.key(), stored)
+            .waitForFinished();
+        // The next start reads the set, as the launch does, and finds no record it can read.
+        Defaults::setStandard(nullptr);
+        GlobalVarManager::sessionCount.wrappedValue();
+        if (!GlobalVarManager::imageToImageArtModels.wrappedValue().isEmpty()) {
+            state.SkipWithError("the records read");
+            return;
+        }
+        ReadsMeanwhile reads;
+        QElapsedTimer clock;
+        clock.start();
+        GlobalVarManager::insert(benchArtwork<ImageToImageUserArtModel>(unreadableCount)).waitForFinished();
+        const qint64 elapsed = clock.nsecsElapsed();
+        state.SetIterationTime(elapsed / 1e9);
+        longestRead = std::max(longestRead, reads.stop());
+
+        // The floor: the same reads for as long, with nothing else to do.
+        ReadsMeanwhile idle;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(elapsed));
+        longestIdleRead = std::max(longestIdleRead, idle.stop());
+    }
+    state.counters["longest_read_ms"] = longestRead / 1e6;
+    state.counters["idle_longest_read_ms"] = longestIdleRead / 1e6;
+    state.counters["copies"] = double(GlobalVarManager::imageToImageArtModels.keptAsideKeys().size());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -204,6 +290,10 @@ int main(int argc, char *argv[])
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Artworks10k/ReadWholeSetAtStart", ReadWholeSetAtStart)
         ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("UnreadableRecords5k/KeepAside", KeepAsideUnreadableRecords)
+        ->UseManualTime()
+        ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

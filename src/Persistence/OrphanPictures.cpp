@@ -17,12 +17,29 @@ Q_LOGGING_CATEGORY(orphanLog, "vesk.storage.orphans")
 
 namespace {
 
+const QString uuidPattern =
+    QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.jpg");
+// "<UUID>.jpg": 36 letters and 4.
+constexpr qsizetype pictureNameLength = 40;
+
 const QRegularExpression &pictureName()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.jpg"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(uuidPattern, QRegularExpression::CaseInsensitiveOption);
     return pattern;
+}
+
+const QRegularExpression &wholePictureName()
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uuidPattern),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+void addPictureNamesIn(const QString &text, QSet<QString> &names)
+{
+    for (auto match = pictureName().globalMatch(text); match.hasNext();) {
+        names.insert(match.next().captured().toUpper());
+    }
 }
 
 // Stored values are mostly JSON blobs; anything else is searched in its JSON form.
@@ -37,20 +54,115 @@ QString searchableText(const QVariant &value)
     return QString::fromUtf8(QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson());
 }
 
-// Every picture name that any stored value holds, in upper case; nothing while something
-// stored could not be read, now or at an earlier start.
+// A list belongs to the copy it was made from: another copy that takes the same name later
+// (once the first was removed by hand) differs in size or time.
+QByteArray fingerprint(const QFileInfo &copy)
+{
+    return "copy " + QByteArray::number(copy.size()) + ' ' +
+           QByteArray::number(copy.lastModified().toMSecsSinceEpoch());
+}
+
+// "copy <size> <time>", a name a line, and "end": a list without its end is not whole.
+QByteArray listBytes(const QFileInfo &copy, const QSet<QString> &names)
+{
+    QByteArray bytes = fingerprint(copy) + '\n';
+    for (const QString &name : names) {
+        bytes += name.toLatin1() + '\n';
+    }
+    return bytes + "end\n";
+}
+
+std::optional<QSet<QString>> listedNames(const QFileInfo &copy)
+{
+    QFile file(copy.filePath() + OrphanPictures::namesListSuffix);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (file.error() != QFileDevice::NoError || lines.size() < 3 || lines.takeFirst() != fingerprint(copy) ||
+        lines.takeLast() != QByteArray() || lines.takeLast() != "end") {
+        return std::nullopt;
+    }
+    QSet<QString> names;
+    for (const QByteArray &line : std::as_const(lines)) {
+        const QString name = QString::fromLatin1(line);
+        if (!wholePictureName().match(name).hasMatch()) {
+            return std::nullopt;
+        }
+        names.insert(name.toUpper());
+    }
+    return names;
+}
+
+// Every picture name anywhere in the copy's bytes, as one-byte text or as two-byte text (the
+// stream's form): zero bytes are left out before looking, which at worst finds more names.
+// A piece at a time, so a large copy never sits in memory whole.
+std::optional<QSet<QString>> scannedNames(const QFileInfo &copy)
+{
+    QFile file(copy.filePath());
+    if (!copy.isFile() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    constexpr qint64 pieceSize = 1 << 20;
+    QSet<QString> names;
+    QByteArray carried;
+    for (;;) {
+        const QByteArray piece = file.read(pieceSize);
+        if (file.error() != QFileDevice::NoError) {
+            return std::nullopt;
+        }
+        if (piece.isEmpty()) {
+            return names;
+        }
+        QByteArray searched = carried + piece;
+        // A name cut by the piece's end begins in what is carried over, two bytes a letter at most.
+        carried = searched.right(2 * pictureNameLength);
+        searched.removeIf([](char byte) { return byte == '\0'; });
+        addPictureNamesIn(QString::fromLatin1(searched), names);
+    }
+}
+
+// The names a kept-aside copy holds: from its list, else from its bytes, listed then.
+std::optional<QSet<QString>> namesInCopy(const QString &path)
+{
+    const QFileInfo copy(path);
+    if (std::optional<QSet<QString>> listed = listedNames(copy)) {
+        return listed;
+    }
+    std::optional<QSet<QString>> scanned = scannedNames(copy);
+    if (!scanned) {
+        qCWarning(orphanLog) << "cannot read the kept-aside copy" << path;
+        return std::nullopt;
+    }
+    const DurableFile::Outcome listed =
+        DurableFile::write(path + OrphanPictures::namesListSuffix, listBytes(copy, *scanned));
+    if (!listed) {
+        qCWarning(orphanLog).noquote() << "the copy is read again at the next start -" << listed.problem();
+    }
+    return scanned;
+}
+
+// Every picture name that any stored value or kept-aside copy holds, in upper case; nothing
+// while something stored could not be read at this start, or a kept-aside copy cannot be read.
 std::optional<QSet<QString>> namedPictures()
 {
-    const std::optional<QList<QVariant>> stored = Defaults::standard().everythingStored();
+    Defaults &defaults = Defaults::standard();
+    const std::optional<QList<QVariant>> stored = defaults.everythingStored();
     if (!stored) {
+        qCWarning(orphanLog) << "not looking for orphan pictures: something stored could not be read";
         return std::nullopt;
     }
     QSet<QString> names;
     for (const QVariant &value : *stored) {
-        const QString text = searchableText(value);
-        for (auto match = pictureName().globalMatch(text); match.hasNext();) {
-            names.insert(match.next().captured().toUpper());
+        addPictureNamesIn(searchableText(value), names);
+    }
+    // Looked for after the values: what this run keeps aside meanwhile was among them.
+    for (const QString &copy : defaults.keptAsideFiles()) {
+        const std::optional<QSet<QString>> inCopy = namesInCopy(copy);
+        if (!inCopy) {
+            return std::nullopt;
         }
+        names.unite(*inCopy);
     }
     return names;
 }
@@ -64,33 +176,36 @@ bool isOldEnough(const QFileInfo &file, const QDateTime &now)
 
 QStringList OrphanPictures::sweep()
 {
-    const std::optional<QSet<QString>> named = namedPictures();
-    if (!named) {
-        qCWarning(orphanLog) << "not looking for orphan pictures: something stored could not be read, now or "
-                                "at an earlier start";
-        return {};
-    }
     const QDateTime now = QDateTime::currentDateTime();
-    const QRegularExpression wholeName(QRegularExpression::anchoredPattern(pictureName().pattern()),
-                                       QRegularExpression::CaseInsensitiveOption);
     QStringList removed;
     const auto removeIfOld = [&](const QFileInfo &file) {
         if (isOldEnough(file, now) && QFile::remove(file.filePath())) {
             removed << file.filePath();
         }
     };
-    for (const QString &folder : {FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
-        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
-            const QString name = file.fileName();
-            const bool orphan = wholeName.match(name).hasMatch() && !named->contains(name.toUpper());
-            if (orphan || name.contains(DurableFile::temporarySuffix)) {
-                removeIfOld(file);
-            }
+    // A half-written file is named by nothing, whatever could not be read.
+    const QString halfWritten = QLatin1Char('*') + DurableFile::temporarySuffix + QLatin1Char('*');
+    const QFileInfo formerFile(FileDefaults::formerStandardFile());
+    const std::pair<QString, QString> halfWrittenPlaces[] = {
+        {FileManager::resultsDirectory(), halfWritten},
+        {FileManager::inputsDirectory(), halfWritten},
+        {FileDefaults::standardFolder(), halfWritten},
+        {formerFile.absolutePath(), formerFile.fileName() + halfWritten},
+    };
+    for (const auto &[folder, pattern] : halfWrittenPlaces) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden)) {
+            removeIfOld(file);
         }
     }
-    for (const QFileInfo &file : QDir(FileDefaults::standardFolder()).entryInfoList(QDir::Files)) {
-        if (file.fileName().contains(DurableFile::temporarySuffix)) {
-            removeIfOld(file);
+
+    if (const std::optional<QSet<QString>> named = namedPictures()) {
+        for (const QString &folder : {FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
+            for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+                const QString name = file.fileName();
+                if (wholePictureName().match(name).hasMatch() && !named->contains(name.toUpper())) {
+                    removeIfOld(file);
+                }
+            }
         }
     }
     if (!removed.isEmpty()) {

@@ -10,12 +10,21 @@ namespace OrphanPictures {
 // A file younger than this may belong to a store still on its way.
 inline constexpr qint64 minimumAgeSeconds = 60;
 
-// Removes from Results/ and Inputs/ the files named as the app names its pictures
-// ("<UUID>.jpg") that no stored value names, and the half-written files that interrupted
-// writes left there and in the defaults folder, if they are older than a minute; never the
-// reference picture being picked. Removes nothing while any stored value could not be read
-// completely, in this run or an earlier one (anything kept aside): the pictures may be all
-// that is left of the artworks it held. Returns the paths removed. Blocking: call it on a worker.
+// Beside each kept-aside copy, "<copy>.names" lists the picture names found in its bytes.
+inline const QString namesListSuffix = QStringLiteral(".names");
+
+// Removes the half-written files that interrupted writes left in Results/, Inputs/, the
+// defaults folder and beside the former defaults file, at every start; and from Results/ and
+// Inputs/ the files named as the app names its pictures ("<UUID>.jpg") that no stored value
+// and no kept-aside copy names; each only once it is older than a minute, and never the
+// reference picture being picked.
+//
+// What a kept-aside copy names is read from its list, made once from the copy's bytes
+// (looked through a piece at a time, as one-byte and as two-byte text) by the first sweep
+// that finds the copy without one; the copy itself is not read again. No picture goes while
+// any stored value could not be read completely at this start, or while a kept-aside copy
+// cannot be read for its list: the pictures may be all that is left of the artworks it
+// held. Returns the paths removed. Blocking: call it on a worker.
 QStringList sweep();
 
 } // namespace OrphanPictures

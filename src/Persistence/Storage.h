@@ -1,10 +1,10 @@
 #pragma once
 
 #include "JsonCodec.h"
+#include "Platform/Foundation/AsideName.h"
 #include "Platform/Foundation/Defaults.h"
 
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 Q_DECLARE_LOGGING_CATEGORY(storageLog)
 
@@ -16,8 +16,9 @@ Q_DECLARE_LOGGING_CATEGORY(storageLog)
 // Nothing stored is ever destroyed by a write: a stored value that does not decode is
 // kept aside (under "<key>.unreadable.<n>", Defaults) before it is replaced. A value that
 // decodes record by record (an artwork set) loses only the records that do not decode,
-// and each of those is kept aside on its own. A value that cannot be written as JSON (a
-// number that is not finite) leaves the stored value as it was.
+// and those of one reading are kept aside together, as a set of their own: "[<record>,…]"
+// with each record as it was stored. A value that cannot be written as JSON (a number
+// that is not finite) leaves the stored value as it was.
 template <typename T>
 class Storage
 {
@@ -33,12 +34,11 @@ public:
     // oldest first.
     QStringList keptAsideKeys() const
     {
-        const QRegularExpression asideKey(
-            QStringLiteral("^%1\\.unreadable\\.(\\d+)$").arg(QRegularExpression::escape(m_key)));
         QList<std::pair<int, QString>> numbered;
         for (const QString &key : Defaults::standard().keys()) {
-            if (const auto match = asideKey.match(key); match.hasMatch()) {
-                numbered.append({match.captured(1).toInt(), key});
+            const std::optional<AsideName> aside = AsideName::parse(key);
+            if (aside && aside->name == m_key && aside->reason == AsideName::unreadable) {
+                numbered.append({aside->number, key});
             }
         }
         std::sort(numbered.begin(), numbered.end());
@@ -131,16 +131,16 @@ private:
                              ? T::fromJsonKeepingUnreadable(stored.toByteArray(), unreadable)
                              : std::nullopt;
             if (!value) {
-                return {nothing, {stored}};
+                return {nothing, stored};
             }
             return {std::make_shared<const Decoded>(Decoded{std::move(value)}),
-                    QList<QVariant>(unreadable.cbegin(), unreadable.cend())};
+                    unreadable.isEmpty() ? QVariant() : QVariant('[' + unreadable.join(',') + ']')};
         } else {
             const auto json = stored.typeId() == QMetaType::QByteArray ? JsonForm::read(stored.toByteArray())
                                                                        : std::nullopt;
             auto value = json ? JsonCodec<T>::decode(*json) : std::nullopt;
             return value ? Defaults::Reading{std::make_shared<const Decoded>(Decoded{std::move(value)}), {}}
-                         : Defaults::Reading{nothing, {stored}};
+                         : Defaults::Reading{nothing, stored};
         }
     }
 

@@ -217,14 +217,10 @@ TEST_F(StorageFailure, DamagedDataNeverHidesOrDestroysTheRest)
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
     EXPECT_TRUE(storeOne().shownResult);
     EXPECT_EQ(storedArtworks(), 3);
-    EXPECT_EQ(QJsonDocument::fromJson(Defaults::standard()
-                                          .object(u"textToImageArtModels.unreadable.1"_s)
-                                          .toByteArray()
-                                          .prepend('[')
-                                          .append(']'))
-                  .array()
-                  .first(),
-              QJsonValue(damaged));
+    EXPECT_EQ(QJsonDocument::fromJson(
+                  Defaults::standard().object(u"textToImageArtModels.unreadable.1"_s).toByteArray())
+                  .array(),
+              QJsonArray{damaged});
 
     // The set's file damaged, twice in a row: each time the artwork is stored and the
     // damaged file kept aside under a new name.

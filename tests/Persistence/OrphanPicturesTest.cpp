@@ -96,61 +96,193 @@ TEST(OrphanPictures, RemovesNothingWhenAStoredValueCannotBeRead)
     EXPECT_TRUE(QFile::exists(orphan));
 }
 
-// The pictures may be all that is left of the artworks in a value that could not be read,
-// so none goes while any value could not be read: at this start, or at an earlier one
-// (what could not be read was kept aside since).
-TEST(OrphanPictures, RemovesNothingWhileAnyStoredValueCouldNotBeReadNowOrBefore)
+namespace {
+
+// Stores a text and an image artwork, two pictures each, and plants their pictures and the
+// image artwork's reference picture: the paths of the files planted.
+QStringList storeArtworksWithPictures()
 {
-    const QString setsFolder = FileDefaults::standardFolder();
-    const auto overwrite = [](const QString &key, const QByteArray &bytes) {
-        const QString file = FileDefaults(FileDefaults::standardFolder()).fileOf(key);
-        ASSERT_TRUE(TestFiles::write(file, bytes));
-    };
+    const TextToImageUserArtModel text = textArtwork(QStringLiteral("a cat"), {picture(1), picture(2)});
+    const ImageToImageUserArtModel image = imageArtwork(newPictureName(), {picture(3), picture(4)});
+    EXPECT_TRUE(GlobalVarManager::insert(text).result());
+    EXPECT_TRUE(GlobalVarManager::insert(image).result());
+    QStringList pictures{plant(FileManager::inputsDirectory(), image.request.imageName)};
+    for (const StoredImageModel &stored : text.result.artifacts + image.result.artifacts) {
+        pictures << plant(FileManager::resultsDirectory(), stored.imageName);
+    }
+    return pictures;
+}
+
+// A start of the app on the data folder as it is: the sets are read, then the sweep runs.
+QStringList sweepAtTheNextStart()
+{
+    Defaults::setStandard(nullptr);
+    GlobalVarManager::preloadArtworkSets();
+    const QStringList removed = OrphanPictures::sweep();
+    Defaults::setStandard(nullptr);
+    return removed;
+}
+
+QString setFile(const QString &key)
+{
+    return FileDefaults(FileDefaults::standardFolder()).fileOf(key);
+}
+
+} // namespace
+
+// A set's file that cannot be read as a whole may have held every artwork of the set: a start
+// that finds it so removes no picture and no reference picture, whatever the damage, though
+// the launch reads the sets before it sweeps. Old half-written files go all the same.
+TEST(OrphanPictures, ASetFileThatCannotBeReadAsAWholeCostsNoPicture)
+{
     QByteArray randomBytes(4096, '\0');
     QRandomGenerator(34).fillRange(reinterpret_cast<quint32 *>(randomBytes.data()), randomBytes.size() / 4);
-    const struct
-    {
-        const char *what;
-        std::function<void()> damage;
-    } damages[] = {
-        {"the image set's file emptied", [&] { overwrite(QStringLiteral("imageToImageArtModels"), {}); }},
-        {"the text set's file overwritten with random bytes",
-         [&] { overwrite(QStringLiteral("textToImageArtModels"), randomBytes); }},
-        {"a record kept aside",
-         [] {
-             Defaults::standard().setObject(QStringLiteral("imageToImageArtModels.unreadable.1"),
-                                            QByteArray(R"({"id":"broken"})"));
-         }},
+    const auto rewrite = [](const QString &file, const std::function<QByteArray(QByteArray)> &change) {
+        ASSERT_TRUE(TestFiles::write(file, change(TestFiles::read(file).value_or(QByteArray()))));
     };
-    for (const auto &damage : damages) {
-        SCOPED_TRACE(damage.what);
-        Defaults::setStandard(nullptr);
-        for (const QString &folder :
-             {setsFolder, FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
-            QDir(folder).removeRecursively();
-        }
-        const TextToImageUserArtModel text = textArtwork(QStringLiteral("a cat"), {picture(1), picture(2)});
-        const ImageToImageUserArtModel image = imageArtwork(newPictureName(), {picture(3), picture(4)});
-        ASSERT_TRUE(GlobalVarManager::insert(text).result());
-        ASSERT_TRUE(GlobalVarManager::insert(image).result());
-        QStringList pictures{plant(FileManager::inputsDirectory(), image.request.imageName),
-                             plant(FileManager::resultsDirectory(), newPictureName())};
-        for (const StoredImageModel &stored : text.result.artifacts + image.result.artifacts) {
-            pictures << plant(FileManager::resultsDirectory(), stored.imageName);
-        }
-        Defaults::setStandard(nullptr);
-        damage.damage();
-        Defaults::standard().synchronize();
+    struct Damage
+    {
+        std::string what;
+        std::function<void(const QString &file)> damage;
+        bool asAnotherUser = false;
+    };
+    std::vector<Damage> damages{
+        {"cut by a byte",
+         [&](const QString &file) { rewrite(file, [](QByteArray b) { return b.chopped(1); }); }},
+        {"emptied", [&](const QString &file) { rewrite(file, [](QByteArray) { return QByteArray(); }); }},
+        {"random bytes in its place",
+         [&](const QString &file) { rewrite(file, [&](QByteArray) { return randomBytes; }); }},
+        {"a folder in its place",
+         [](const QString &file) {
+             QFile::remove(file);
+             QDir().mkpath(file);
+         }},
+        // As root, which tests may run as, the app would read it all the same.
+        {"not open to the app's user",
+         [](const QString &file) { QFile::setPermissions(file, QFile::WriteOwner); }, true},
+    };
+    // The file's framing: the store's header (8 bytes), the value's type (4), its null flag
+    // (1) and the length of its bytes (4).
+    for (int offset = 0; offset < 17; ++offset) {
+        damages.push_back(
+            {"a bit flipped in framing byte " + std::to_string(offset), [&, offset](const QString &file) {
+                 rewrite(file, [offset](QByteArray bytes) {
+                     bytes[offset] = char(bytes[offset] ^ (1 << (offset % 8)));
+                     return bytes;
+                 });
+             }});
+    }
+    for (const QString &damagedSet :
+         {QStringLiteral("textToImageArtModels"), QStringLiteral("imageToImageArtModels")}) {
+        for (const Damage &damage : damages) {
+            SCOPED_TRACE(damagedSet.toStdString() + ": " + damage.what);
+            Defaults::setStandard(nullptr);
+            for (const QString &folder : {FileDefaults::standardFolder(), FileManager::resultsDirectory(),
+                                          FileManager::inputsDirectory()}) {
+                QDir(folder).removeRecursively();
+            }
+            const QStringList pictures = storeArtworksWithPictures();
+            const QString halfWritten =
+                plant(FileManager::resultsDirectory(), newPictureName() + QStringLiteral(".partial-a1"));
+            Defaults::setStandard(nullptr);
+            damage.damage(setFile(damagedSet));
 
-        EXPECT_EQ(OrphanPictures::sweep(), QStringList());
-        // A write keeps aside what could not be read; the next start finds the copy.
-        ASSERT_TRUE(GlobalVarManager::insert(textArtwork()).result());
-        ASSERT_TRUE(GlobalVarManager::insert(imageArtwork()).result());
-        Defaults::setStandard(nullptr);
-        EXPECT_EQ(OrphanPictures::sweep(), QStringList());
+            QStringList removed;
+            {
+                std::optional<OtherUser> user;
+                if (damage.asAnotherUser) {
+                    user.emplace(qEnvironmentVariable("VESK_DATA_DIR"), QStringList{});
+                }
+                removed = sweepAtTheNextStart();
+            }
 
-        for (const QString &file : pictures) {
-            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+            EXPECT_EQ(removed, QStringList{halfWritten});
+            for (const QString &file : pictures) {
+                EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+            }
         }
     }
+}
+
+// Beside what was kept aside the sweep goes on: what a kept-aside copy names stays, whether
+// this version kept it aside or an earlier one did (and left no list), whether it names
+// pictures in one-byte or in two-byte text, anywhere in a large copy. What nothing names
+// and old half-written files go. Once listed, a copy is not read again.
+TEST(OrphanPictures, KeptAsideCopiesKeepWhatTheyNameAndTheSweepGoesOn)
+{
+    const QStringList pictures = storeArtworksWithPictures();
+    // The text set's file cut short at a start, then written again: the damaged file is kept aside.
+    const QString textSet = setFile(QStringLiteral("textToImageArtModels"));
+    ASSERT_TRUE(TestFiles::write(textSet, TestFiles::read(textSet)->chopped(1)));
+    Defaults::setStandard(nullptr);
+    ASSERT_TRUE(GlobalVarManager::insert(textArtwork(QStringLiteral("a dog"), {})).result());
+    // Kept-aside keys as earlier versions left them, naming pictures in several ways.
+    const QString inTwoByteText = newPictureName();
+    const QString acrossAPieceOfTheFile = newPictureName();
+    Defaults &defaults = Defaults::standard();
+    defaults.setObject(QStringLiteral("imageToImageArtModels.unreadable.4"),
+                       QStringLiteral("[{\"imageName\":\"%1\"}]").arg(inTwoByteText));
+    // In lower case, where the first megabyte of the file ends.
+    defaults.setObject(QStringLiteral("imageToImageArtModels.unreadable.5"),
+                       QByteArray((1 << 20) - 20, ' ') + acrossAPieceOfTheFile.toLower().toLatin1());
+    defaults.synchronize();
+    const QStringList namedByCopies{plant(FileManager::inputsDirectory(), inTwoByteText),
+                                    plant(FileManager::resultsDirectory(), acrossAPieceOfTheFile)};
+    const QStringList orphans{plant(FileManager::resultsDirectory(), newPictureName()),
+                              plant(FileManager::inputsDirectory(), newPictureName())};
+    const QString youngHalfWritten =
+        plant(FileDefaults::standardFolder(), QStringLiteral("sessionCount.value.partial-e5"), 10);
+    const QStringList halfWritten{
+        plant(FileManager::resultsDirectory(), newPictureName() + QStringLiteral(".partial-a1")),
+        plant(FileManager::inputsDirectory(), newPictureName() + QStringLiteral(".partial-b2")),
+        plant(FileDefaults::standardFolder(), QStringLiteral("sessionCount.value.partial-c3")),
+        plant(QFileInfo(FileDefaults::formerStandardFile()).absolutePath(),
+              QFileInfo(FileDefaults::formerStandardFile()).fileName() +
+                  QStringLiteral(".unreadable.1.names.partial-d4")),
+    };
+
+    QStringList removed = sweepAtTheNextStart();
+    removed.sort();
+    QStringList expected = orphans + halfWritten;
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+    for (const QString &file : pictures + namedByCopies + QStringList{youngHalfWritten}) {
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    }
+    const QStringList copies = Defaults::standard().keptAsideFiles();
+    EXPECT_EQ(copies.size(), 3);
+
+    // With every copy closed to the app's user, the next sweep reads their lists instead.
+    const QString orphan = plant(FileManager::resultsDirectory(), newPictureName());
+    for (const QString &copy : copies) {
+        EXPECT_TRUE(QFile::exists(copy + OrphanPictures::namesListSuffix)) << copy.toStdString();
+        QFile::setPermissions(copy, QFile::WriteOwner);
+    }
+    {
+        OtherUser user(qEnvironmentVariable("VESK_DATA_DIR"), {});
+        removed = sweepAtTheNextStart();
+    }
+    EXPECT_EQ(removed, QStringList{orphan});
+    for (const QString &file : pictures + namedByCopies) {
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    }
+}
+
+// A kept-aside copy that cannot be read, and has no list yet, may name any picture: none goes.
+TEST(OrphanPictures, RemovesNoPictureWhileAKeptAsideCopyCannotBeRead)
+{
+    const QStringList pictures = storeArtworksWithPictures();
+    const QString orphan = plant(FileManager::resultsDirectory(), newPictureName());
+    Defaults::standard().setObject(QStringLiteral("textToImageArtModels.unreadable.1"), QByteArray("[{}]"));
+    Defaults::setStandard(nullptr);
+    QFile::setPermissions(setFile(QStringLiteral("textToImageArtModels.unreadable.1")), QFile::WriteOwner);
+
+    QStringList removed;
+    {
+        OtherUser user(qEnvironmentVariable("VESK_DATA_DIR"), {});
+        removed = sweepAtTheNextStart();
+    }
+
+    EXPECT_EQ(removed, QStringList());
+    EXPECT_TRUE(QFile::exists(orphan));
 }

@@ -153,7 +153,6 @@ TEST(Storage, BadStoredDataReadsAsTheDefaultAndIsKeptAsideUnderAKeyOfItsOwnAtThe
         {true, "a Boolean written by other code"},
     };
     for (const StoredValue &target : everyKindOfStoredValue()) {
-        const bool isArtworkSet = target.key.endsWith(QStringLiteral("ArtModels"));
         int keptAside = 0;
         for (const auto &bad : badData) {
             const std::string label = target.key.toStdString() + " holding " + bad.what;
@@ -167,11 +166,9 @@ TEST(Storage, BadStoredDataReadsAsTheDefaultAndIsKeptAsideUnderAKeyOfItsOwnAtThe
             target.writeSomething();
             EXPECT_FALSE(target.readsAsDefault()) << label;
             const QString asideKey = target.key + QStringLiteral(".unreadable.%1").arg(++keptAside);
-            // An artwork set loses only the record that does not read, and keeps just that aside.
-            const QVariant expected = isArtworkSet && bad.value == QVariant(QByteArray("[{}]"))
-                                          ? QVariant(QByteArray("{}"))
-                                          : bad.value;
-            EXPECT_EQ(stored(asideKey), expected) << label;
+            // An artwork set keeps aside only its records that do not read, as a set of their
+            // own: for "[{}]", the same bytes.
+            EXPECT_EQ(stored(asideKey), bad.value) << label;
         }
         Defaults::standard().synchronize();
         EXPECT_EQ(keptAsideKeys(target.key).size(), std::size(badData)) << target.key.toStdString();
@@ -200,10 +197,35 @@ TEST(Storage, ADamagedArtworkHidesOnlyItselfAndIsKeptAsideAtTheNextWrite)
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
     EXPECT_EQ(keptAsideKeys(QStringLiteral("textToImageArtModels")),
               QStringList{QStringLiteral("textToImageArtModels.unreadable.1")});
-    EXPECT_EQ(jsonOf(stored(QStringLiteral("textToImageArtModels.unreadable.1"))), QJsonValue(damaged));
+    EXPECT_EQ(jsonOf(stored(QStringLiteral("textToImageArtModels.unreadable.1"))),
+              QJsonValue(QJsonArray{damaged}));
     // So does the next run.
     Defaults::setStandard(nullptr);
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
+}
+
+// However many records of a set do not read, they are kept aside together, each exactly as
+// it was stored, under one key; the records that read stay in the set.
+TEST(Storage, TheRecordsOfASetThatDoNotReadAreKeptAsideTogetherUnderOneKey)
+{
+    const QByteArray good = TestFiles::fixture("textToImageArtModels.json").trimmed();
+    const QList<QByteArray> damaged{R"({"id":"not an identifier"})", R"([1, 2])",
+                                    R"({"id" : "8C2D6A4E", "x":{}})"};
+    const std::optional<QList<QByteArrayView>> readable = JsonForm::arrayElements(good);
+    ASSERT_TRUE(readable && readable->size() == 2);
+    // The fixture's two records, with a damaged one before, between and after them.
+    const QList<QByteArray> records{damaged[0], readable->at(0).toByteArray(), damaged[1],
+                                    readable->at(1).toByteArray(), damaged[2]};
+    storeForeign(QStringLiteral("textToImageArtModels"), '[' + records.join(',') + ']');
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 2);
+
+    ASSERT_TRUE(GlobalVarManager::insert(textArtwork()).result());
+
+    EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 3);
+    EXPECT_EQ(keptAsideKeys(QStringLiteral("textToImageArtModels")),
+              QStringList{QStringLiteral("textToImageArtModels.unreadable.1")});
+    EXPECT_EQ(stored(QStringLiteral("textToImageArtModels.unreadable.1")).toByteArray(),
+              '[' + damaged.join(',') + ']');
 }
 
 TEST(Storage, UnreadablePresetsReadAsNoneAndAreKeptAsideWhenTheNextPresetIsSaved)

@@ -481,10 +481,11 @@ TEST(ArtModelSet, ADamagedRecordCostsThatRecordAloneWhateverTheDamage)
         Defaults::setStandard(nullptr);
         EXPECT_EQ(idsOf(GlobalVarManager::textToImageArtModels.wrappedValue().values()),
                   idsOf(others << added));
-        EXPECT_EQ(
-            Defaults::standard().object(QStringLiteral("textToImageArtModels.unreadable.1")).toByteArray(),
-            stored.damagedRecord);
-        Defaults::standard().removeObject(QStringLiteral("textToImageArtModels.unreadable.1"));
+        // Kept aside as a set of its own, under a key no earlier damage took.
+        const QStringList keptAside = GlobalVarManager::textToImageArtModels.keptAsideKeys();
+        ASSERT_FALSE(keptAside.isEmpty());
+        EXPECT_EQ(Defaults::standard().object(keptAside.last()).toByteArray(),
+                  '[' + stored.damagedRecord + ']');
     }
 }
 

@@ -18,8 +18,8 @@
 // A wrapper that stores a value in another form (JSON in a blob) keeps its decoded form
 // here too, so a read after the first neither touches the disk nor decodes again. A stored
 // value that its wrapper could not read completely is never lost: before it is replaced,
-// what could not be read is kept aside under a key of its own, "<key>.unreadable.<n>",
-// which no later value replaces.
+// what could not be read is kept aside in one piece under a key of its own,
+// "<key>.unreadable.<n>" (AsideName), which no later value replaces.
 class Defaults
 {
 public:
@@ -28,8 +28,9 @@ public:
     struct Reading
     {
         Decoded value;
-        // The parts of the stored value that could not be read, as they were stored.
-        QList<QVariant> unreadable;
+        // What of the stored value could not be read, as it was stored, in one piece
+        // (invalid: everything was read).
+        QVariant unreadable;
     };
     // Reads a stored value (invalid when nothing is stored).
     using Reader = std::function<Reading(const QVariant &stored)>;
@@ -67,9 +68,12 @@ public:
 
     // Every key that holds a value, kept-aside copies included.
     virtual QStringList keys() const = 0;
-    // Every value the store keeps. Nothing while any value could not be read completely, in
-    // this run or an earlier one (as long as anything is kept aside, which is never read here).
+    // Every value the store keeps, with what this run kept aside; not what earlier runs kept
+    // aside, which is never read here (keptAsideFiles). Nothing while any value could not be
+    // read completely in this run, a file that could not be read at all included.
     virtual std::optional<QList<QVariant>> everythingStored() const = 0;
+    // The files that hold what was kept aside as unreadable, by this run or an earlier one.
+    virtual QStringList keptAsideFiles() const = 0;
     // Waits until every write asked for so far has ended.
     virtual void synchronize() = 0;
 

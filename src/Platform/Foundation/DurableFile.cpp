@@ -1,5 +1,7 @@
 #include "DurableFile.h"
 
+#include "AsideName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -125,7 +127,7 @@ DurableFile::Outcome DurableFile::moveAside(const QString &path, const QString &
 {
     const QByteArray from = QFile::encodeName(path);
     for (int number = 1;; ++number) {
-        const QString candidate = QStringLiteral("%1.%2.%3").arg(path, reason).arg(number);
+        const QString candidate = AsideName{path, reason, number}.text();
         const QByteArray to = QFile::encodeName(candidate);
         // A hard link never replaces a file that is there, as a rename would.
         if (::link(from.constData(), to.constData()) == 0) {

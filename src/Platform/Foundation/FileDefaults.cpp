@@ -1,6 +1,7 @@
 #include "FileDefaults.h"
 
 #include "AppConfiguration.h"
+#include "AsideName.h"
 #include "DurableFile.h"
 #include "StoredVariant.h"
 
@@ -14,7 +15,9 @@ Q_LOGGING_CATEGORY(defaultsLog, "vesk.defaults")
 namespace {
 
 const QString valueSuffix = QStringLiteral(".value");
-const QString unreadableReason = QStringLiteral("unreadable");
+// Everything a key's file may be found as, a folder or a device in its place included.
+constexpr QDir::Filters anyEntry =
+    QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
 // Marks a value file of this store, so a stray file is not taken for a value: "VSKD", then
 // the form's version 1, both as big-endian 32-bit numbers.
 const QByteArray valueFileHeader = QByteArrayLiteral("VSKD\x00\x00\x00\x01");
@@ -41,11 +44,12 @@ struct FileReading
 
 FileReading readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
         return {true, true, {}};
     }
     QByteArray bytes = file.readAll();
@@ -57,15 +61,28 @@ QString keyOfFile(const QString &fileName)
     return QUrl::fromPercentEncoding(fileName.chopped(valueSuffix.size()).toUtf8());
 }
 
+std::optional<AsideName> unreadableAside(const QString &name)
+{
+    std::optional<AsideName> aside = AsideName::parse(name);
+    return aside && aside->reason == AsideName::unreadable ? aside : std::nullopt;
+}
+
+bool isAsideKey(const QString &key)
+{
+    return unreadableAside(key).has_value();
+}
+
 } // namespace
 
 FileDefaults::FileDefaults(const QString &folder, const QString &formerFile)
     : m_folder(folder)
     , m_formerFile(formerFile)
 {
-    const QStringList files = QDir(m_folder).entryList({QLatin1Char('*') + valueSuffix}, QDir::Files);
+    const QStringList files = QDir(m_folder).entryList({QLatin1Char('*') + valueSuffix}, anyEntry);
     for (const QString &file : files) {
-        m_keysOnDisk.insert(keyOfFile(file));
+        const QString key = keyOfFile(file);
+        m_keysOnDisk.insert(key);
+        noteAsideKeyLocked(key); // the writer has not started: nothing else holds the store yet
     }
     m_writer = std::thread([this] { runWriter(); });
     if (!m_formerFile.isEmpty() && QFile::exists(m_formerFile)) {
@@ -109,7 +126,7 @@ void FileDefaults::migrateFormerFile()
             QMutexLocker locker(&m_mutex);
             m_formerFileUnreadable = true;
         }
-        enqueue([this] { return bool(DurableFile::moveAside(m_formerFile, unreadableReason)); });
+        enqueue([this] { return bool(DurableFile::moveAside(m_formerFile, AsideName::unreadable)); });
         return;
     }
     QStringList migrated;
@@ -134,7 +151,7 @@ void FileDefaults::migrateFormerFile()
                 return false;
             }
         }
-        return bool(DurableFile::moveAside(m_formerFile, QStringLiteral("migrated")));
+        return bool(DurableFile::moveAside(m_formerFile, AsideName::migrated));
     });
 }
 
@@ -172,13 +189,25 @@ QVariant FileDefaults::object(const QString &key) const
     return entry.value.isValid() ? entry.value : m_registered.value(key);
 }
 
-QString FileDefaults::nextAsideKeyLocked(const QString &key) const
+void FileDefaults::noteAsideKeyLocked(const QString &key)
 {
-    for (int number = 1;; ++number) {
-        const QString candidate = QStringLiteral("%1.%2.%3").arg(key, unreadableReason).arg(number);
+    if (const std::optional<AsideName> aside = unreadableAside(key)) {
+        int &next = m_nextAsideNumber[aside->name];
+        next = std::max(next, aside->number + 1);
+    }
+}
+
+QString FileDefaults::nextAsideKeyLocked(const QString &key)
+{
+    // Every kept-aside key found on the disk or written since is noted, so the first number
+    // tried is free: the check only guards it.
+    int &next = m_nextAsideNumber[key];
+    for (next = std::max(next, 1);; ++next) {
+        const QString candidate = AsideName{key, AsideName::unreadable, next}.text();
         const auto found = m_entries.constFind(candidate);
         const bool takenInMemory = found != m_entries.cend() && found->loaded && found->value.isValid();
         if (!takenInMemory && !m_keysOnDisk.contains(candidate)) {
+            ++next;
             return candidate;
         }
     }
@@ -188,6 +217,7 @@ void FileDefaults::replaceLocked(const QString &key, const QVariant &value, cons
                                  const Decoded &decoded)
 {
     keepAsideLocked(key);
+    noteAsideKeyLocked(key);
     Entry &replaced = m_entries[key];
     replaced.loaded = true;
     replaced.value = value;
@@ -198,17 +228,18 @@ void FileDefaults::replaceLocked(const QString &key, const QVariant &value, cons
 
 void FileDefaults::keepAsideLocked(const QString &key)
 {
-    // Adding entries may move the others: nothing holds on to one meanwhile.
-    const QList<QVariant> unreadable = std::exchange(m_entries[key].unreadable, {});
-    for (const QVariant &part : unreadable) {
-        const QString asideKey = nextAsideKeyLocked(key);
-        Entry &aside = m_entries[asideKey];
-        aside.loaded = true;
-        aside.fileChecked = true;
-        aside.value = part;
-        ++aside.generation;
-        m_entries[key].asidePending << asideKey;
+    const QVariant unreadable = std::exchange(m_entries[key].unreadable, QVariant());
+    if (!unreadable.isValid()) {
+        return;
     }
+    // Adding an entry may move the others: nothing holds on to one meanwhile.
+    const QString asideKey = nextAsideKeyLocked(key);
+    Entry &aside = m_entries[asideKey];
+    aside.loaded = true;
+    aside.fileChecked = true;
+    aside.value = unreadable;
+    ++aside.generation;
+    m_entries[key].asidePending << asideKey;
 }
 
 QFuture<bool> FileDefaults::setObject(const QString &key, const QVariant &value)
@@ -315,7 +346,7 @@ QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *
 bool FileDefaults::moveAsideUnreadableFile(const QString &key)
 {
     const QString path = fileOf(key);
-    const DurableFile::Outcome aside = DurableFile::moveAside(path, unreadableReason);
+    const DurableFile::Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
     if (!aside) {
         qCWarning(defaultsLog).noquote() << "cannot keep the unreadable file aside -" << aside.problem();
     }
@@ -403,47 +434,60 @@ QStringList FileDefaults::keys() const
     return sorted;
 }
 
-bool FileDefaults::anythingKeptAside() const
+QStringList FileDefaults::keptAsideFiles() const
 {
-    // Kept-aside keys and files are all named "….unreadable.<n>…".
-    const QString marker = QLatin1Char('.') + unreadableReason + QLatin1Char('.');
-    const auto keptAside = [&](const QString &name) { return name.contains(marker); };
-    {
-        QMutexLocker locker(&m_mutex);
-        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-            if (keptAside(it.key()) && it->value.isValid()) {
-                return true;
+    QStringList files;
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList(anyEntry)) {
+        // A kept-aside key's file ("<key>.unreadable.<n>.value"), or a key's file moved aside.
+        const bool keptAside = name.endsWith(valueSuffix) ? isAsideKey(keyOfFile(name)) : isAsideKey(name);
+        if (keptAside) {
+            files << folder.filePath(name);
+        }
+    }
+    if (!m_formerFile.isEmpty()) {
+        const QFileInfo former(m_formerFile);
+        for (const QString &name :
+             former.dir().entryList({former.fileName() + QStringLiteral(".*")}, anyEntry)) {
+            const std::optional<AsideName> aside = unreadableAside(name);
+            if (aside && aside->name == former.fileName()) {
+                files << former.dir().filePath(name);
             }
         }
     }
-    const QStringList files = QDir(m_folder).entryList(QDir::Files);
-    if (std::any_of(files.cbegin(), files.cend(), keptAside)) {
-        return true;
-    }
-    if (m_formerFile.isEmpty()) {
-        return false;
-    }
-    const QFileInfo former(m_formerFile);
-    return !former.dir().entryList({former.fileName() + marker + QLatin1Char('*')}, QDir::Files).isEmpty();
+    return files;
 }
 
 std::optional<QList<QVariant>> FileDefaults::everythingStored() const
 {
-    if (anythingKeptAside()) {
-        return std::nullopt;
-    }
+    QStringList keys;
     {
         QMutexLocker locker(&m_mutex);
         if (m_formerFileUnreadable) {
             return std::nullopt;
         }
+        QSet<QString> known = m_keysOnDisk;
+        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+            known.insert(it.key());
+        }
+        keys = known.values();
     }
+    keys.sort();
     QList<QVariant> stored;
-    for (const QString &key : keys()) {
+    for (const QString &key : std::as_const(keys)) {
         QMutexLocker locker(&m_mutex);
+        if (isAsideKey(key)) {
+            // What this run kept aside is at hand; what earlier runs kept is not read here.
+            const auto found = m_entries.constFind(key);
+            if (found != m_entries.cend() && found->loaded && found->value.isValid()) {
+                stored << found->value;
+            }
+            continue;
+        }
+        // Every key, also one whose file failed to read and so holds no value.
         const Entry &entry = loadedEntry(key, locker);
         // A value that could not be read, or read only in part, may name anything.
-        if (entry.fileReadFailed || entry.fileUnreadable || !entry.unreadable.isEmpty()) {
+        if (entry.fileReadFailed || entry.fileUnreadable || entry.unreadable.isValid()) {
             return std::nullopt;
         }
         if (entry.value.isValid()) {

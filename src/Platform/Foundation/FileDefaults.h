@@ -19,11 +19,17 @@
 // a small setting never rewrites the artwork sets.
 //
 // Nothing that cannot be read is destroyed: a key file that cannot be read (damaged, cut
-// short, empty, or holding a kind of value the app never stores) counts as no value and is
-// moved aside ("<file>.unreadable.<n>") before the key is written again; the other keys read
-// as ever. The former single defaults file, when there is one, is read once: its values
-// become the values of the keys that have no file yet, and once they are written it is
-// moved aside as "<file>.migrated.<n>" (as "<file>.unreadable.<n>" when it cannot be read).
+// short, empty, not open to this user, a folder, or holding a kind of value the app never
+// stores) counts as no value and is moved aside ("<file>.unreadable.<n>", AsideName) before
+// the key is written again; the other keys read as ever. What a value's reader could not
+// read is kept aside in one piece per reading under the key "<key>.unreadable.<n>", its number
+// one more than any such key's so far. The former single defaults file, when there is one,
+// is read once: its values become the values of the keys that have no file yet, and once
+// they are written it is moved aside as "<file>.migrated.<n>" (as "<file>.unreadable.<n>"
+// when it cannot be read).
+//
+// No read waits for a file: the lock that reads take is never held while one is read or
+// written.
 class FileDefaults : public Defaults
 {
 public:
@@ -42,6 +48,7 @@ public:
                                       Change change) override;
     QStringList keys() const override;
     std::optional<QList<QVariant>> everythingStored() const override;
+    QStringList keptAsideFiles() const override;
     void synchronize() override;
 
     // The file that holds a key's value.
@@ -59,7 +66,7 @@ private:
         const void *kind = nullptr;
         Decoded decoded;
         // What the reader of `value` could not read; kept aside before `value` is replaced.
-        QList<QVariant> unreadable;
+        QVariant unreadable;
         // Kept-aside keys made from this key's values that are not on the disk yet: they are
         // written before this key's file is replaced.
         QStringList asidePending;
@@ -83,9 +90,11 @@ private:
     // Replaces a key's value in memory (the caller holds the lock), first keeping aside
     // what was unreadable in the value it replaces.
     void replaceLocked(const QString &key, const QVariant &value, const void *kind, const Decoded &decoded);
-    // Makes kept-aside keys of what was unreadable in the key's value, to be written before it.
+    // Makes a kept-aside key of what was unreadable in the key's value, to be written before it.
     void keepAsideLocked(const QString &key);
-    QString nextAsideKeyLocked(const QString &key) const;
+    QString nextAsideKeyLocked(const QString &key);
+    // Keeps the next kept-aside key made from the same key after this one, should it be one.
+    void noteAsideKeyLocked(const QString &key);
     // Applies the change to the value in memory, worked out again should the value change
     // meanwhile; false when it fails.
     bool changeInMemory(const QString &key, const void *kind, const Reader &read, const Change &change);
@@ -95,8 +104,6 @@ private:
     bool writeFile(const QString &key, const QVariant &value);
     bool moveAsideUnreadableFile(const QString &key);
     void migrateFormerFile();
-    // Whether anything that could not be read was ever kept aside, by this run or an earlier one.
-    bool anythingKeptAside() const;
 
     QFuture<bool> enqueue(std::function<bool()> work);
     void runWriter();
@@ -106,6 +113,8 @@ private:
     mutable QMutex m_mutex;
     mutable QHash<QString, Entry> m_entries;
     QSet<QString> m_keysOnDisk; // as found when the store was made
+    // For each key, the number its next kept-aside key takes.
+    QHash<QString, int> m_nextAsideNumber;
     QVariantMap m_registered;
     bool m_formerFileUnreadable = false;
 

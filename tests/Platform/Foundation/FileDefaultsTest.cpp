@@ -2,6 +2,7 @@
 
 #include "FileEventLog.h"
 #include "MemoryLimit.h"
+#include "OtherUser.h"
 #include "PrintTo.h"
 
 #include <QDataStream>
@@ -68,7 +69,7 @@ void writeFormerFile(const QMap<QString, QVariant> &values)
 struct CountingReader
 {
     std::shared_ptr<int> calls = std::make_shared<int>(0);
-    QList<QVariant> unreadable;
+    QVariant unreadable;
 
     Defaults::Reader reader() const
     {
@@ -498,12 +499,13 @@ TEST(FileDefaults, AValueReadTwiceAtOnceKeepsItsUnreadablePartsAsideOnce)
     EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.1")).toByteArray(), QByteArray("bad"));
 }
 
-// Values that could not be read may name anything, so while any could not be read, in this
-// run or an earlier one (anything is kept aside), nothing counts as everything stored.
-// Kept-aside copies and the migrated former file are never read for it.
-TEST(FileDefaults, EverythingStoredIsNothingWhileAnyValueCouldNotBeReadNowOrBefore)
+// Values that could not be read may name anything, so while any could not be read at this
+// start, as a whole or in part, nothing counts as everything stored: also when the damaged
+// key was read before (it then holds no value). Once the key is written again its damage is
+// kept aside, and the next start counts everything else as stored.
+TEST(FileDefaults, EverythingStoredIsNothingWhileAnyValueCouldNotBeRead)
 {
-    const auto inStore = [](const char *name) { return QDir(storeFolder()).filePath(QLatin1String(name)); };
+    const QString damagedFile = QDir(storeFolder()).filePath(QStringLiteral("other.value"));
     const std::function<void()> nothingBefore;
     const std::function<void(FileDefaults &)> nothingWhileRunning;
     const struct
@@ -511,57 +513,126 @@ TEST(FileDefaults, EverythingStoredIsNothingWhileAnyValueCouldNotBeReadNowOrBefo
         const char *what;
         std::function<void()> beforeTheStart;
         std::function<void(FileDefaults &)> whileRunning;
+        bool asAnotherUser = false;
     } damages[] = {
-        {"a key kept aside", nothingBefore,
-         [](FileDefaults &defaults) {
-             defaults.setObject(QStringLiteral("set.unreadable.1"), QByteArray("B.jpg"));
-         }},
-        {"a value file kept aside", [&] { writeFile(inStore("set.value.unreadable.1"), "C.jpg"); },
+        {"a damaged value file", [&] { writeFile(damagedFile, "C.jpg"); }, nothingWhileRunning},
+        {"an empty value file", [&] { writeFile(damagedFile, {}); }, nothingWhileRunning},
+        {"a value file cut by a byte",
+         [&] { writeFile(damagedFile, valueFile(QVariant(QByteArray("C.jpg"))).chopped(1)); },
          nothingWhileRunning},
-        {"a damaged value file", [&] { writeFile(inStore("other.value"), "C.jpg"); }, nothingWhileRunning},
-        {"an empty value file", [&] { writeFile(inStore("other.value"), {}); }, nothingWhileRunning},
+        {"a folder in place of a value file", [&] { QDir().mkpath(damagedFile + QStringLiteral("/C.jpg")); },
+         nothingWhileRunning},
+        {"a value file this user may not read",
+         [&] {
+             writeFile(damagedFile, valueFile(QVariant(QByteArray("C.jpg"))));
+             QFile::setPermissions(damagedFile, QFile::WriteOwner);
+         },
+         nothingWhileRunning, true},
         {"a former file that cannot be read", [] { writeFile(formerFile(), "D.jpg"); }, nothingWhileRunning},
-        {"a former file kept aside",
-         [] { writeFile(formerFile() + QStringLiteral(".unreadable.1"), "D.jpg"); }, nothingWhileRunning},
         {"a value read only in part", nothingBefore,
          [](FileDefaults &defaults) {
              CountingReader reading;
-             reading.unreadable = {QByteArray("E.jpg")};
+             reading.unreadable = QByteArray("E.jpg");
              defaults.decodedObject(QStringLiteral("set"), &kind, reading.reader());
          }},
     };
-    const auto storeCleanValues = [] {
-        QDir(storeFolder()).removeRecursively();
-        for (const QString &file : QDir(dataFolder()).entryList({QStringLiteral("TestDefaults.data*")})) {
-            QFile::remove(QDir(dataFolder()).filePath(file));
+    for (const auto &damage : damages) {
+        for (const bool damagedKeyReadFirst : {false, true}) {
+            SCOPED_TRACE(std::string(damage.what) + (damagedKeyReadFirst ? ", read first" : ""));
+            QDir(storeFolder()).removeRecursively();
+            for (const QString &file : QDir(dataFolder()).entryList({QStringLiteral("TestDefaults.data*")})) {
+                QFile::remove(QDir(dataFolder()).filePath(file));
+            }
+            {
+                FileDefaults defaults(storeFolder());
+                defaults.setObject(QStringLiteral("set"), QByteArray("A.jpg"));
+            }
+            if (damage.beforeTheStart) {
+                damage.beforeTheStart();
+            }
+            {
+                std::optional<OtherUser> otherUser;
+                if (damage.asAnotherUser) {
+                    otherUser.emplace(dataFolder(), QStringList{});
+                }
+                FileDefaults defaults(storeFolder(), formerFile());
+                if (damagedKeyReadFirst) {
+                    EXPECT_FALSE(defaults.object(QStringLiteral("other")).isValid());
+                }
+                if (damage.whileRunning) {
+                    damage.whileRunning(defaults);
+                }
+                EXPECT_EQ(defaults.everythingStored(), std::nullopt);
+                // Written again, the key keeps aside what could not be read.
+                defaults.setObject(QStringLiteral("set"), QByteArray("A.jpg"));
+                defaults.setObject(QStringLiteral("other"), QByteArray("written again"));
+            }
+            FileDefaults nextStart(storeFolder(), formerFile());
+            EXPECT_EQ(nextStart.everythingStored(),
+                      (QList<QVariant>{QByteArray("written again"), QByteArray("A.jpg")}));
+            EXPECT_EQ(nextStart.keptAsideFiles().size(), 1);
         }
+    }
+}
+
+// What earlier runs kept aside is only listed, never read, for everything stored; what this
+// run keeps aside is at hand and counts. The migrated former file is no copy of anything
+// unread, and neither are the lists and half-written files beside the copies.
+TEST(FileDefaults, KeptAsideCopiesAreListedAndOnlyThisRunsAreCounted)
+{
+    QDir(storeFolder()).removeRecursively();
+    const auto inStore = [](const char *name) { return QDir(storeFolder()).filePath(QLatin1String(name)); };
+    {
         FileDefaults defaults(storeFolder());
         defaults.setObject(QStringLiteral("set"), QByteArray("A.jpg"));
-        defaults.setObject(QStringLiteral("flag"), true);
-    };
-
-    storeCleanValues();
-    ASSERT_TRUE(writeFile(formerFile() + QStringLiteral(".migrated.1"), "F.jpg"));
-    EXPECT_EQ(FileDefaults(storeFolder(), formerFile()).everythingStored(),
-              (QList<QVariant>{true, QByteArray("A.jpg")}));
-
-    for (const auto &damage : damages) {
-        storeCleanValues();
-        if (damage.beforeTheStart) {
-            damage.beforeTheStart();
-        }
-        {
-            FileDefaults defaults(storeFolder(), formerFile());
-            if (damage.whileRunning) {
-                damage.whileRunning(defaults);
-            }
-            EXPECT_EQ(defaults.everythingStored(), std::nullopt) << damage.what;
-            // A later write keeps aside what could not be read of the value it replaces.
-            defaults.setObject(QStringLiteral("set"), QByteArray("A.jpg"));
-        }
-        EXPECT_EQ(FileDefaults(storeFolder(), formerFile()).everythingStored(), std::nullopt)
-            << damage.what << " (the next run)";
+        defaults.setObject(QStringLiteral("set.unreadable.1"), QByteArray("B.jpg"));
+        EXPECT_EQ(defaults.everythingStored(), (QList<QVariant>{QByteArray("A.jpg"), QByteArray("B.jpg")}));
     }
+    const QString aside[] = {inStore("set.unreadable.1.value"), inStore("other.value.unreadable.1"),
+                             formerFile() + QStringLiteral(".unreadable.2")};
+    for (const QString &file :
+         {aside[1], aside[2], formerFile() + QStringLiteral(".migrated.1"),
+          inStore("other.value.unreadable.1.names"), inStore("set.unreadable.2.value.partial-a1b2"),
+          inStore("set.unreadable.x")}) {
+        ASSERT_TRUE(writeFile(file, "C.jpg"));
+    }
+
+    FileDefaults defaults(storeFolder(), formerFile());
+    EXPECT_EQ(defaults.everythingStored(), QList<QVariant>{QByteArray("A.jpg")});
+    QStringList listed = defaults.keptAsideFiles();
+    listed.sort();
+    QStringList expected(std::begin(aside), std::end(aside));
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+}
+
+// A new kept-aside key takes the number after the highest any such key has, on the disk or
+// written since, however many there are: it is never found by trying one number after another.
+TEST(FileDefaults, AKeptAsideKeyTakesTheNumberAfterTheHighestSoFar)
+{
+    QDir(storeFolder()).removeRecursively();
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(QStringLiteral("set.unreadable.7"), QByteArray("seven"));
+    }
+    FileDefaults defaults(storeFolder());
+    const auto keepAsideOnce = [&](const QByteArray &damaged) {
+        defaults.setObject(QStringLiteral("set"), QByteArray("[good, ") + damaged + "]");
+        CountingReader reading;
+        reading.unreadable = damaged;
+        defaults.decodedObject(QStringLiteral("set"), &kind, reading.reader());
+        defaults.setObject(QStringLiteral("set"), QByteArray("[good]"));
+    };
+    keepAsideOnce("eighth");
+    defaults.setObject(QStringLiteral("set.unreadable.20"), QByteArray("twenty"));
+    keepAsideOnce("twenty-first");
+    defaults.synchronize();
+
+    EXPECT_EQ(defaults.keys().filter(QStringLiteral("set.unreadable.")),
+              (QStringList{QStringLiteral("set.unreadable.20"), QStringLiteral("set.unreadable.21"),
+                           QStringLiteral("set.unreadable.7"), QStringLiteral("set.unreadable.8")}));
+    EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.8")).toByteArray(), QByteArray("eighth"));
+    EXPECT_EQ(defaults.object(QStringLiteral("set.unreadable.21")).toByteArray(), QByteArray("twenty-first"));
 }
 
 // No damage to a value file costs more than its key, however it is damaged: the other keys
