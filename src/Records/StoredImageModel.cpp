@@ -27,13 +27,32 @@ qint64 longestPictureSide()
     return 2 * longest;
 }
 
-// Qt knows the format and finds the picture's size in its header; the whole picture is not
-// decoded, which would cost more than storing it.
+// The backend makes JPEG and PNG pictures. Any other format is no answer to the app's
+// request, and some would be a danger to show or pass on (an SVG draws the local files it
+// names), so only these two are read, by the bytes they start with.
+const char *pictureFormat(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xff\xd8\xff")) {
+        return "jpeg";
+    }
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        return "png";
+    }
+    return nullptr;
+}
+
+// The picture's size is found in its header; the whole picture is not decoded, which would
+// cost more than storing it.
 bool isPicture(const QByteArray &bytes)
 {
+    const char *format = pictureFormat(bytes);
+    if (!format) {
+        return false;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     static const qint64 longestSide = longestPictureSide();
     const QSize size = reader.canRead() ? reader.size() : QSize();
     return size.isValid() && size.width() <= longestSide && size.height() <= longestSide;
