@@ -2,7 +2,6 @@
 
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
-#include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/StrictBase64.h"
 #include "Size.h"
@@ -74,7 +73,7 @@ std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const Im
         return StorageSaveError::savingError;
     }
     const QUuid id = QUuid::createUuid();
-    const QString name = JsonForm::fromUuid(id) + QStringLiteral(".jpg");
+    const QString name = FileManager::pictureName(id);
     if (!DurableFile::write(QDir(folder).filePath(name), *bytes)) {
         return StorageSaveError::savingError;
     }
@@ -105,6 +104,12 @@ std::optional<StoredImageModel> StoredImageModel::fromJson(const QJsonValue &val
     StoredImageModel model;
     model.id = reader.uuid("id"_L1);
     model.imageName = reader.string("imageName"_L1);
+    // The app names each picture after its id. Any other name is damage (one flipped bit
+    // suffices): read as it stands, the record would name no file, and the launch sweep
+    // would take the picture for one that nothing names.
+    if (model.imageName.compare(FileManager::pictureName(model.id), Qt::CaseInsensitive) != 0) {
+        reader.fail();
+    }
     model.seed = reader.integer("seed"_L1);
     const auto reason = ImageResponseModel::finishReasonFromRawValue(reader.string("finishReason"_L1));
     if (!reason) {
