@@ -2,7 +2,7 @@
 
 #include "Persistence/ImageToImageUserArtModel.h"
 #include "Persistence/TextToImageUserArtModel.h"
-#include "Platform/Foundation/JsonForm.h"
+#include "Platform/Foundation/FileManager.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -23,14 +23,13 @@ Art benchArtwork(int index)
     request.samples = 1;
     request.stylePreset = QStringLiteral("cinematic");
     if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
-        request.imageName = QStringLiteral("input.jpg");
+        request.imageName = FileManager::pictureName(QUuid::createUuid());
         request.imageStrength = 0.35;
     }
     const QUuid pictureId = QUuid::createUuid();
-    StoredResponseModel result{
-        QDateTime::currentDateTimeUtc(),
-        {StoredImageModel{pictureId, JsonForm::fromUuid(pictureId) + QStringLiteral(".jpg"), 1234567 + index,
-                          ImageResponseModel::FinishReason::success}},
-        std::nullopt};
+    StoredResponseModel result{QDateTime::currentDateTimeUtc(),
+                               {StoredImageModel{pictureId, FileManager::pictureName(pictureId),
+                                                 1234567 + index, ImageResponseModel::FinishReason::success}},
+                               std::nullopt};
     return Art{QUuid::createUuid(), request, result};
 }

@@ -66,9 +66,15 @@ QImage countedThumbnail(const QString &path, const QSize &pixelSize)
     return PictureReader::readCovering(path, pixelSize);
 }
 
+// The same picture for an index at every store, named as the app names it: after its id.
+QUuid pictureId(int index)
+{
+    return QUuid::createUuidV5(QUuid(), QString::number(index));
+}
+
 QString pictureName(int index)
 {
-    return u"ART-%1.jpg"_s.arg(index, 5, 10, QLatin1Char('0'));
+    return FileManager::pictureName(pictureId(index));
 }
 
 template <typename Request>
@@ -130,11 +136,11 @@ public:
             const Size size = Size::allCases().at(index % Size::allCases().size());
             const StoredResponseModel result{
                 newest.addSecs(-60 * index),
-                {{QUuid::createUuid(), pictureName(index), index, ImageResponseModel::FinishReason::success}},
+                {{pictureId(index), pictureName(index), index, ImageResponseModel::FinishReason::success}},
                 std::nullopt};
             if (index % 4 == 3) {
                 auto request = requestFor<StoredImageRequestModel>(index, size);
-                request.imageName = u"input.jpg"_s;
+                request.imageName = FileManager::pictureName(QUuid::createUuid());
                 request.imageStrength = 0.35;
                 images.insert({QUuid::createUuid(), request, result});
             } else {

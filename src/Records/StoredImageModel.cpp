@@ -2,7 +2,6 @@
 
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
-#include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/StrictBase64.h"
 #include "Size.h"
@@ -27,13 +26,32 @@ qint64 longestPictureSide()
     return 2 * longest;
 }
 
-// Qt knows the format and finds the picture's size in its header; the whole picture is not
-// decoded, which would cost more than storing it.
+// The backend makes JPEG and PNG pictures. Any other format is no answer to the app's
+// request, and some would be a danger to show or pass on (an SVG draws the local files it
+// names), so only these two are read, by the bytes they start with.
+const char *pictureFormat(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xff\xd8\xff")) {
+        return "jpeg";
+    }
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+        return "png";
+    }
+    return nullptr;
+}
+
+// The picture's size is found in its header; the whole picture is not decoded, which would
+// cost more than storing it.
 bool isPicture(const QByteArray &bytes)
 {
+    const char *format = pictureFormat(bytes);
+    if (!format) {
+        return false;
+    }
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     static const qint64 longestSide = longestPictureSide();
     const QSize size = reader.canRead() ? reader.size() : QSize();
     return size.isValid() && size.width() <= longestSide && size.height() <= longestSide;
@@ -55,7 +73,7 @@ std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const Im
         return StorageSaveError::savingError;
     }
     const QUuid id = QUuid::createUuid();
-    const QString name = JsonForm::fromUuid(id) + QStringLiteral(".jpg");
+    const QString name = FileManager::pictureName(id);
     if (!DurableFile::write(QDir(folder).filePath(name), *bytes)) {
         return StorageSaveError::savingError;
     }
@@ -86,6 +104,12 @@ std::optional<StoredImageModel> StoredImageModel::fromJson(const QJsonValue &val
     StoredImageModel model;
     model.id = reader.uuid("id"_L1);
     model.imageName = reader.string("imageName"_L1);
+    // The app names each picture after its id. Any other name is damage (one flipped bit
+    // suffices): read as it stands, the record would name no file, and the launch sweep
+    // would take the picture for one that nothing names.
+    if (model.imageName.compare(FileManager::pictureName(model.id), Qt::CaseInsensitive) != 0) {
+        reader.fail();
+    }
     model.seed = reader.integer("seed"_L1);
     const auto reason = ImageResponseModel::finishReasonFromRawValue(reader.string("finishReason"_L1));
     if (!reason) {

@@ -2,7 +2,6 @@
 
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
-#include "Platform/Foundation/JsonForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +22,7 @@ std::optional<StorageSaveError> StoredImageRequestModel::copyInputImage()
     if (source.isEmpty() || !QFile::exists(source)) {
         return StorageSaveError::savingError;
     }
-    const QString copyName = JsonForm::fromUuid(QUuid::createUuid()) + QStringLiteral(".jpg");
+    const QString copyName = FileManager::pictureName(QUuid::createUuid());
     if (!DurableFile::copy(source, QDir(FileManager::inputsDirectory()).filePath(copyName))) {
         return StorageSaveError::savingError;
     }
@@ -55,6 +54,12 @@ std::optional<StoredImageRequestModel> StoredImageRequestModel::fromJson(const Q
     StoredImageRequestModel request;
     request.readFields(reader, KeyStyle::fieldName);
     request.imageName = reader.string("imageName"_L1);
+    // A stored request always names its own copy, never the picture being picked. Any other
+    // name is damage: read as it stands, the record would name no file, and the launch sweep
+    // would take the copy for one that nothing names.
+    if (!FileManager::isPictureName(request.imageName)) {
+        reader.fail();
+    }
     request.initImageMode = reader.optionalString("initImageMode"_L1);
     request.imageStrength = reader.optionalNumber(imageStrengthKey.in(KeyStyle::fieldName));
     return reader.ok() ? std::optional<StoredImageRequestModel>(request) : std::nullopt;

@@ -12,7 +12,7 @@ struct StoredImageRequestModel : RequestFields
     // The file that the photo picker writes for the picture being picked.
     static inline const QString temporaryImageName = QStringLiteral("tempReferenceImage.jpg");
 
-    QString imageName;                    // the picture's file name inside Inputs/
+    QString imageName;                    // the picture's file name inside Inputs/: "<UUID>.jpg" once stored
     std::optional<QString> initImageMode; // set by nothing; kept as found
     std::optional<double> imageStrength;
 

@@ -89,6 +89,9 @@ ArtModelSet<Art> manyArtworks()
     for (int i = 0; i < 400; ++i) {
         typename Art::RequestType request;
         request.textPrompts = {Prompt{u"artwork %1"_s.arg(i), 1.0}};
+        if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
+            request.imageName = FileManager::pictureName(QUuid::createUuid());
+        }
         set.insert(
             {QUuid::createUuid(), request, StoredResponseModel{QDateTime::currentDateTimeUtc(), {}, {}}});
     }

@@ -3,7 +3,7 @@
 #include "Persistence/ImageToImageUserArtModel.h"
 #include "Persistence/PromptPreset.h"
 #include "Persistence/TextToImageUserArtModel.h"
-#include "Platform/Foundation/JsonForm.h"
+#include "Platform/Foundation/FileManager.h"
 
 // Artworks and presets as the generation flow makes them, for tests that need some.
 namespace ArtworkSamples {
@@ -11,7 +11,7 @@ namespace ArtworkSamples {
 inline StoredImageModel picture(qint64 seed = 7)
 {
     const QUuid id = QUuid::createUuid();
-    return StoredImageModel{id, JsonForm::fromUuid(id) + QStringLiteral(".jpg"), seed,
+    return StoredImageModel{id, FileManager::pictureName(id), seed,
                             ImageResponseModel::FinishReason::success};
 }
 
@@ -32,8 +32,9 @@ inline TextToImageUserArtModel textArtwork(const QString &prompt = QStringLitera
     return TextToImageUserArtModel{QUuid::createUuid(), request, result(std::move(pictures))};
 }
 
-inline ImageToImageUserArtModel imageArtwork(const QString &inputName = QStringLiteral("input.jpg"),
-                                             QList<StoredImageModel> pictures = {picture()})
+inline ImageToImageUserArtModel
+imageArtwork(const QString &inputName = FileManager::pictureName(QUuid::createUuid()),
+             QList<StoredImageModel> pictures = {picture()})
 {
     StoredImageRequestModel request;
     request.textPrompts = {Prompt{QStringLiteral("the same in winter"), 1.0}};

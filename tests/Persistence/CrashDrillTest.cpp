@@ -109,17 +109,16 @@ TEST(CrashDrill, AKilledStoreLeavesEverySetReadableAndEveryRecordWithItsPictures
     ArtModelSet<TextToImageUserArtModel> earlierTexts;
     ArtModelSet<ImageToImageUserArtModel> earlierImages;
     QSet<QString> known;
+    const QString earlierInput = FileManager::pictureName(QUuid::createUuid());
     for (int i = 0; i < 1500; ++i) {
         const TextToImageUserArtModel text =
             ArtworkSamples::textArtwork(QStringLiteral("earlier %1").arg(i), {});
-        const ImageToImageUserArtModel image =
-            ArtworkSamples::imageArtwork(QStringLiteral("earlier.jpg"), {});
+        const ImageToImageUserArtModel image = ArtworkSamples::imageArtwork(earlierInput, {});
         earlierTexts.insert(text);
         earlierImages.insert(image);
         known << JsonForm::fromUuid(text.id) << JsonForm::fromUuid(image.id);
     }
-    ASSERT_TRUE(TestFiles::write(QDir(FileManager::inputsDirectory()).filePath(QStringLiteral("earlier.jpg")),
-                                 "jpeg"));
+    ASSERT_TRUE(TestFiles::write(QDir(FileManager::inputsDirectory()).filePath(earlierInput), "jpeg"));
     GlobalVarManager::textToImageArtModels.setWrappedValue(earlierTexts);
     GlobalVarManager::imageToImageArtModels.setWrappedValue(earlierImages);
     Defaults::setStandard(nullptr);
@@ -154,7 +153,7 @@ TEST(CrashDrill, AKilledStoreLeavesEverySetReadableAndEveryRecordWithItsPictures
     makeOld(FileManager::resultsDirectory());
     makeOld(FileManager::inputsDirectory());
     OrphanPictures::sweep();
-    QStringList named{QStringLiteral("earlier.jpg"), QStringLiteral("tempReferenceImage.jpg")};
+    QStringList named{QStringLiteral("tempReferenceImage.jpg")};
     for (const TextToImageUserArtModel &artwork : GlobalVarManager::textToImageArtModels.wrappedValue()) {
         for (const StoredImageModel &picture : artwork.result.artifacts) {
             named << picture.imageName;

@@ -286,3 +286,70 @@ TEST(OrphanPictures, RemovesNoPictureWhileAKeptAsideCopyCannotBeRead)
     EXPECT_EQ(removed, QStringList());
     EXPECT_TRUE(QFile::exists(orphan));
 }
+
+// One flipped bit in a picture's name, in a record that still reads as JSON: the record is
+// damage, kept aside like any other, and the picture it stood for stays at every later start.
+TEST(OrphanPictures, APictureWhoseNameIsDamagedInItsRecordStays)
+{
+    const struct
+    {
+        const char *what;
+        const char *key;
+        QString from;
+        QString to;
+    } damages[] = {
+        {"a result picture's name: a letter no UUID has", "textToImageArtModels",
+         QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"),
+         QStringLiteral("4G22C3D4-E5F6-4789-8ABC-DEF012345678.jpg")},
+        {"a result picture's name: another UUID", "textToImageArtModels",
+         QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"),
+         QStringLiteral("4D22C3D4-E5F6-4789-8ABC-DEF012345678.jpg")},
+        {"a reference picture's name: another ending", "imageToImageArtModels",
+         QStringLiteral("7A11B2C3-D4E5-4F60-8172-839405162738.jpg"),
+         QStringLiteral("7A11B2C3-D4E5-4F60-8172-839405162738.jpf")},
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Defaults::setStandard(nullptr);
+        for (const QString &folder : {FileDefaults::standardFolder(), FileManager::documentsDirectory()}) {
+            QDir(folder).removeRecursively();
+        }
+        const QUuid pictureId = QUuid::fromString(QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678"));
+        const TextToImageUserArtModel text = textArtwork(
+            QStringLiteral("a cat"), {StoredImageModel{pictureId, FileManager::pictureName(pictureId), 1,
+                                                       ImageResponseModel::FinishReason::success}});
+        const ImageToImageUserArtModel image =
+            imageArtwork(QStringLiteral("7A11B2C3-D4E5-4F60-8172-839405162738.jpg"), {picture(2)});
+        ASSERT_TRUE(GlobalVarManager::insert(text).result());
+        ASSERT_TRUE(GlobalVarManager::insert(image).result());
+        const QStringList pictures{
+            plant(FileManager::resultsDirectory(), text.result.artifacts.first().imageName),
+            plant(FileManager::resultsDirectory(), image.result.artifacts.first().imageName),
+            plant(FileManager::inputsDirectory(), image.request.imageName)};
+        const QString key = QLatin1String(damage.key);
+        QByteArray stored = Defaults::standard().object(key).toByteArray();
+        const QByteArray named = "\"imageName\":\"" + damage.from.toUtf8() + '"';
+        ASSERT_EQ(stored.count(named), 1);
+        stored.replace(named, "\"imageName\":\"" + damage.to.toUtf8() + '"');
+        ASSERT_TRUE(Defaults::standard().setObject(key, stored).result());
+
+        // The next start leaves the damaged artwork out, and keeps its record aside at the
+        // set's next write.
+        Defaults::setStandard(nullptr);
+        const bool textDamaged = key == GlobalVarManager::textToImageArtModels.key();
+        EXPECT_NE(GlobalVarManager::textToImageArtModels.wrappedValue().contains(text), textDamaged);
+        EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().contains(image), textDamaged);
+        ASSERT_TRUE(GlobalVarManager::insert(textArtwork()).result());
+        ASSERT_TRUE(GlobalVarManager::insert(imageArtwork()).result());
+        const QByteArray keptAside =
+            Defaults::standard().object(key + QStringLiteral(".unreadable.1")).toByteArray();
+        EXPECT_TRUE(keptAside.contains(damage.to.toUtf8())) << keptAside.toStdString();
+
+        OrphanPictures::sweep();
+        Defaults::setStandard(nullptr);
+        OrphanPictures::sweep();
+        for (const QString &file : pictures) {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        }
+    }
+}

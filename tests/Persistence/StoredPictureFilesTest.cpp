@@ -106,7 +106,7 @@ TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
 }
 
 // Bytes that are no picture, however many, never become a ".jpg" artwork; nor does a
-// picture larger than any the app asks for (the largest canvas is 1344 pixels on a side).
+// JPEG or PNG larger than any the app asks for (the largest canvas is 1344 pixels on a side).
 TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
 {
     const QByteArray picture = pictureBytes(3);
@@ -119,6 +119,9 @@ TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
         TestPictures::pngDeclaring(65500, 65500),
         TestPictures::pngDeclaring(2689, 8),
         TestPictures::pngDeclaring(8, 2689),
+        TestPictures::jpegDeclaring(30000, 30000),
+        TestPictures::jpegDeclaring(2689, 8),
+        TestPictures::jpegDeclaring(8, 2689),
     };
     for (const QByteArray &bytes : cases) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
@@ -132,7 +135,9 @@ TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
 TEST(StoredPicture, KeepsAPictureUpToTwiceTheLongestSideOfAnyCanvas)
 {
     for (const QByteArray &bytes :
-         {TestPictures::pngDeclaring(2688, 2688), TestPictures::bytesOf(TestPictures::noise(2688, 8))}) {
+         {TestPictures::pngDeclaring(2688, 2688), TestPictures::bytesOf(TestPictures::noise(2688, 8)),
+          TestPictures::jpegDeclaring(2688, 2688),
+          TestPictures::bytesOf(TestPictures::noise(8, 2688), "JPEG")}) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
         const auto *picture = std::get_if<StoredImageModel>(&saved);
         ASSERT_NE(picture, nullptr) << bytes.left(32).toHex().toStdString();

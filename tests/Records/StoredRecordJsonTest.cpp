@@ -112,7 +112,7 @@ TEST(StoredRequestJson, AWrongTypeOrAMissingRequiredFieldFailsTheRecord)
     for (const auto &c : cases) {
         EXPECT_EQ(StoredTextRequestModel::fromJson(parsed(c.json)), std::nullopt) << c.why;
         QJsonObject image = parsed(c.json).toObject();
-        image.insert(QStringLiteral("imageName"), QStringLiteral("a.jpg"));
+        image.insert(QStringLiteral("imageName"), QStringLiteral("E7D6C5B4-A392-4817-9605-F4E3D2C1B0A9.jpg"));
         EXPECT_EQ(StoredImageRequestModel::fromJson(image), std::nullopt) << c.why;
     }
     EXPECT_EQ(StoredTextRequestModel::fromJson(QJsonValue(QStringLiteral("a cat"))), std::nullopt);
@@ -143,15 +143,53 @@ TEST(StoredPictureJson, AWrongFormFailsThePicture)
         {R"({"imageName":"a.jpg","seed":1,"finishReason":"SUCCESS"})", "id missing"},
         {R"({"id":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678","seed":1,"finishReason":"SUCCESS"})",
          "name missing"},
-        {R"({"id":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678","imageName":"a.jpg","seed":"1","finishReason":"SUCCESS"})",
+        {R"({"id":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678","imageName":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678.jpg","seed":"1","finishReason":"SUCCESS"})",
          "seed a string"},
-        {R"({"id":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678","imageName":"a.jpg","seed":1,"finishReason":"success"})",
+        {R"({"id":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678","imageName":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678.jpg","seed":1,"finishReason":"success"})",
          "finish reason in lower case"},
-        {R"({"id":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678","imageName":"a.jpg","seed":1})",
+        {R"({"id":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678","imageName":"A1B2C3D4-E5F6-4789-8ABC-DEF012345678.jpg","seed":1})",
          "finish reason missing"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(StoredImageModel::fromJson(parsed(c.json)), std::nullopt) << c.why;
+    }
+}
+
+// The app names every picture it keeps after a UUID: a result's picture after its own id, a
+// reference picture's copy after a new one. A record that names its picture otherwise is
+// damaged (one flipped bit is enough) and fails: read, it would name no file, and its
+// picture would look like one that nothing names.
+TEST(StoredPictureNames, ANameTheAppDoesNotGiveFailsTheRecord)
+{
+    const QString id = QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678");
+    const struct
+    {
+        QString name;
+        bool pictureReads;
+        bool referenceReads;
+        const char *why;
+    } cases[] = {
+        {id + QStringLiteral(".jpg"), true, true, "the name the app gives"},
+        {id.toLower() + QStringLiteral(".JPG"), true, true, "the same in other letter case"},
+        {QStringLiteral("4D22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"), false, true, "another UUID's name"},
+        {QStringLiteral("4G22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"), false, false, "a letter no UUID has"},
+        {QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpf"), false, false, "another ending"},
+        {QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678jpg"), false, false, "no dot"},
+        {QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpg\n"), false, false, "a line break after it"},
+        {QStringLiteral("tempReferenceImage.jpg"), false, false, "the picture being picked"},
+        {QStringLiteral("../x.jpg"), false, false, "a path"},
+        {QString(), false, false, "empty"},
+    };
+    for (const auto &c : cases) {
+        QJsonObject picture =
+            parsed(R"({"id":")" + id.toUtf8() + R"(","seed":1,"finishReason":"SUCCESS"})").toObject();
+        picture.insert(QStringLiteral("imageName"), c.name);
+        EXPECT_EQ(StoredImageModel::fromJson(picture).has_value(), c.pictureReads) << "result: " << c.why;
+
+        QJsonObject request = parsed("{" + requiredTextFields + "}").toObject();
+        request.insert(QStringLiteral("imageName"), c.name);
+        EXPECT_EQ(StoredImageRequestModel::fromJson(request).has_value(), c.referenceReads)
+            << "reference: " << c.why;
     }
 }
 

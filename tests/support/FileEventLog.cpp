@@ -11,6 +11,9 @@ constexpr uint32_t watchedEvents = IN_CREATE | IN_MOVED_TO | IN_MODIFY | IN_CLOS
 
 QString eventName(uint32_t mask)
 {
+    if (mask & IN_OPEN) {
+        return QStringLiteral("opened");
+    }
     if (mask & IN_CREATE) {
         return QStringLiteral("created");
     }
@@ -41,7 +44,17 @@ FileEventLog::~FileEventLog()
 
 bool FileEventLog::watch(const QString &folder)
 {
-    const int watch = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), watchedEvents);
+    return watch(folder, watchedEvents);
+}
+
+bool FileEventLog::watchWithOpens(const QString &folder)
+{
+    return watch(folder, watchedEvents | IN_OPEN);
+}
+
+bool FileEventLog::watch(const QString &folder, quint32 events)
+{
+    const int watch = inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), events);
     if (watch < 0) {
         return false;
     }
@@ -61,7 +74,7 @@ QStringList FileEventLog::takeEvents()
         for (ssize_t offset = 0; offset < length;) {
             const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            if (!(event->mask & watchedEvents) || event->len == 0) {
+            if (!(event->mask & (watchedEvents | IN_OPEN)) || event->len == 0) {
                 continue;
             }
             QString folder;

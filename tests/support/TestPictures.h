@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QImage>
+#include <QtEndian>
 
 // Pictures for the tests that store them.
 namespace TestPictures {
@@ -62,6 +63,25 @@ inline QByteArray pngDeclaring(quint32 width, quint32 height)
     chunk("IDAT", {});
     chunk("IEND", {});
     return file;
+}
+
+// A JPEG file that declares a picture of any size (up to 65535 on a side) and holds the
+// pixels of a small one: a reader of its header sees a picture of that size.
+inline QByteArray jpegDeclaring(quint16 width, quint16 height)
+{
+    QByteArray file = bytesOf(noise(8, 8), "JPEG");
+    // The segments after the start marker: 0xff, their kind, and their length with itself;
+    // the baseline frame (0xc0) holds the precision, then the height and the width.
+    for (qsizetype at = 2; at + 9 <= file.size();) {
+        const auto kind = quint8(file.at(at + 1));
+        if (kind == 0xc0) {
+            qToBigEndian(height, file.data() + at + 5);
+            qToBigEndian(width, file.data() + at + 7);
+            return file;
+        }
+        at += 2 + qFromBigEndian<quint16>(file.constData() + at + 2);
+    }
+    return {};
 }
 
 } // namespace TestPictures

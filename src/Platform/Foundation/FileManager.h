@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUuid>
 #include <optional>
 
 // The app's documents folder and the few file operations the storage needs.
@@ -20,4 +21,8 @@ public:
     // not empty, no path separators, not "." or "..". Any other name is treated as a
     // missing file, so stored data can never reach outside the folder.
     static bool isPlainFileName(const QString &name);
+    // The name the app gives a picture it keeps: the UUID's text in upper case and ".jpg".
+    static QString pictureName(const QUuid &id);
+    // Whether a name is one that pictureName gives, in either letter case.
+    static bool isPictureName(const QString &name);
 };

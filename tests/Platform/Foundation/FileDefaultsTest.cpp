@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ void expectCostsOnlyItsKey(const QByteArray &damaged, bool inFormerFile, const s
         QFile::remove(QDir(dataFolder()).filePath(file));
     }
     if (!QFile::exists(FileDefaults(storeFolder()).fileOf(QStringLiteral("sessionCount")))) {
-        FileDefaults(storeFolder()).setObject(QStringLiteral("sessionCount"), 4);
+        FileDefaults(storeFolder()).setObject(QStringLiteral("sessionCount"), QByteArray("4"));
     }
     const QString damagedFile =
         inFormerFile ? formerFile() : FileDefaults(storeFolder()).fileOf(QStringLiteral("damaged"));
@@ -137,12 +138,12 @@ void expectCostsOnlyItsKey(const QByteArray &damaged, bool inFormerFile, const s
             MemoryLimit fewMegabytes(512 * 1024 * 1024);
             defaults.emplace(storeFolder(), formerFile());
             EXPECT_FALSE(defaults->object(QStringLiteral("damaged")).isValid()) << what;
-            EXPECT_EQ(defaults->object(QStringLiteral("sessionCount")), QVariant(4)) << what;
+            EXPECT_EQ(defaults->object(QStringLiteral("sessionCount")), QVariant(QByteArray("4"))) << what;
         }
-        defaults->setObject(QStringLiteral("damaged"), QStringLiteral("written again"));
+        defaults->setObject(QStringLiteral("damaged"), QByteArray("written again"));
     }
     EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("damaged")),
-              QVariant(QStringLiteral("written again")))
+              QVariant(QByteArray("written again")))
         << what;
     EXPECT_EQ(fileBytes(damagedFile + QStringLiteral(".unreadable.1")), damaged) << what;
 }
@@ -180,37 +181,37 @@ TEST(FileDefaults, DataBlobsComeBackByteForByteInTheSameAndInANewStore)
     EXPECT_EQ(reopened.keys().size(), std::size(cases));
 }
 
+// The app stores Booleans and data blobs (everything else as JSON text in a blob); a file
+// holding any other kind is not read (StoredVariant), but kept for the run.
 TEST(FileDefaults, PlainValuesKeepTheirValueInANewStore)
 {
-    const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
     const struct
     {
         const char *key;
         QVariant value;
+        bool readInANewStore;
     } cases[] = {
-        {"true", true},
-        {"false", false},
-        {"integer", qint64(-9'007'199'254'740'993)},
-        {"double", 0.1},
-        {"text", QStringLiteral("Sí, ✓ 🙂")},
-        {"emptyText", QString()},
-        {"date", moment},
-        {"url", QUrl(QStringLiteral("https://example.org/a?b=c"))},
-        {"list", QVariantList{1, QStringLiteral("two"), 3.5}},
-        {"dictionary", QVariantMap{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QStringLiteral("x")}}},
+        {"true", true, true},
+        {"false", false, true},
+        {"integer", qint64(-9'007'199'254'740'993), false},
+        {"text", QStringLiteral("Sí, ✓ 🙂"), false},
+        {"date", QDateTime(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC), false},
     };
     {
         FileDefaults defaults(storeFolder());
         for (const auto &c : cases) {
             defaults.setObject(QLatin1String(c.key), c.value);
+            EXPECT_EQ(defaults.object(QLatin1String(c.key)), c.value) << c.key;
         }
     }
     FileDefaults reopened(storeFolder());
     for (const auto &c : cases) {
         const QVariant stored = reopened.object(QLatin1String(c.key));
-        ASSERT_TRUE(stored.isValid()) << c.key;
-        EXPECT_EQ(stored.typeId(), c.value.typeId()) << c.key;
-        EXPECT_EQ(stored, c.value) << c.key;
+        EXPECT_EQ(stored.isValid(), c.readInANewStore) << c.key;
+        if (c.readInANewStore) {
+            EXPECT_EQ(stored.typeId(), c.value.typeId()) << c.key;
+            EXPECT_EQ(stored, c.value) << c.key;
+        }
     }
 }
 
@@ -218,9 +219,10 @@ TEST(FileDefaults, RegisteredDefaultsAnswerOnlyWhereNothingIsStoredAndAreNeverWr
 {
     {
         FileDefaults defaults(storeFolder());
-        defaults.setObject(QStringLiteral("stored"), 1);
-        defaults.registerDefaults({{QStringLiteral("stored"), 2}, {QStringLiteral("registered"), 3}});
-        EXPECT_EQ(defaults.object(QStringLiteral("stored")), QVariant(1));
+        defaults.setObject(QStringLiteral("stored"), QByteArray("1"));
+        defaults.registerDefaults(
+            {{QStringLiteral("stored"), QByteArray("2")}, {QStringLiteral("registered"), 3}});
+        EXPECT_EQ(defaults.object(QStringLiteral("stored")), QVariant(QByteArray("1")));
         EXPECT_EQ(defaults.object(QStringLiteral("registered")), QVariant(3));
 
         defaults.registerDefaults({{QStringLiteral("flag"), true}});
@@ -229,7 +231,7 @@ TEST(FileDefaults, RegisteredDefaultsAnswerOnlyWhereNothingIsStoredAndAreNeverWr
         EXPECT_EQ(defaults.object(QStringLiteral("flag")), QVariant(true));
     }
     FileDefaults reopened(storeFolder());
-    EXPECT_EQ(reopened.object(QStringLiteral("stored")), QVariant(1));
+    EXPECT_EQ(reopened.object(QStringLiteral("stored")), QVariant(QByteArray("1")));
     EXPECT_FALSE(reopened.object(QStringLiteral("registered")).isValid());
     EXPECT_FALSE(reopened.object(QStringLiteral("flag")).isValid());
     EXPECT_EQ(reopened.keys(), QStringList{QStringLiteral("stored")});
@@ -327,12 +329,13 @@ TEST(FileDefaults, PendingWritesAreFinishedWhenTheStoreCloses)
     {
         FileDefaults defaults(storeFolder());
         for (int i = 0; i < 200; ++i) {
-            defaults.setObject(QStringLiteral("key%1").arg(i % 20), i);
+            defaults.setObject(QStringLiteral("key%1").arg(i % 20), QByteArray::number(i));
         }
     }
     FileDefaults reopened(storeFolder());
     for (int key = 0; key < 20; ++key) {
-        EXPECT_EQ(reopened.object(QStringLiteral("key%1").arg(key)), QVariant(180 + key)) << key;
+        EXPECT_EQ(reopened.object(QStringLiteral("key%1").arg(key)), QVariant(QByteArray::number(180 + key)))
+            << key;
     }
 }
 
@@ -641,11 +644,7 @@ TEST(FileDefaults, AKeptAsideKeyTakesTheNumberAfterTheHighestSoFar)
 // size a file may declare, is for StoredVariant's tests.)
 TEST(FileDefaults, ADamagedValueFileCostsOnlyItsKey)
 {
-    const QByteArray written = valueFile(QVariant(QVariantMap{
-        {QStringLiteral("text"), QStringLiteral("Sí ✓")},
-        {QStringLiteral("list"), QVariantList{1, QByteArray("blob"), 2.5}},
-        {QStringLiteral("date"), QDateTime(QDate(2025, 12, 1), QTime(16, 0), Qt::UTC)},
-    }));
+    const QByteArray written = valueFile(QVariant(QByteArray(R"([{"id":"A"}])")));
     QByteArray randomBytes(1000, '\0');
     QRandomGenerator(34).fillRange(reinterpret_cast<quint32 *>(randomBytes.data()), randomBytes.size() / 4);
     const struct
@@ -674,4 +673,31 @@ TEST(FileDefaults, ADamagedValueFileCostsOnlyItsKey)
     for (const qsizetype size : {qsizetype(4), qsizetype(9), written.size() / 2, written.size() - 1}) {
         expectCostsOnlyItsKey(written.left(size), false, "cut to " + std::to_string(size) + " bytes");
     }
+}
+
+// A crafted value file may hold a date in a time zone named by any path: Qt's reader would
+// open the file of that name (a FIFO there would hold the launch for ever). Such a value
+// costs only its key, like any other kind the app never stores, and no file outside the
+// store is opened.
+TEST(FileDefaults, ADateInANamedTimeZoneOpensNoFileAndCostsOnlyItsKey)
+{
+    QTemporaryDir outside(QDir::tempPath() + QStringLiteral("/vz-XXXXXX"));
+    ASSERT_TRUE(outside.isValid());
+    const QString zoneFile = outside.filePath(QStringLiteral("zone"));
+    ASSERT_TRUE(writeFile(zoneFile, "TZif2"));
+    // From any zone folder up to the root, then down to the file.
+    const QString zone = QStringLiteral("../").repeated(16) + QDir::root().relativeFilePath(zoneFile);
+    QByteArray date;
+    QDataStream(&date, QIODevice::WriteOnly)
+        << quint32(QMetaType::QDateTime) << qint8(0) << QDate(2025, 12, 1).toJulianDay()
+        << quint32(16 * 3600 * 1000) << qint8(Qt::TimeZone) << zone;
+    QByteArray dictionary;
+    QDataStream(&dictionary, QIODevice::WriteOnly) << quint32(1) << QStringLiteral("damaged");
+    FileEventLog files;
+    ASSERT_TRUE(files.watchWithOpens(outside.path()));
+
+    expectCostsOnlyItsKey(valueFile() + date, false, "a date in a zone named by a path");
+    expectCostsOnlyItsKey(dictionary + date, true, "former file: a date in a zone named by a path");
+
+    EXPECT_EQ(files.takeEvents(), QStringList());
 }

@@ -45,36 +45,8 @@ QByteArray inDictionary(const QByteArray &valueBytes)
 // Every kind of value the app stores comes back as it was, in a dictionary too.
 TEST(StoredVariant, EveryKindTheAppStoresComesBack)
 {
-    const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
     const QVariant values[] = {
-        true,
-        QVariant::fromValue(char(-3)),
-        QVariant::fromValue(qint8(-7)),
-        QVariant::fromValue(quint8(200)),
-        QVariant::fromValue(short(-300)),
-        QVariant::fromValue(ushort(60000)),
-        -5,
-        5u,
-        QVariant::fromValue(long(-9)),
-        QVariant::fromValue(ulong(9)),
-        qint64(-9'007'199'254'740'993),
-        std::numeric_limits<quint64>::max(),
-        0.1f,
-        0.1,
-        QStringLiteral("Sí ✓ 🙂"),
-        QString(),
-        QByteArray("\x00\xff", 2),
-        QByteArray(),
-        QUrl(QStringLiteral("https://example.org/a b")),
-        moment,
-        moment.toLocalTime(),
-        moment.toOffsetFromUtc(3600),
-        moment.toTimeZone(QTimeZone("Europe/Berlin")),
-        moment.toTimeZone(QTimeZone(7200)),
-        QDateTime(),
-        QVariantList{1, QStringLiteral("two"), QVariantList{3.5}},
-        QVariantMap{{QStringLiteral("a"), 1},
-                    {QStringLiteral("b"), QVariantMap{{QStringLiteral("c"), true}}}},
+        true, false, QByteArray(R"([{"id":"A"}])"), QByteArray("\x00\xff", 2), QByteArray(""), QByteArray(),
     };
     for (const QVariant &value : values) {
         const QByteArray bytes = StoredVariant::bytes(value);
@@ -85,6 +57,44 @@ TEST(StoredVariant, EveryKindTheAppStoresComesBack)
         EXPECT_EQ(StoredVariant::readDictionary(inDictionary(bytes)),
                   (QVariantMap{{QStringLiteral("key"), value}}))
             << value.typeName();
+    }
+    const QVariantMap former{{QStringLiteral("hasCompletedOnboarding"), true},
+                             {QStringLiteral("sessionCount"), QByteArray("3")},
+                             {QStringLiteral("Sí ✓"), QByteArray()}};
+    EXPECT_EQ(StoredVariant::readDictionary(streamed(former)), former);
+}
+
+// Every other kind, however plain, is damage or a crafted file. Qt's reader is never asked
+// for one: a date in a named time zone, for one, has it open the zone's file, by any name.
+TEST(StoredVariant, NoOtherKindIsRead)
+{
+    const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
+    const QVariant values[] = {
+        QVariant::fromValue(char(-3)),
+        QVariant::fromValue(quint8(200)),
+        QVariant::fromValue(short(-300)),
+        -5,
+        5u,
+        qint64(-9'007'199'254'740'993),
+        std::numeric_limits<quint64>::max(),
+        0.1f,
+        0.1,
+        QStringLiteral("Sí ✓ 🙂"),
+        QString(),
+        QUrl(QStringLiteral("https://example.org/a b")),
+        moment,
+        moment.toOffsetFromUtc(3600),
+        moment.toTimeZone(QTimeZone("Europe/Berlin")),
+        QVariantList{QByteArray("blob")},
+        QStringList{QStringLiteral("A.jpg")},
+        QVariantMap{{QStringLiteral("a"), true}},
+        QPoint(1, 2),
+        QBitArray(3, true),
+    };
+    for (const QVariant &value : values) {
+        const QByteArray bytes = StoredVariant::bytes(value);
+        EXPECT_EQ(StoredVariant::read(bytes), std::nullopt) << value.typeName();
+        EXPECT_EQ(StoredVariant::readDictionary(inDictionary(bytes)), std::nullopt) << value.typeName();
     }
 }
 
@@ -112,11 +122,9 @@ TEST(StoredVariant, NoTypeOrSizeThatBytesDeclareIsTakenAtItsWord)
 
 TEST(StoredVariant, AnythingButOneWholeValueOfAKindTheAppStoresReadsAsNothing)
 {
-    const QByteArray value = StoredVariant::bytes(QVariantMap{
-        {QStringLiteral("text"), QStringLiteral("Sí ✓")},
-        {QStringLiteral("list"), QVariantList{1, QByteArray("blob"), 2.5}},
-        {QStringLiteral("date"), QDateTime(QDate(2025, 12, 1), QTime(16, 0), Qt::UTC)},
-    });
+    const QByteArray value = StoredVariant::bytes(QByteArray(R"([{"id":"A"}])"));
+    const QByteArray dictionary =
+        streamed(QVariantMap{{QStringLiteral("flag"), true}, {QStringLiteral("set"), QByteArray("[]")}});
     QByteArray deeplyNested;
     for (int depth = 0; depth < 100000; ++depth) {
         deeplyNested += streamed(quint32(QMetaType::QVariantList), qint8(0), quint32(1));
@@ -129,21 +137,22 @@ TEST(StoredVariant, AnythingButOneWholeValueOfAKindTheAppStoresReadsAsNothing)
         {"nothing", {}},
         {"a value with a byte after it", value + '\0'},
         {"no value at all", StoredVariant::bytes(QVariant())},
-        {"a kind the app never stores", StoredVariant::bytes(QPoint(1, 2))},
-        {"a small bit array", StoredVariant::bytes(QBitArray(3, true))},
-        {"a null flag that is neither 0 nor 1", streamed(quint32(QMetaType::Int), qint8(2), qint32(1))},
-        {"a text of an odd number of bytes",
-         streamed(quint32(QMetaType::QString), qint8(0), quint32(3), "abc")},
-        {"a date in no known time form",
-         streamed(quint32(QMetaType::QDateTime), qint8(0), qint64(0), quint32(0), qint8(4))},
+        {"a null flag that is neither 0 nor 1", streamed(quint32(QMetaType::Bool), qint8(2), qint8(1))},
         {"lists nested a hundred thousand deep", deeplyNested},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(StoredVariant::read(c.bytes), std::nullopt) << c.what;
     }
+    EXPECT_EQ(StoredVariant::readDictionary(dictionary + '\0'), std::nullopt);
+    EXPECT_EQ(
+        StoredVariant::readDictionary(streamed(quint32(1), quint32(3), "abc") + StoredVariant::bytes(true)),
+        std::nullopt)
+        << "a key of an odd number of bytes";
     for (qsizetype size = 0; size < value.size(); ++size) {
         EXPECT_EQ(StoredVariant::read(value.left(size)), std::nullopt) << "cut to " << size << " bytes";
-        EXPECT_EQ(StoredVariant::readDictionary(inDictionary(value).left(size)), std::nullopt)
+    }
+    for (qsizetype size = 0; size < dictionary.size(); ++size) {
+        EXPECT_EQ(StoredVariant::readDictionary(dictionary.left(size)), std::nullopt)
             << "dictionary cut to " << size << " bytes";
     }
 }

@@ -27,6 +27,7 @@
 #include "Scenes/MyCollection/MyCollectionViewCell.h"
 #include "Scenes/MyCollection/MyCollectionViewController.h"
 #include "ScriptedServer.h"
+#include "TestPictures.h"
 #include "WorkerPools.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakePhotoPicker.h"
@@ -71,6 +72,14 @@ QByteArray replyWith(const QList<QByteArray> &pictures)
 }
 
 const QByteArray onePicture = replyWith({jpegOf(Qt::darkMagenta)});
+
+// An SVG picture of the local file at `path`.
+QByteArray svgDrawing(const QString &path)
+{
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+           R"(width="8" height="8"><image xlink:href=")" +
+           path.toUtf8() + R"(" width="8" height="8"/></svg>)";
+}
 
 // Holds the defaults' writer until released, so a store stays on its way meanwhile.
 class HeldWriter
@@ -238,6 +247,14 @@ TEST_F(GenerateTabRoad, FailedRepliesStoreNothingAndCountNothing)
          R"({"artifacts":[{"base64":"@@","seed":1,"finishReason":"SUCCESS"}]})",
          text("request.error.somethingWentWrong"), Event::requestSent},
         {"bytes that are no picture", 200, replyWith({QByteArray(2 * 1024 * 1024, 'x')}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
+        // Pictures, but none the backend makes: only JPEG and PNG are kept.
+        {"an SVG picture that draws a local file", 200, replyWith({svgDrawing(u"/etc/hostname"_s)}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
+        {"a GIF picture", 200,
+         replyWith({QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
+        {"a BMP picture", 200, replyWith({TestPictures::bytesOf(TestPictures::noise(8, 8), "BMP")}),
          text("request.error.somethingWentWrong"), Event::requestSent},
         {"body cut short", 200, onePicture, text("request.error.somethingWentWrong"), Event::customError},
     };

@@ -84,8 +84,9 @@ protected:
         art.request.width = 768;
         art.request.height = 1344;
         if (picture) {
-            art.result.artifacts = {
-                {QUuid::createUuid(), *picture, 1, ImageResponseModel::FinishReason::success}};
+            // As the app names a picture: after its id.
+            const QUuid id = QUuid::fromString(QStringView(*picture).chopped(4));
+            art.result.artifacts = {{id, *picture, 1, ImageResponseModel::FinishReason::success}};
         }
         art.result.date = date;
         if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
