@@ -8,7 +8,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
 #include "Platform/Foundation/Defaults.h"
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
@@ -42,7 +42,7 @@ AppDelegate::~AppDelegate()
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
     // A language chosen for the app on the phone's settings page is the app's locale too.
-    if (const std::optional<QString> chosen = SystemAppSettings::read().preferredLanguage) {
+    if (const std::optional<QString> chosen = SystemSettingsChoices::read().preferredLanguage) {
         QLocale::setDefault(QLocale(*chosen));
     }
     Fonts::load();

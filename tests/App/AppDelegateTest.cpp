@@ -8,7 +8,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/PreferredLanguages.h"
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
@@ -218,9 +218,9 @@ TEST_F(Launch, MirrorsTheLayoutForArabicOnly)
 // speaks and how it lays out, whatever the system's language.
 TEST_F(Launch, SpeaksTheLanguageChosenOnTheSettingsPage)
 {
-    SystemAppSettings::Values chosen;
+    SystemSettingsChoices::Values chosen;
     chosen.preferredLanguage = QStringLiteral("ar-AR");
-    ASSERT_TRUE(SystemAppSettings::write(chosen));
+    ASSERT_TRUE(SystemSettingsChoices::write(chosen));
     PreferredLanguages::setOverride(std::nullopt);
     PreferredLanguages::reload();
 

@@ -2,7 +2,7 @@
 
 #include "Localization/AppLanguage.h"
 #include "Localization/Localization.h"
-#include "Platform/Services/AppSettingsPage.h"
+#include "Platform/Services/SystemSettingsPage.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Controls/EditMenu.h"
 
@@ -19,12 +19,12 @@ void PlatformTexts::install()
     UrlOpener::setTexts({localizedString(u"url.cannotOpen"_s), localizedString(u"OK"_s)});
 
     // Each language in its own name, as the phone lists them.
-    QList<AppSettingsPage::Language> languages{
+    QList<SystemSettingsPage::Language> languages{
         {QString(), localizedString(u"systemSettings.deviceLanguage"_s)}};
     for (const AppLanguage language : AppLanguage::allCases()) {
         languages.append({language.code(), localizedString(language.displayNameKey())});
     }
-    AppSettingsPage::setTexts({
+    SystemSettingsPage::setTexts({
         .title = localizedString(u"appName"_s),
         .accessHeader = localizedUppercaseString(u"systemSettings.access"_s),
         .camera = localizedString(u"systemSettings.camera"_s),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppSettingsPage.h"
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/UI/Controllers/ViewController.h"
+#include "SystemSettingsPage.h"
 
 #include <QPointer>
 
@@ -15,7 +15,7 @@ class Switch;
 // worker at once. A language written makes the app start again in it; where it cannot
 // start again, the note under the languages says it applies at the next start. Done
 // (or Escape) goes back to the app.
-class AppSettingsPageViewController : public ViewController
+class SystemSettingsPageViewController : public ViewController
 {
     Q_OBJECT
 
@@ -30,10 +30,10 @@ public:
     static constexpr int headerGap = 8;  // between a header and its group
     static constexpr int footerGap = 8;  // between a group and its note
 
-    AppSettingsPageViewController(AppSettingsPage::Texts texts, AppRelauncher &relauncher);
+    SystemSettingsPageViewController(SystemSettingsPage::Texts texts, AppRelauncher &relauncher);
 
     // The choices as the page shows them.
-    const SystemAppSettings::Values &values() const { return m_values; }
+    const SystemSettingsChoices::Values &values() const { return m_values; }
     // As the user does with the rows: the language's tag, empty to follow the system.
     void chooseLanguage(const QString &tag);
     void setCameraAllowed(bool allowed);
@@ -48,11 +48,11 @@ private:
     void save();
     void saved(bool written);
 
-    AppSettingsPage::Texts m_texts;
+    SystemSettingsPage::Texts m_texts;
     AppRelauncher &m_relauncher;
-    SystemAppSettings::Values m_values;
+    SystemSettingsChoices::Values m_values;
     // What the file holds, as far as the page knows: a failed write goes back to it.
-    SystemAppSettings::Values m_stored;
+    SystemSettingsChoices::Values m_stored;
     bool m_saving = false;
     bool m_saveAgain = false;
     bool m_relaunchWhenSaved = false;
