@@ -32,6 +32,7 @@ void PlatformTexts::install()
         .languages = languages,
         .restartNote = localizedString(u"systemSettings.restartNote"_s),
         .nextStartNote = localizedString(u"systemSettings.nextStartNote"_s),
+        .restartFailed = localizedString(u"systemSettings.restartFailed"_s),
         .done = localizedString(u"Done"_s),
         .failureTitle = localizedString(u"Warning"_s),
         .failureMessage = localizedString(u"request.error.somethingWentWrong"_s),

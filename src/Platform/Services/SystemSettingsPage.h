@@ -32,6 +32,8 @@ public:
         // cannot, uses it from the next start.
         QString restartNote;
         QString nextStartNote;
+        // The app could not start again after all: the language applies at the next start.
+        QString restartFailed;
         QString done;
         // When a choice cannot be kept.
         QString failureTitle;

@@ -142,6 +142,7 @@ SystemSettingsPageViewController::SystemSettingsPageViewController(SystemSetting
                                                                    AppRelauncher &relauncher)
     : m_texts(std::move(texts))
     , m_relauncher(relauncher)
+    , m_restartsInNewLanguage(relauncher.canRelaunch())
     , m_values(SystemSettingsChoices::read())
     , m_stored(m_values)
 {
@@ -192,8 +193,8 @@ QWidget *SystemSettingsPageViewController::loadView()
         languages->addRow(row);
         m_languageRows.append(row);
     }
-    auto *note = noteLabel(m_relauncher.canRelaunch() ? m_texts.restartNote : m_texts.nextStartNote);
-    note->setObjectName(u"systemSettingsNote"_s);
+    m_note = noteLabel(m_restartsInNewLanguage ? m_texts.restartNote : m_texts.nextStartNote);
+    m_note->setObjectName(u"systemSettingsNote"_s);
 
     const qreal side = groupInset;
     stack->setSpacing(headerGap);
@@ -203,7 +204,7 @@ QWidget *SystemSettingsPageViewController::loadView()
     stack->addArrangedSubview(languageHeader, side);
     stack->addArrangedSubview(languages, side);
     stack->setCustomSpacing(footerGap, languages);
-    stack->addArrangedSubview(note, side);
+    stack->addArrangedSubview(m_note, side);
     updateChoices();
 
     auto *layout = new AnchorLayout(view);
@@ -282,10 +283,7 @@ void SystemSettingsPageViewController::saved(bool written)
         m_closeWhenSaved = false;
         m_values = m_stored;
         updateChoices();
-        auto *alert =
-            new AlertController(m_texts.failureTitle, m_texts.failureMessage, AlertController::Style::alert);
-        alert->addAction({m_texts.ok, AlertController::ActionStyle::defaultStyle, {}});
-        present(alert, true);
+        showAlert(m_texts.failureMessage);
         return;
     }
     if (m_saveAgain) {
@@ -295,14 +293,28 @@ void SystemSettingsPageViewController::saved(bool written)
     }
     if (m_relaunchWhenSaved) {
         m_relaunchWhenSaved = false;
-        if (m_relauncher.canRelaunch()) {
-            m_relauncher.relaunch();
+        if (m_restartsInNewLanguage && !m_relauncher.relaunch()) {
+            // The choice is kept: it applies at the next start instead, and the page stays
+            // to say so.
+            m_restartsInNewLanguage = false;
+            m_closeWhenSaved = false;
+            if (m_note) {
+                m_note->setText(m_texts.nextStartNote);
+            }
+            showAlert(m_texts.restartFailed);
         }
     }
     if (m_closeWhenSaved) {
         m_closeWhenSaved = false;
         dismiss(true);
     }
+}
+
+void SystemSettingsPageViewController::showAlert(const QString &message)
+{
+    auto *alert = new AlertController(m_texts.failureTitle, message, AlertController::Style::alert);
+    alert->addAction({m_texts.ok, AlertController::ActionStyle::defaultStyle, {}});
+    present(alert, true);
 }
 
 bool SystemSettingsPageViewController::goBack()

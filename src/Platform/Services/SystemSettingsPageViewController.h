@@ -13,8 +13,9 @@ class Switch;
 // The page of the phone's settings app for this app, full screen: the camera switch
 // and the preferred language, each choice written to the platform's settings on a
 // worker at once. A language written makes the app start again in it; where it cannot
-// start again, the note under the languages says it applies at the next start. Done
-// (or Escape) goes back to the app.
+// start again, the note under the languages says it applies at the next start, and a
+// start again that fails only when tried says so in a message. Done (or Escape) goes
+// back to the app.
 class SystemSettingsPageViewController : public ViewController
 {
     Q_OBJECT
@@ -47,9 +48,12 @@ private:
     // Writes the choices on a worker; one write at a time, the latest choices last.
     void save();
     void saved(bool written);
+    void showAlert(const QString &message);
 
     SystemSettingsPage::Texts m_texts;
     AppRelauncher &m_relauncher;
+    // What the note under the languages says a new language does.
+    bool m_restartsInNewLanguage;
     SystemSettingsChoices::Values m_values;
     // What the file holds, as far as the page knows: a failed write goes back to it.
     SystemSettingsChoices::Values m_stored;
@@ -59,5 +63,6 @@ private:
     // Done was tapped while a choice was still being written: the page closes once it is.
     bool m_closeWhenSaved = false;
     QPointer<Switch> m_cameraSwitch;
+    QPointer<InsettedLabel> m_note;
     QList<QWidget *> m_languageRows;
 };

@@ -37,6 +37,7 @@ SystemSettingsPage::Texts pageTexts()
                       {u"ar-AR"_s, u"العربية"_s}},
         .restartNote = u"Vesk restarts in the language you choose."_s,
         .nextStartNote = u"The language you choose applies the next time Vesk starts."_s,
+        .restartFailed = u"Vesk could not restart."_s,
         .done = u"Done"_s,
         .failureTitle = u"Warning"_s,
         .failureMessage = u"Something went wrong."_s,
@@ -179,6 +180,21 @@ TEST_F(SystemSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
     EXPECT_EQ(alert->message(), pageTexts().failureMessage);
     EXPECT_EQ(page->values().preferredLanguage, std::nullopt);
     EXPECT_EQ(relauncher.relaunches, 0);
+}
+
+// A restart that fails only when it is tried keeps the language for the next start and
+// says so, on the page and in a message.
+TEST_F(SystemSettingsPageTest, ARestartThatFailsLeavesTheLanguageForTheNextStart)
+{
+    relauncher.startFails = true;
+    openPage();
+    tap(row(u"de-DE"_s));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return qobject_cast<AlertController *>(topmost()) != nullptr; }, 5000));
+    EXPECT_EQ(qobject_cast<AlertController *>(topmost())->message(), pageTexts().restartFailed);
+    EXPECT_EQ(relauncher.relaunches, 1);
+    EXPECT_EQ(SystemSettingsChoices::read().preferredLanguage, u"de-DE"_s);
+    EXPECT_EQ(page->view()->findChild<QLabel *>(u"systemSettingsNote"_s)->text(), pageTexts().nextStartNote);
 }
 
 // Done while a choice is still being written closes the page once it is written: the
