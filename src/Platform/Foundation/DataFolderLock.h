@@ -4,6 +4,8 @@
 #include <QLockFile>
 #include <QObject>
 
+class QLocalSocket;
+
 // One running app per data folder. The app holds a lock file in the folder for as long
 // as it runs and listens on a local channel named after the folder; a later start on the
 // same folder finds the lock held and, touching nothing else in the folder, asks the
@@ -46,7 +48,7 @@ signals:
     void comeForwardAsked();
 
 private:
-    void answer(class QLocalSocket *caller);
+    void answer(QLocalSocket *caller);
 
     QString m_folder;
     QLockFile m_lock;
