@@ -1,5 +1,8 @@
 #include "App/AppDelegate.h"
+#include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/DataFolderLock.h"
 #include "Platform/Foundation/PictureMemory.h"
+#include "Platform/Services/ProcessAppRelauncher.h"
 
 #include <QApplication>
 
@@ -8,8 +11,27 @@ int main(int argc, char *argv[])
     PictureMemory::returnFreedPicturesAtOnce();
     QApplication::setApplicationName(QStringLiteral("Vesk"));
     QApplication::setApplicationVersion(QStringLiteral(VESK_VERSION));
-    QApplication app(argc, argv);
-    AppDelegate delegate;
-    delegate.didFinishLaunching();
-    return app.exec();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        // Before anything opens the data folder: a second app on it would lose what either stores.
+        DataFolderLock dataFolder(AppConfiguration::dataDirectory());
+        const DataFolderLock::Taking taking = dataFolder.take();
+        // Made after the lock, so it is gone (everything stored) before the lock is let go.
+        AppDelegate delegate;
+        if (taking == DataFolderLock::Taking::heldElsewhere) {
+            if (dataFolder.askHolderToComeForward()) {
+                return 0;
+            }
+            delegate.didFindAppAlreadyOpen();
+            return app.exec();
+        }
+        QObject::connect(&dataFolder, &DataFolderLock::comeForwardAsked, &delegate,
+                         &AppDelegate::bringWindowForward);
+        delegate.didFinishLaunching();
+        status = app.exec();
+    }
+    // Only now, with every store ended, every writer flushed and the data folder free.
+    ProcessAppRelauncher::startIfAsked();
+    return status;
 }

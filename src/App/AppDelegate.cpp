@@ -4,17 +4,22 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/PlatformTexts.h"
 #include "Localization/AppLanguage.h"
+#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
+#include "Platform/Foundation/AnalyticsClient.h"
 #include "Platform/Foundation/Defaults.h"
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/Foundation/RunOnWorker.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/Services/AppEvents.h"
 #include "Platform/Services/CrashReporter.h"
 #include "Platform/Services/IconBadge.h"
 #include "Platform/Services/TrackingAuthorization.h"
 #include "Platform/Services/UserNotificationCenter.h"
+#include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Theme/NamedColors.h"
@@ -24,7 +29,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+using namespace Qt::StringLiterals;
 
 AppDelegate::AppDelegate()
 {
@@ -41,14 +49,12 @@ AppDelegate::~AppDelegate()
 
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
+    m_launched = true;
     // A language chosen for the app on the phone's settings page is the app's locale too.
-    if (const std::optional<QString> chosen = SystemAppSettings::read().preferredLanguage) {
+    if (const std::optional<QString> chosen = SystemSettingsChoices::read().preferredLanguage) {
         QLocale::setDefault(QLocale(*chosen));
     }
-    Fonts::load();
-    SystemTranslations::install(AppLanguage::current().code());
-    AppColors::registerNamedColors();
-    PlatformTexts::install();
+    installInterface();
     // Buttons live below the app's settings; they ask the switch through this hook.
     Button::setHapticsSwitch([] { return AppSettings::shared().enableHaptics(); });
     CrashReporter &crashes = CrashReporter::shared();
@@ -56,28 +62,75 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     crashes.configure();
     AnalyticsManager::shared().configure();
     GlobalVarManager::recordLaunch();
-    m_storageAtLaunch = QtConcurrent::run([] {
+    m_storageAtLaunch = QtConcurrent::run(blockingPool(), [] {
         GlobalVarManager::preloadArtworkSets();
         OrphanPictures::sweep();
     });
     AppEvents::shared().didFinishLaunching(launchOptions);
     UserNotificationCenter::current().setDelegate(&m_notificationDelegate);
+    makeWindow();
+    m_router = std::make_unique<AppRouter>(m_window.get());
+    m_router->start();
+    return true;
+}
+
+void AppDelegate::didFindAppAlreadyOpen()
+{
+    // The language chosen on the phone's settings page is kept in the data folder.
+    PreferredLanguages::setOverride(QLocale::system().uiLanguages());
+    installInterface();
+    makeWindow();
+    auto *root = new ViewController;
+    m_window->setRootViewController(root);
+    m_window->show();
+    auto *alert = new AlertController(localizedString(u"appName"_s), localizedString(u"launch.alreadyOpen"_s),
+                                      AlertController::Style::alert);
+    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle,
+                      [] { QCoreApplication::quit(); }});
+    root->present(alert, false);
+}
+
+void AppDelegate::installInterface()
+{
+    Fonts::load();
+    SystemTranslations::install(AppLanguage::current().code());
+    AppColors::registerNamedColors();
+    PlatformTexts::install();
     // The direction follows the language at launch; a change shows at the next launch.
     QGuiApplication::setLayoutDirection(QLocale().language() == QLocale::Arabic ? Qt::RightToLeft
                                                                                 : Qt::LeftToRight);
-    m_window = std::make_unique<Window>(DeviceProfile::fromEnvironment(QCoreApplication::arguments()));
-    m_router = std::make_unique<AppRouter>(m_window.get());
-    m_router->start();
-    // The app always shows its dark look, on the router's window itself.
+}
+
+void AppDelegate::makeWindow()
+{
+    // The app always shows its dark look.
     NamedColors::setAppearance(NamedColors::Appearance::dark);
-    m_router->window()->setBackgroundColor(AppColors::primaryBackground());
-    return true;
+    m_window = std::make_unique<Window>(DeviceProfile::fromEnvironment(QCoreApplication::arguments()));
+    m_window->setBackgroundColor(AppColors::primaryBackground());
+}
+
+void AppDelegate::bringWindowForward()
+{
+    if (!m_window) {
+        return;
+    }
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 void AppDelegate::willTerminate()
 {
+    if (!m_launched) {
+        return;
+    }
     m_storageAtLaunch.waitForFinished();
+    // Stores still under way run on the worker pools; what they write goes through the
+    // defaults' writer, and their events through the analytics client.
+    waitForWorkers();
     Defaults::standard().synchronize();
+    AnalyticsClient::shared()->flush();
 }
 
 void AppDelegate::didBecomeActive()

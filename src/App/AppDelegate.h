@@ -22,16 +22,28 @@ public:
     ~AppDelegate() override;
 
     bool didFinishLaunching(const QVariantMap &launchOptions = {});
+    // In place of the launch, when another running app holds the data folder and did not
+    // come forward: the window says Vesk is already open and closing the message quits.
+    // Nothing in the data folder is read or written, so it shows the system's language.
+    void didFindAppAlreadyOpen();
+    // Another start asked for this app: its window comes to the front.
+    void bringWindowForward();
     void didBecomeActive();
     void didEnterBackground();
     bool open(const QUrl &url, const QVariantMap &options = {});
-    // At quit: the launch's storage work and every pending write of the defaults end first.
+    // At quit: the storage work on workers (the launch's and every store) ends, then every
+    // pending write of the defaults and of analytics reaches the disk.
     void willTerminate();
 
     AppRouter *router() const { return m_router.get(); }
     Window *window() const { return m_window.get(); }
 
 private:
+    // The fonts, texts and look every window of the app shows.
+    static void installInterface();
+    void makeWindow();
+
+    bool m_launched = false;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<AppRouter> m_router;
     AppNotificationDelegate m_notificationDelegate;

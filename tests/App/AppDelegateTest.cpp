@@ -6,11 +6,13 @@
 #include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/PreferredLanguages.h"
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Window/Window.h"
@@ -28,6 +30,7 @@
 #include "fakes/RecordingHaptics.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -218,9 +221,9 @@ TEST_F(Launch, MirrorsTheLayoutForArabicOnly)
 // speaks and how it lays out, whatever the system's language.
 TEST_F(Launch, SpeaksTheLanguageChosenOnTheSettingsPage)
 {
-    SystemAppSettings::Values chosen;
+    SystemSettingsChoices::Values chosen;
     chosen.preferredLanguage = QStringLiteral("ar-AR");
-    ASSERT_TRUE(SystemAppSettings::write(chosen));
+    ASSERT_TRUE(SystemSettingsChoices::write(chosen));
     PreferredLanguages::setOverride(std::nullopt);
     PreferredLanguages::reload();
 
@@ -289,4 +292,38 @@ TEST_F(Launch, ClearsTheBadgeInTheBackgroundAndHandsOpenedAddressesToTheSdk)
     appEvents->openAnswer = true;
     EXPECT_TRUE(delegate.open(QUrl(QStringLiteral("vesk://open"))));
     EXPECT_TRUE(CallLog::shared().calls().contains(QStringLiteral("appEvents.open(vesk://open)")));
+}
+
+// A start that finds the app open on its data folder, and cannot bring it forward, says
+// so in its own window, in the system's language: it reads nothing of the data folder
+// (not even the language chosen there) and calls none of the outside services.
+TEST_F(Launch, AStartThatFindsTheAppAlreadyOpenSaysSoAndTouchesNothing)
+{
+    SystemSettingsChoices::Values chosen;
+    chosen.preferredLanguage = QStringLiteral("de-DE");
+    ASSERT_TRUE(SystemSettingsChoices::write(chosen));
+    const QDir folder(AppConfiguration::dataDirectory());
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    AppDelegate delegate;
+    delegate.didFindAppAlreadyOpen();
+    ASSERT_NE(delegate.window(), nullptr);
+    EXPECT_TRUE(delegate.window()->isVisible());
+    auto *alert =
+        qobject_cast<AlertController *>(delegate.window()->rootViewController()->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), QStringLiteral("Vesk is already open in another window."));
+    EXPECT_EQ(CallLog::shared().calls(), QStringList());
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+}
+
+TEST_F(Launch, AnotherStartBringsTheWindowForward)
+{
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    delegate.window()->showMinimized();
+    delegate.bringWindowForward();
+    EXPECT_TRUE(delegate.window()->isVisible());
+    EXPECT_FALSE(delegate.window()->isMinimized());
 }

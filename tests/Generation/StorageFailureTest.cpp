@@ -10,10 +10,10 @@
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
 #include "ScriptedServer.h"
 #include "TestPictures.h"
-#include "WorkerPools.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -180,7 +180,7 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
                                 u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
                           : press<TextToImageUserArtModel>(GenerationRequests::text(
                                 u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
-            waitForWorkerPools();
+            waitForWorkers();
             Defaults::standard().synchronize();
         }
 
@@ -269,7 +269,7 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
                                   u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
                             : press<TextToImageUserArtModel>(GenerationRequests::text(
                                   u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
-            waitForWorkerPools();
+            waitForWorkers();
             Defaults::standard().synchronize();
             EXPECT_GT(failingDisk.failures(), 0);
         }
@@ -306,7 +306,7 @@ TEST_F(StorageFailure, AReplyPictureLargerThanAnyCanvasIsNeitherStoredNorCounted
 
     const Outcome outcome = press<TextToImageUserArtModel>(
         GenerationRequests::text(u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
-    waitForWorkerPools();
+    waitForWorkers();
     Defaults::standard().synchronize();
 
     EXPECT_FALSE(outcome.shownResult);

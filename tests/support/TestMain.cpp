@@ -10,7 +10,7 @@
 #include "Platform/Foundation/Haptics.h"
 #include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/PreferredLanguages.h"
-#include "WorkerPools.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "fakes/InMemoryKeychain.h"
 #include "fakes/RecordingAnalyticsClient.h"
 
@@ -48,7 +48,7 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
     {
         // Events and writes still on their way belong to this test, and so do the
         // notifications they posted.
-        waitForWorkerPools();
+        waitForWorkers();
         AnalyticsManager::shared().resetServices();
         AnalyticsClient::setShared(nullptr);
         Defaults::setStandard(nullptr);

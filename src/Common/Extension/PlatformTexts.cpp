@@ -2,7 +2,7 @@
 
 #include "Localization/AppLanguage.h"
 #include "Localization/Localization.h"
-#include "Platform/Services/AppSettingsPage.h"
+#include "Platform/Services/SystemSettingsPage.h"
 #include "Platform/Services/UrlOpener.h"
 #include "Platform/UI/Controls/EditMenu.h"
 
@@ -19,12 +19,12 @@ void PlatformTexts::install()
     UrlOpener::setTexts({localizedString(u"url.cannotOpen"_s), localizedString(u"OK"_s)});
 
     // Each language in its own name, as the phone lists them.
-    QList<AppSettingsPage::Language> languages{
+    QList<SystemSettingsPage::Language> languages{
         {QString(), localizedString(u"systemSettings.deviceLanguage"_s)}};
     for (const AppLanguage language : AppLanguage::allCases()) {
         languages.append({language.code(), localizedString(language.displayNameKey())});
     }
-    AppSettingsPage::setTexts({
+    SystemSettingsPage::setTexts({
         .title = localizedString(u"appName"_s),
         .accessHeader = localizedUppercaseString(u"systemSettings.access"_s),
         .camera = localizedString(u"systemSettings.camera"_s),
@@ -32,6 +32,7 @@ void PlatformTexts::install()
         .languages = languages,
         .restartNote = localizedString(u"systemSettings.restartNote"_s),
         .nextStartNote = localizedString(u"systemSettings.nextStartNote"_s),
+        .restartFailed = localizedString(u"systemSettings.restartFailed"_s),
         .done = localizedString(u"Done"_s),
         .failureTitle = localizedString(u"Warning"_s),
         .failureMessage = localizedString(u"request.error.somethingWentWrong"_s),

@@ -23,6 +23,8 @@ public:
     // The same for properties that take time to read (the keychain's answer): they are read
     // off the caller's thread and set in order with the other calls, so later events carry them.
     virtual void identifyWhenRead(std::function<QJsonObject()> readUserProperties) = 0;
+    // Waits until every call made so far is handled: at quit, before the data folder is let go.
+    virtual void flush() = 0;
 
     // The app's client, made on first use. Shared, so that events still on their
     // way to it keep it alive.

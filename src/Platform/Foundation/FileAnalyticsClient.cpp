@@ -21,6 +21,11 @@ FileAnalyticsClient::~FileAnalyticsClient()
     m_writer.waitForDone();
 }
 
+void FileAnalyticsClient::flush()
+{
+    m_writer.waitForDone();
+}
+
 QString FileAnalyticsClient::standardFilePath()
 {
     return QDir(AppConfiguration::dataDirectory()).filePath(QStringLiteral("analytics.jsonl"));

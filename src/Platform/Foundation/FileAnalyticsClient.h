@@ -25,6 +25,7 @@ public:
     void logEvent(const QString &eventType, const std::optional<QJsonObject> &properties) override;
     void identify(const QJsonObject &userProperties) override;
     void identifyWhenRead(std::function<QJsonObject()> readUserProperties) override;
+    void flush() override;
 
     // analytics.jsonl in the data folder.
     static QString standardFilePath();

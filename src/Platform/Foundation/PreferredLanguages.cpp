@@ -1,6 +1,6 @@
 #include "PreferredLanguages.h"
 
-#include "SystemAppSettings.h"
+#include "SystemSettingsChoices.h"
 
 #include <QLocale>
 #include <mutex>
@@ -29,7 +29,7 @@ std::optional<QStringList> &atStart()
 QStringList readLanguages()
 {
     QStringList languages = QLocale::system().uiLanguages();
-    if (const std::optional<QString> chosen = SystemAppSettings::read().preferredLanguage) {
+    if (const std::optional<QString> chosen = SystemSettingsChoices::read().preferredLanguage) {
         languages.removeAll(*chosen);
         languages.prepend(*chosen);
     }

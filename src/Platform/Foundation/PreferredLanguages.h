@@ -13,6 +13,7 @@ public:
     static QStringList list();
     // Reads them again, as the next start of the app does.
     static void reload();
-    // For tests: a fixed list in place of the device's (none brings the device's back).
+    // A fixed list in place of the device's (none brings the device's back): for tests, and for
+    // a start that may not read the data folder, where the choice on the settings page is kept.
     static void setOverride(const std::optional<QStringList> &languages);
 };

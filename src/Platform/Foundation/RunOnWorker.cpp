@@ -26,3 +26,9 @@ QThreadPool *blockingPool()
     }();
     return pool;
 }
+
+void waitForWorkers()
+{
+    blockingPool()->waitForDone();
+    QThreadPool::globalInstance()->waitForDone();
+}

@@ -12,6 +12,10 @@
 // object goes, as the global pool's is.
 QThreadPool *blockingPool();
 
+// Waits until the work on both pools is done: the blocking pool's first, as its work (a
+// store, a request's preparation) may hand more to the global pool. Blocking.
+void waitForWorkers();
+
 // Hands the future's result to `done` on the GUI thread once it is there, unless
 // `context` is gone by then: the watcher that carries the result is the context's child
 // and goes with it. A future cancelled, or finished without a result, has none to hand on,

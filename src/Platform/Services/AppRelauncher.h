@@ -9,7 +9,8 @@ class AppRelauncher
 public:
     virtual ~AppRelauncher() = default;
     virtual bool canRelaunch() const = 0;
-    virtual void relaunch() = 0;
+    // Quits to start again; false, and the app goes on, when it cannot start again.
+    virtual bool relaunch() = 0;
 
     static AppRelauncher &shared();
     static void setShared(std::unique_ptr<AppRelauncher> relauncher);

@@ -1,6 +1,6 @@
 #include "DesktopUrlOpener.h"
 
-#include "AppSettingsPage.h"
+#include "SystemSettingsPage.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -16,7 +16,7 @@ void DesktopUrlOpener::open(const QUrl &url)
         return;
     }
     if (url == appSettingsUrl) {
-        AppSettingsPage::shared().open();
+        SystemSettingsPage::shared().open();
         return;
     }
     // Owned by the application: xdg-open may wait for the program it starts, and its

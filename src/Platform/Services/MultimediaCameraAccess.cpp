@@ -1,6 +1,6 @@
 #include "MultimediaCameraAccess.h"
 
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 
 #include <QCameraDevice>
 #include <QMediaDevices>
@@ -12,9 +12,9 @@ MultimediaCameraAccess::MultimediaCameraAccess(CameraPresence hasCamera)
 
 void MultimediaCameraAccess::requestAccess(QObject *context, Answer answer)
 {
-    const Status status = !m_hasCamera()                            ? Status::noCamera
-                          : SystemAppSettings::read().cameraAllowed ? Status::granted
-                                                                    : Status::denied;
+    const Status status = !m_hasCamera()                                ? Status::noCamera
+                          : SystemSettingsChoices::read().cameraAllowed ? Status::granted
+                                                                        : Status::denied;
     // Answered later, as a permission prompt is, never from inside the request.
     QMetaObject::invokeMethod(
         context, [answer = std::move(answer), status] { answer(status); }, Qt::QueuedConnection);

@@ -2,7 +2,28 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <optional>
+
+Q_LOGGING_CATEGORY(relauncherLog, "vesk.relaunch")
+
+namespace {
+
+struct Start
+{
+    QString program;
+    QStringList arguments;
+};
+
+// Asked for on the GUI thread, carried out after the application is gone.
+std::optional<Start> &askedStart()
+{
+    static std::optional<Start> start;
+    return start;
+}
+
+} // namespace
 
 bool ProcessAppRelauncher::canRelaunch() const
 {
@@ -10,17 +31,26 @@ bool ProcessAppRelauncher::canRelaunch() const
     return executable.isExecutable() && executable.fileName() == QLatin1String(appExecutableName);
 }
 
-void ProcessAppRelauncher::relaunch()
+bool ProcessAppRelauncher::relaunch()
 {
     if (!canRelaunch()) {
-        return;
+        return false;
     }
-    QCoreApplication *application = QCoreApplication::instance();
-    // Connected after the app's own handlers of the quit, so the new start comes after
-    // they have stored everything.
-    QObject::connect(application, &QCoreApplication::aboutToQuit, application, [] {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                QCoreApplication::arguments().mid(1));
-    });
+    askedStart() = Start{QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)};
     QCoreApplication::quit();
+    return true;
+}
+
+bool ProcessAppRelauncher::startIfAsked()
+{
+    const std::optional<Start> start = std::exchange(askedStart(), std::nullopt);
+    if (!start) {
+        return true;
+    }
+    if (!QProcess::startDetached(start->program, start->arguments)) {
+        qCWarning(relauncherLog) << "cannot start" << start->program
+                                 << "again; the chosen language applies at the next start";
+        return false;
+    }
+    return true;
 }

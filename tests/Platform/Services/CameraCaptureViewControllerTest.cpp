@@ -1,6 +1,6 @@
 #include "Platform/Services/CameraCaptureViewController.h"
 
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Services/MultimediaCameraAccess.h"
 #include "Platform/UI/Controls/Button.h"
 #include "PresentingWindow.h"
@@ -124,11 +124,11 @@ TEST(MultimediaCameraAccess, AnswersFromTheCameraAndTheSettingsPagesChoice)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(SystemAppSettings::filePath());
+        QFile::remove(SystemSettingsChoices::filePath());
         if (c.allowedOnSettingsPage) {
-            SystemAppSettings::Values values;
+            SystemSettingsChoices::Values values;
             values.cameraAllowed = *c.allowedOnSettingsPage;
-            ASSERT_TRUE(SystemAppSettings::write(values));
+            ASSERT_TRUE(SystemSettingsChoices::write(values));
         }
         MultimediaCameraAccess access([hasCamera = c.hasCamera] { return hasCamera; });
         std::optional<CameraAccess::Status> answer;

@@ -1,7 +1,7 @@
 #include "Platform/Services/PicturesFolderPhotoLibrary.h"
 
+#include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
-#include "WorkerPools.h"
 #include "fakes/FakeClock.h"
 
 #include <QCoreApplication>
@@ -137,7 +137,7 @@ TEST_F(PicturesFolderPhotoLibraryTest, AnswersNothingOnceTheContextIsGone)
         auto *receiver = new QObject;
         save(library, image, receiver);
         delete receiver;
-        waitForWorkerPools();
+        waitForWorkers();
         QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(answers.isEmpty()) << "null image: " << image.isNull();
     }

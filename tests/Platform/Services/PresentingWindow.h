@@ -1,9 +1,9 @@
 #pragma once
 
 #include "InstantAnimations.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/FileChooserViewController.h"
 #include "Platform/UI/Window/Window.h"
-#include "WorkerPools.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -63,7 +63,7 @@ protected:
     {
         for (int round = 0; round < 2; ++round) {
             QCoreApplication::sendPostedEvents();
-            waitForWorkerPools();
+            waitForWorkers();
             QCoreApplication::sendPostedEvents();
         }
     }

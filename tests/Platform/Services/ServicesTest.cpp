@@ -53,7 +53,7 @@ TEST(DeniedTrackingAuthorization, AnswersDeniedOffTheGuiThread)
 
 // The app's settings address opens the platform's own page for it; whether a desktop
 // program takes any other address shows only once it has tried.
-TEST(DesktopUrlOpener, CanOpenTheAppSettingsPageAndAnyAddressWithAScheme)
+TEST(DesktopUrlOpener, CanOpenTheSystemSettingsPageAndAnyAddressWithAScheme)
 {
     const DesktopUrlOpener opener;
     EXPECT_TRUE(opener.canOpen(UrlOpener::appSettingsUrl));

@@ -12,6 +12,7 @@
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoPicker.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
@@ -28,7 +29,6 @@
 #include "Scenes/MyCollection/MyCollectionViewController.h"
 #include "ScriptedServer.h"
 #include "TestPictures.h"
-#include "WorkerPools.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakePhotoPicker.h"
 #include "fakes/RecordingAnalyticsService.h"
@@ -449,7 +449,7 @@ TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
     server.answer(500,
                   R"({"responseText":{"id":"e","message":"busy","name":"server_error"},"statusCode":500})");
     generate(u"the same in winter"_s);
-    waitForWorkerPools();
+    waitForWorkers();
     EXPECT_EQ(inputs.entryList(QDir::Files), QStringList{u"tempReferenceImage.jpg"_s});
     screen().dismiss(false);
 

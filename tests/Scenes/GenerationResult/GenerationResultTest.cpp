@@ -11,6 +11,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/RatingPrompt.h"
 #include "Platform/Services/ShareSheet.h"
@@ -30,7 +31,6 @@
 #include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
 #include "Scenes/GenerationResult/ResultImageView.h"
 #include "ScriptedServer.h"
-#include "WorkerPools.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakePhotoLibrary.h"
@@ -448,7 +448,7 @@ TEST_F(ResultPage, ReplyAfterThePageClosedChangesNothing)
     auto *second = open(shown);
     tap(second, u"regenerateButton"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return second->viewModel().artModel().id != shown.id; }, 10000));
-    waitForWorkerPools();
+    waitForWorkers();
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().size(), 1);

@@ -2,13 +2,19 @@
 
 #include "Platform/Services/AppRelauncher.h"
 
-// An AppRelauncher that counts the new starts asked for, where the test lets it start again.
+// An AppRelauncher that counts the new starts asked for, where the test lets it start
+// again; `startFails` makes a start fail after the check said it could be made.
 class FakeAppRelauncher : public AppRelauncher
 {
 public:
     bool canRelaunch() const override { return relaunchable; }
-    void relaunch() override { ++relaunches; }
+    bool relaunch() override
+    {
+        ++relaunches;
+        return relaunchable && !startFails;
+    }
 
     bool relaunchable = true;
+    bool startFails = false;
     int relaunches = 0;
 };

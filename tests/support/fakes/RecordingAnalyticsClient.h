@@ -34,6 +34,7 @@ public:
         const QMutexLocker lock(&m_mutex);
         m_events.append({eventType, properties, QThread::currentThread()});
     }
+    void flush() override {}
     void identify(const QJsonObject &userProperties) override
     {
         recordCall(QStringLiteral("identify ") +

@@ -1,4 +1,4 @@
-#include "SystemAppSettings.h"
+#include "SystemSettingsChoices.h"
 
 #include "AppConfiguration.h"
 #include "DurableFile.h"
@@ -19,12 +19,12 @@ const QString cameraKey = u"cameraAllowed"_s;
 
 } // namespace
 
-QString SystemAppSettings::filePath()
+QString SystemSettingsChoices::filePath()
 {
     return QDir(AppConfiguration::dataDirectory()).filePath(u"System/AppSettings.json"_s);
 }
 
-SystemAppSettings::Values SystemAppSettings::read()
+SystemSettingsChoices::Values SystemSettingsChoices::read()
 {
     Values values;
     QFile file(filePath());
@@ -43,7 +43,7 @@ SystemAppSettings::Values SystemAppSettings::read()
     return values;
 }
 
-DurableFile::Outcome SystemAppSettings::write(const Values &values)
+DurableFile::Outcome SystemSettingsChoices::write(const Values &values)
 {
     const QString path = filePath();
     if (std::optional<QString> failure = FileManager::createDirectoryIfNeeded(QFileInfo(path).path())) {

@@ -1,4 +1,4 @@
-#include "AppSettingsPageViewController.h"
+#include "SystemSettingsPageViewController.h"
 
 #include "AppRelauncher.h"
 #include "MediaScreenControls.h"
@@ -42,7 +42,7 @@ public:
 
     void addRow(QWidget *row)
     {
-        row->setFixedHeight(AppSettingsPageViewController::rowHeight);
+        row->setFixedHeight(SystemSettingsPageViewController::rowHeight);
         layout()->addWidget(row);
     }
 
@@ -53,13 +53,13 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(SystemColors::groupedCell);
-        painter.drawRoundedRect(rect(), AppSettingsPageViewController::groupRadius,
-                                AppSettingsPageViewController::groupRadius);
+        painter.drawRoundedRect(rect(), SystemSettingsPageViewController::groupRadius,
+                                SystemSettingsPageViewController::groupRadius);
         const int rows = layout()->count();
         for (int index = 0; index + 1 < rows; ++index) {
             const QRect row = layout()->itemAt(index)->geometry();
-            const QRect line(AppSettingsPageViewController::textInset, row.bottom(),
-                             width() - AppSettingsPageViewController::textInset, 1);
+            const QRect line(SystemSettingsPageViewController::textInset, row.bottom(),
+                             width() - SystemSettingsPageViewController::textInset, 1);
             painter.fillRect(QStyle::visualRect(layoutDirection(), rect(), line), SystemColors::separator);
         }
     }
@@ -89,7 +89,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const int inset = AppSettingsPageViewController::textInset;
+        const int inset = SystemSettingsPageViewController::textInset;
         const QRect text(inset, 0, width() - 3 * inset - checkSide, height());
         painter.setPen(SystemColors::label);
         painter.drawText(QStyle::visualRect(layoutDirection(), rect(), text),
@@ -131,27 +131,28 @@ InsettedLabel *noteLabel(const QString &text, QWidget *parent = nullptr)
     label->setFont(Fonts::systemFont(noteSize));
     label->setTextColor(SystemColors::secondaryLabel);
     label->setWordWrap(true);
-    label->setEdgeInsets(
-        QMargins(AppSettingsPageViewController::textInset, 0, AppSettingsPageViewController::textInset, 0));
+    label->setEdgeInsets(QMargins(SystemSettingsPageViewController::textInset, 0,
+                                  SystemSettingsPageViewController::textInset, 0));
     return label;
 }
 
 } // namespace
 
-AppSettingsPageViewController::AppSettingsPageViewController(AppSettingsPage::Texts texts,
-                                                             AppRelauncher &relauncher)
+SystemSettingsPageViewController::SystemSettingsPageViewController(SystemSettingsPage::Texts texts,
+                                                                   AppRelauncher &relauncher)
     : m_texts(std::move(texts))
     , m_relauncher(relauncher)
-    , m_values(SystemAppSettings::read())
+    , m_restartsInNewLanguage(relauncher.canRelaunch())
+    , m_values(SystemSettingsChoices::read())
     , m_stored(m_values)
 {
     setModalPresentationStyle(PresentationStyle::fullScreen);
 }
 
-QWidget *AppSettingsPageViewController::loadView()
+QWidget *SystemSettingsPageViewController::loadView()
 {
     auto *view = new QWidget;
-    view->setObjectName(u"appSettingsPage"_s);
+    view->setObjectName(u"systemSettingsPage"_s);
     ViewPalette::setBackgroundColor(view, SystemColors::groupedBackground);
 
     auto *title = new InsettedLabel(view);
@@ -159,13 +160,13 @@ QWidget *AppSettingsPageViewController::loadView()
     title->setFont(Fonts::systemFont(textSize, QFont::DemiBold));
     title->setTextColor(SystemColors::label);
     title->setAlignment(Qt::AlignCenter);
-    Button *done = MediaScreenControls::textButton(view, u"appSettingsDoneButton"_s, m_texts.done,
+    Button *done = MediaScreenControls::textButton(view, u"systemSettingsDoneButton"_s, m_texts.done,
                                                    SystemColors::tint, [this] { goBack(); });
     done->setFont(Fonts::systemFont(textSize, QFont::DemiBold));
     done->setPressAnimated(false);
 
     auto *page = new StackScrollView(0.0, view);
-    page->setObjectName(u"appSettingsList"_s);
+    page->setObjectName(u"systemSettingsList"_s);
     StackView *stack = page->stackView();
 
     auto *accessHeader = noteLabel(m_texts.accessHeader);
@@ -179,21 +180,21 @@ QWidget *AppSettingsPageViewController::loadView()
     camera->setTextColor(SystemColors::label);
     m_cameraSwitch = new Switch;
     m_cameraSwitch->setObjectName(u"cameraAccessSwitch"_s);
-    connect(m_cameraSwitch, &Switch::toggled, this, &AppSettingsPageViewController::setCameraAllowed);
+    connect(m_cameraSwitch, &Switch::toggled, this, &SystemSettingsPageViewController::setCameraAllowed);
     cameraLine->addWidget(camera, 1);
     cameraLine->addWidget(m_cameraSwitch);
     access->addRow(cameraRow);
 
     auto *languageHeader = noteLabel(m_texts.languageHeader);
     auto *languages = new GroupView;
-    for (const AppSettingsPage::Language &language : std::as_const(m_texts.languages)) {
+    for (const SystemSettingsPage::Language &language : std::as_const(m_texts.languages)) {
         auto *row = new ChoiceRow(language.name, [this, tag = language.tag] { chooseLanguage(tag); });
         row->setObjectName(u"languageRow:"_s + (language.tag.isEmpty() ? u"system"_s : language.tag));
         languages->addRow(row);
         m_languageRows.append(row);
     }
-    auto *note = noteLabel(m_relauncher.canRelaunch() ? m_texts.restartNote : m_texts.nextStartNote);
-    note->setObjectName(u"appSettingsNote"_s);
+    m_note = noteLabel(m_restartsInNewLanguage ? m_texts.restartNote : m_texts.nextStartNote);
+    m_note->setObjectName(u"systemSettingsNote"_s);
 
     const qreal side = groupInset;
     stack->setSpacing(headerGap);
@@ -203,7 +204,7 @@ QWidget *AppSettingsPageViewController::loadView()
     stack->addArrangedSubview(languageHeader, side);
     stack->addArrangedSubview(languages, side);
     stack->setCustomSpacing(footerGap, languages);
-    stack->addArrangedSubview(note, side);
+    stack->addArrangedSubview(m_note, side);
     updateChoices();
 
     auto *layout = new AnchorLayout(view);
@@ -221,7 +222,7 @@ QWidget *AppSettingsPageViewController::loadView()
     return view;
 }
 
-void AppSettingsPageViewController::updateChoices()
+void SystemSettingsPageViewController::updateChoices()
 {
     if (m_cameraSwitch) {
         m_cameraSwitch->setOn(m_values.cameraAllowed);
@@ -233,7 +234,7 @@ void AppSettingsPageViewController::updateChoices()
     }
 }
 
-void AppSettingsPageViewController::chooseLanguage(const QString &tag)
+void SystemSettingsPageViewController::chooseLanguage(const QString &tag)
 {
     const std::optional<QString> language = tag.isEmpty() ? std::nullopt : std::optional(tag);
     if (language == m_values.preferredLanguage) {
@@ -245,7 +246,7 @@ void AppSettingsPageViewController::chooseLanguage(const QString &tag)
     save();
 }
 
-void AppSettingsPageViewController::setCameraAllowed(bool allowed)
+void SystemSettingsPageViewController::setCameraAllowed(bool allowed)
 {
     if (allowed == m_values.cameraAllowed) {
         return;
@@ -255,7 +256,7 @@ void AppSettingsPageViewController::setCameraAllowed(bool allowed)
     save();
 }
 
-void AppSettingsPageViewController::save()
+void SystemSettingsPageViewController::save()
 {
     if (m_saving) {
         m_saveAgain = true;
@@ -263,7 +264,7 @@ void AppSettingsPageViewController::save()
     }
     m_saving = true;
     runOnWorker(
-        blockingPool(), this, [values = m_values] { return SystemAppSettings::write(values); },
+        blockingPool(), this, [values = m_values] { return SystemSettingsChoices::write(values); },
         [this, values = m_values](const DurableFile::Outcome &written) {
             if (written) {
                 m_stored = values;
@@ -272,7 +273,7 @@ void AppSettingsPageViewController::save()
         });
 }
 
-void AppSettingsPageViewController::saved(bool written)
+void SystemSettingsPageViewController::saved(bool written)
 {
     m_saving = false;
     if (!written) {
@@ -282,10 +283,7 @@ void AppSettingsPageViewController::saved(bool written)
         m_closeWhenSaved = false;
         m_values = m_stored;
         updateChoices();
-        auto *alert =
-            new AlertController(m_texts.failureTitle, m_texts.failureMessage, AlertController::Style::alert);
-        alert->addAction({m_texts.ok, AlertController::ActionStyle::defaultStyle, {}});
-        present(alert, true);
+        showAlert(m_texts.failureMessage);
         return;
     }
     if (m_saveAgain) {
@@ -295,8 +293,15 @@ void AppSettingsPageViewController::saved(bool written)
     }
     if (m_relaunchWhenSaved) {
         m_relaunchWhenSaved = false;
-        if (m_relauncher.canRelaunch()) {
-            m_relauncher.relaunch();
+        if (m_restartsInNewLanguage && !m_relauncher.relaunch()) {
+            // The choice is kept: it applies at the next start instead, and the page stays
+            // to say so.
+            m_restartsInNewLanguage = false;
+            m_closeWhenSaved = false;
+            if (m_note) {
+                m_note->setText(m_texts.nextStartNote);
+            }
+            showAlert(m_texts.restartFailed);
         }
     }
     if (m_closeWhenSaved) {
@@ -305,7 +310,14 @@ void AppSettingsPageViewController::saved(bool written)
     }
 }
 
-bool AppSettingsPageViewController::goBack()
+void SystemSettingsPageViewController::showAlert(const QString &message)
+{
+    auto *alert = new AlertController(m_texts.failureTitle, message, AlertController::Style::alert);
+    alert->addAction({m_texts.ok, AlertController::ActionStyle::defaultStyle, {}});
+    present(alert, true);
+}
+
+bool SystemSettingsPageViewController::goBack()
 {
     // Closing now would drop the write still under way, and the choice with it.
     if (m_saving) {

@@ -1,10 +1,10 @@
-#include "SettingsAppPage.h"
+#include "LocalSystemSettingsPage.h"
 
 #include "AppRelauncher.h"
-#include "AppSettingsPageViewController.h"
 #include "Platform/UI/Window/Window.h"
+#include "SystemSettingsPageViewController.h"
 
-void SettingsAppPage::open()
+void LocalSystemSettingsPage::open()
 {
     const Window *window = Window::keyWindow();
     ViewController *root = window ? window->rootViewController() : nullptr;
@@ -12,5 +12,5 @@ void SettingsAppPage::open()
         return;
     }
     // From the root it goes on top of whatever the window shows.
-    root->present(new AppSettingsPageViewController(texts(), AppRelauncher::shared()), true);
+    root->present(new SystemSettingsPageViewController(texts(), AppRelauncher::shared()), true);
 }

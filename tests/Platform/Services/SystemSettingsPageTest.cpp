@@ -1,17 +1,17 @@
 #include "Localization/AppLanguage.h"
 #include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/PreferredLanguages.h"
-#include "Platform/Foundation/SystemAppSettings.h"
-#include "Platform/Services/AppSettingsPageViewController.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Services/DesktopUrlOpener.h"
-#include "Platform/Services/SettingsAppPage.h"
+#include "Platform/Services/LocalSystemSettingsPage.h"
+#include "Platform/Services/SystemSettingsPageViewController.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controls/Switch.h"
 #include "PresentingWindow.h"
 #include "PrintTo.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeAppRelauncher.h"
-#include "fakes/FakeAppSettingsPage.h"
+#include "fakes/FakeSystemSettingsPage.h"
 #include "fakes/FakeUrlOpener.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AppSettingsPage::Texts pageTexts()
+SystemSettingsPage::Texts pageTexts()
 {
     return {
         .title = u"Vesk"_s,
@@ -37,6 +37,7 @@ AppSettingsPage::Texts pageTexts()
                       {u"ar-AR"_s, u"العربية"_s}},
         .restartNote = u"Vesk restarts in the language you choose."_s,
         .nextStartNote = u"The language you choose applies the next time Vesk starts."_s,
+        .restartFailed = u"Vesk could not restart."_s,
         .done = u"Done"_s,
         .failureTitle = u"Warning"_s,
         .failureMessage = u"Something went wrong."_s,
@@ -45,21 +46,21 @@ AppSettingsPage::Texts pageTexts()
 }
 
 // The page presented over the window's root, as the platform opens it.
-class AppSettingsPageTest : public PresentingWindow
+class SystemSettingsPageTest : public PresentingWindow
 {
 protected:
     void SetUp() override { CallLog::shared().clear(); }
     void TearDown() override
     {
         PreferredLanguages::setOverride(QStringList{u"en-US"_s});
-        AppSettingsPage::setShared(nullptr);
-        AppSettingsPage::setTexts({});
+        SystemSettingsPage::setShared(nullptr);
+        SystemSettingsPage::setTexts({});
         UrlOpener::setTexts({});
     }
 
-    AppSettingsPageViewController *openPage()
+    SystemSettingsPageViewController *openPage()
     {
-        page = new AppSettingsPageViewController(pageTexts(), relauncher);
+        page = new SystemSettingsPageViewController(pageTexts(), relauncher);
         root->present(page, false);
         return page;
     }
@@ -81,29 +82,29 @@ protected:
     }
 
     FakeAppRelauncher relauncher;
-    AppSettingsPageViewController *page = nullptr;
+    SystemSettingsPageViewController *page = nullptr;
 };
 
 } // namespace
 
 // The page shows what the platform keeps: the camera switch and the chosen language,
 // and whether the app will start again in a new one.
-TEST_F(AppSettingsPageTest, ShowsTheKeptChoicesAndWhatAChoiceOfLanguageDoes)
+TEST_F(SystemSettingsPageTest, ShowsTheKeptChoicesAndWhatAChoiceOfLanguageDoes)
 {
-    SystemAppSettings::Values kept;
+    SystemSettingsChoices::Values kept;
     kept.preferredLanguage = u"de-DE"_s;
     kept.cameraAllowed = false;
-    ASSERT_TRUE(SystemAppSettings::write(kept));
+    ASSERT_TRUE(SystemSettingsChoices::write(kept));
     for (const bool relaunchable : {true, false}) {
         SCOPED_TRACE(relaunchable ? "can start again" : "cannot start again");
         relauncher.relaunchable = relaunchable;
         openPage();
         EXPECT_FALSE(page->view()->findChild<Switch *>(u"cameraAccessSwitch"_s)->isOn());
         EXPECT_EQ(page->values(), kept);
-        auto *note = page->view()->findChild<QLabel *>(u"appSettingsNote"_s);
+        auto *note = page->view()->findChild<QLabel *>(u"systemSettingsNote"_s);
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->text(), relaunchable ? pageTexts().restartNote : pageTexts().nextStartNote);
-        for (const AppSettingsPage::Language &language : pageTexts().languages) {
+        for (const SystemSettingsPage::Language &language : pageTexts().languages) {
             EXPECT_NE(row(language.tag), nullptr) << language.name.toStdString();
         }
         root->dismiss(false);
@@ -113,7 +114,7 @@ TEST_F(AppSettingsPageTest, ShowsTheKeptChoicesAndWhatAChoiceOfLanguageDoes)
 // A language chosen is kept by the platform, outside the app's own stored values; the
 // app starts again in it where it can, and its next start reads it as the phone's first
 // preferred language. "Device language" goes back to the system's.
-TEST_F(AppSettingsPageTest, AChosenLanguageIsWhatTheNextStartReads)
+TEST_F(SystemSettingsPageTest, AChosenLanguageIsWhatTheNextStartReads)
 {
     const struct
     {
@@ -133,10 +134,11 @@ TEST_F(AppSettingsPageTest, AChosenLanguageIsWhatTheNextStartReads)
         openPage();
         tap(row(c.tag));
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return SystemAppSettings::read().preferredLanguage.value_or(QString()) == c.tag; }, 5000));
+            [&] { return SystemSettingsChoices::read().preferredLanguage.value_or(QString()) == c.tag; },
+            5000));
         settle();
         EXPECT_EQ(relauncher.relaunches, c.relaunchable ? 1 : 0);
-        EXPECT_FALSE(QFileInfo(SystemAppSettings::filePath()).path().contains(u"Defaults"_s));
+        EXPECT_FALSE(QFileInfo(SystemSettingsChoices::filePath()).path().contains(u"Defaults"_s));
         EXPECT_EQ(interfaceLanguageAtNextStart(), c.nextStart);
         PreferredLanguages::setOverride(QStringList{u"en-US"_s});
         root->dismiss(false);
@@ -144,27 +146,27 @@ TEST_F(AppSettingsPageTest, AChosenLanguageIsWhatTheNextStartReads)
 }
 
 // The camera switch is the platform's permission that camera access reads.
-TEST_F(AppSettingsPageTest, CameraSwitchKeepsTheAccessAndChoosingTheSameLanguageDoesNothing)
+TEST_F(SystemSettingsPageTest, CameraSwitchKeepsTheAccessAndChoosingTheSameLanguageDoesNothing)
 {
     openPage();
     auto *cameraSwitch = page->view()->findChild<Switch *>(u"cameraAccessSwitch"_s);
     ASSERT_TRUE(cameraSwitch->isOn());
     tap(cameraSwitch);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !SystemAppSettings::read().cameraAllowed; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SystemSettingsChoices::read().cameraAllowed; }, 5000));
     settle();
     EXPECT_EQ(relauncher.relaunches, 0) << "only a new language starts the app again";
 
     tap(row(QString())); // already followed
     settle();
     EXPECT_EQ(relauncher.relaunches, 0);
-    EXPECT_EQ(SystemAppSettings::read().preferredLanguage, std::nullopt);
+    EXPECT_EQ(SystemSettingsChoices::read().preferredLanguage, std::nullopt);
 }
 
 // When the platform cannot keep a choice, the page says so and shows what it keeps.
-TEST_F(AppSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
+TEST_F(SystemSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
 {
     // A file where the platform's folder should be: nothing can be written under it.
-    const QString folder = QFileInfo(SystemAppSettings::filePath()).path();
+    const QString folder = QFileInfo(SystemSettingsChoices::filePath()).path();
     QDir().mkpath(QFileInfo(folder).path());
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -180,18 +182,33 @@ TEST_F(AppSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
     EXPECT_EQ(relauncher.relaunches, 0);
 }
 
+// A restart that fails only when it is tried keeps the language for the next start and
+// says so, on the page and in a message.
+TEST_F(SystemSettingsPageTest, ARestartThatFailsLeavesTheLanguageForTheNextStart)
+{
+    relauncher.startFails = true;
+    openPage();
+    tap(row(u"de-DE"_s));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return qobject_cast<AlertController *>(topmost()) != nullptr; }, 5000));
+    EXPECT_EQ(qobject_cast<AlertController *>(topmost())->message(), pageTexts().restartFailed);
+    EXPECT_EQ(relauncher.relaunches, 1);
+    EXPECT_EQ(SystemSettingsChoices::read().preferredLanguage, u"de-DE"_s);
+    EXPECT_EQ(page->view()->findChild<QLabel *>(u"systemSettingsNote"_s)->text(), pageTexts().nextStartNote);
+}
+
 // Done while a choice is still being written closes the page once it is written: the
 // last choice is kept and the app starts again in the new language.
-TEST_F(AppSettingsPageTest, DoneRightAfterAChoiceKeepsItAndStillStartsAgain)
+TEST_F(SystemSettingsPageTest, DoneRightAfterAChoiceKeepsItAndStillStartsAgain)
 {
     openPage();
-    const QPointer<AppSettingsPageViewController> opened(page);
+    const QPointer<SystemSettingsPageViewController> opened(page);
     tap(page->view()->findChild<Switch *>(u"cameraAccessSwitch"_s));
     tap(row(u"de-DE"_s));
-    tap(page->view()->findChild<QWidget *>(u"appSettingsDoneButton"_s));
+    tap(page->view()->findChild<QWidget *>(u"systemSettingsDoneButton"_s));
 
     ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened.isNull(); }, 5000));
-    const SystemAppSettings::Values kept = SystemAppSettings::read();
+    const SystemSettingsChoices::Values kept = SystemSettingsChoices::read();
     EXPECT_EQ(kept.preferredLanguage, u"de-DE"_s);
     EXPECT_FALSE(kept.cameraAllowed);
     EXPECT_EQ(relauncher.relaunches, 1);
@@ -199,24 +216,24 @@ TEST_F(AppSettingsPageTest, DoneRightAfterAChoiceKeepsItAndStillStartsAgain)
 
 // The platform opens its page where the app asks for its settings address, over
 // whatever the window shows; Done goes back to the app.
-TEST_F(AppSettingsPageTest, TheSettingsAddressOpensThePageOverTheWindowAndDoneCloses)
+TEST_F(SystemSettingsPageTest, TheSettingsAddressOpensThePageOverTheWindowAndDoneCloses)
 {
-    AppSettingsPage::setTexts(pageTexts());
+    SystemSettingsPage::setTexts(pageTexts());
     auto *shown = new ViewController;
     root->present(shown, false);
     DesktopUrlOpener opener;
     EXPECT_TRUE(opener.openIfPossible(UrlOpener::appSettingsUrl));
-    auto *opened = qobject_cast<AppSettingsPageViewController *>(topmost());
+    auto *opened = qobject_cast<SystemSettingsPageViewController *>(topmost());
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(shown->presentedViewController(), opened);
 
-    tap(opened->view()->findChild<QWidget *>(u"appSettingsDoneButton"_s));
+    tap(opened->view()->findChild<QWidget *>(u"systemSettingsDoneButton"_s));
     settle();
     EXPECT_EQ(topmost(), shown);
 }
 
 // Where nothing can open an address the user hears so, over whatever the window shows.
-TEST_F(AppSettingsPageTest, AnAddressNothingCanOpenGetsAMessage)
+TEST_F(SystemSettingsPageTest, AnAddressNothingCanOpenGetsAMessage)
 {
     UrlOpener::setTexts({u"No app on this device can open this link."_s, u"OK"_s});
     FakeUrlOpener opener;

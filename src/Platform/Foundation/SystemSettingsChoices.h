@@ -9,7 +9,7 @@
 // prefers and whether the app may use the camera. They are the platform's, not the
 // app's: one small file of the platform's own in the data folder, apart from the
 // app's defaults. A missing or unreadable file holds the phone's defaults.
-class SystemAppSettings
+class SystemSettingsChoices
 {
 public:
     struct Values

@@ -8,8 +8,8 @@
 // The phone's settings page for this app, in its settings app: the app's preferred
 // language and its access to the camera. It opens over whatever the window shows and
 // the user comes back from it; what is chosen there is the platform's
-// (SystemAppSettings), read by the app as the phone's own settings.
-class AppSettingsPage
+// (SystemSettingsChoices), read by the app as the phone's own settings.
+class SystemSettingsPage
 {
 public:
     struct Language
@@ -32,6 +32,8 @@ public:
         // cannot, uses it from the next start.
         QString restartNote;
         QString nextStartNote;
+        // The app could not start again after all: the language applies at the next start.
+        QString restartFailed;
         QString done;
         // When a choice cannot be kept.
         QString failureTitle;
@@ -41,9 +43,9 @@ public:
     static void setTexts(const Texts &texts);
     static const Texts &texts();
 
-    virtual ~AppSettingsPage() = default;
+    virtual ~SystemSettingsPage() = default;
     virtual void open() = 0;
 
-    static AppSettingsPage &shared();
-    static void setShared(std::unique_ptr<AppSettingsPage> page);
+    static SystemSettingsPage &shared();
+    static void setShared(std::unique_ptr<SystemSettingsPage> page);
 };

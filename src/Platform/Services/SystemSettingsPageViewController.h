@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppSettingsPage.h"
-#include "Platform/Foundation/SystemAppSettings.h"
+#include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/UI/Controllers/ViewController.h"
+#include "SystemSettingsPage.h"
 
 #include <QPointer>
 
@@ -13,9 +13,10 @@ class Switch;
 // The page of the phone's settings app for this app, full screen: the camera switch
 // and the preferred language, each choice written to the platform's settings on a
 // worker at once. A language written makes the app start again in it; where it cannot
-// start again, the note under the languages says it applies at the next start. Done
-// (or Escape) goes back to the app.
-class AppSettingsPageViewController : public ViewController
+// start again, the note under the languages says it applies at the next start, and a
+// start again that fails only when tried says so in a message. Done (or Escape) goes
+// back to the app.
+class SystemSettingsPageViewController : public ViewController
 {
     Q_OBJECT
 
@@ -30,10 +31,10 @@ public:
     static constexpr int headerGap = 8;  // between a header and its group
     static constexpr int footerGap = 8;  // between a group and its note
 
-    AppSettingsPageViewController(AppSettingsPage::Texts texts, AppRelauncher &relauncher);
+    SystemSettingsPageViewController(SystemSettingsPage::Texts texts, AppRelauncher &relauncher);
 
     // The choices as the page shows them.
-    const SystemAppSettings::Values &values() const { return m_values; }
+    const SystemSettingsChoices::Values &values() const { return m_values; }
     // As the user does with the rows: the language's tag, empty to follow the system.
     void chooseLanguage(const QString &tag);
     void setCameraAllowed(bool allowed);
@@ -47,17 +48,21 @@ private:
     // Writes the choices on a worker; one write at a time, the latest choices last.
     void save();
     void saved(bool written);
+    void showAlert(const QString &message);
 
-    AppSettingsPage::Texts m_texts;
+    SystemSettingsPage::Texts m_texts;
     AppRelauncher &m_relauncher;
-    SystemAppSettings::Values m_values;
+    // What the note under the languages says a new language does.
+    bool m_restartsInNewLanguage;
+    SystemSettingsChoices::Values m_values;
     // What the file holds, as far as the page knows: a failed write goes back to it.
-    SystemAppSettings::Values m_stored;
+    SystemSettingsChoices::Values m_stored;
     bool m_saving = false;
     bool m_saveAgain = false;
     bool m_relaunchWhenSaved = false;
     // Done was tapped while a choice was still being written: the page closes once it is.
     bool m_closeWhenSaved = false;
     QPointer<Switch> m_cameraSwitch;
+    QPointer<InsettedLabel> m_note;
     QList<QWidget *> m_languageRows;
 };
