@@ -117,7 +117,7 @@ private:
     {
         none,
         pressed,  // may still become a tap
-        cancelled // moved, or taken by a scroll view: no tap
+        cancelled // moved past the drag distance: no tap
     };
 
     QSizeF scrollRange() const;
