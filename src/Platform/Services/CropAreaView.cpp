@@ -1,5 +1,7 @@
 #include "CropAreaView.h"
 
+#include "Platform/UI/Window/InputRouter.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +21,8 @@ CropAreaView::CropAreaView(QSize pictureSize, QWidget *parent)
     , m_crop(QPointF(0, 0), QSizeF(pictureSize))
 {
     setObjectName(QStringLiteral("cropArea"));
+    // Its drags move the thumb (or the crop), never the page around it.
+    InputRouter::setFollowsDrags(this);
 }
 
 CropAreaView::Look &CropAreaView::look()

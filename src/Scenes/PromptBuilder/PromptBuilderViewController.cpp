@@ -79,7 +79,6 @@ void PromptBuilderViewController::viewDidLoad()
 void PromptBuilderViewController::setupInputs()
 {
     m_contentScrollView = new StackScrollView(stackTop, view());
-    viewSafeAreaInsetsDidChange();
     StackView *stack = m_contentScrollView->stackView();
     stack->setSpacing(LayoutConstants::spacing24);
 
@@ -197,25 +196,15 @@ void PromptBuilderViewController::setupApplyButton()
 
     auto *layout = new AnchorLayout(view());
     layout->setSafeAreaSource([this] { return safeAreaInsets(); });
+    m_applyBackdrop = ScreenHelpers::pinFloatingButton(*layout, m_generateButton, sideInset);
+    // The page ends where the button's backdrop begins, even while the button is hidden:
+    // nothing the user can touch on the page lies where the button appears.
     layout->pin(m_contentScrollView)
         .top(Anchor::safeArea().top + pageTopInset)
         .leading(Anchor::parent().leading)
         .trailing(Anchor::parent().trailing)
-        .bottom(Anchor::parent().bottom);
-    m_applyBackdrop = ScreenHelpers::pinFloatingButton(*layout, m_generateButton, sideInset);
+        .bottom(Anchor::of(m_applyBackdrop).top);
     selectedPromptsDidChange();
-}
-
-void PromptBuilderViewController::viewSafeAreaInsetsDidChange()
-{
-    // Room for the apply button and the gap below it, 24 more, and the safe area that the
-    // button stands above: the page runs down to the screen's edge.
-    const qreal scale = LayoutConstants::layoutScale();
-    m_contentScrollView->setContentInset(
-        QMarginsF(0, 0, 0,
-                  LayoutConstants::spacing24 +
-                      (ScreenHelpers::floatingButtonBottom + ScreenHelpers::pillButtonHeight) * scale +
-                      safeAreaInsets().bottom()));
 }
 
 void PromptBuilderViewController::savePresetTapped()
@@ -276,8 +265,13 @@ void PromptBuilderViewController::showPresets()
 void PromptBuilderViewController::selectedPromptsDidChange()
 {
     const bool nothingToApply = m_viewModel->selectedPrompts().isEmpty();
+    const bool appears = !nothingToApply && m_generateButton->isHidden();
     m_generateButton->setHidden(nothingToApply);
     m_applyBackdrop->setHidden(nothingToApply);
+    if (appears) {
+        // What was just tapped stands whole above the button, under the same spot.
+        m_contentScrollView->revealPressedItem();
+    }
 }
 
 void PromptBuilderViewController::selectedCategoryDidChange(PromptSuggestionCategory category)

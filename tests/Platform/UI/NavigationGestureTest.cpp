@@ -3,6 +3,7 @@
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "WindowTouches.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,25 +41,18 @@ protected:
     }
 
     // Drags slowly (over a second, by the events' own times) from x0 to x1 across the
-    // middle of the content.
+    // middle of the content, through the window.
     void drag(int x0, int x1)
     {
         QWidget *area = content();
         const qreal y = area->height() / 2.0;
-        const auto send = [area](QEvent::Type type, qreal x, qreal y, quint64 time) {
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, QPointF(x, y), area->mapToGlobal(QPointF(x, y)), button, held,
-                              Qt::NoModifier);
-            event.setTimestamp(time);
-            QApplication::sendEvent(area, &event);
-        };
+        WindowTouches touches(area);
         quint64 time = ++m_clock * 10000;
-        send(QEvent::MouseButtonPress, x0, y, time);
+        touches.press({qreal(x0), y}, time);
         for (int step = 1; step <= 10; ++step) {
-            send(QEvent::MouseMove, x0 + (x1 - x0) * step / 10.0, y, time += 100);
+            touches.move({x0 + (x1 - x0) * step / 10.0, y}, time += 100);
         }
-        send(QEvent::MouseButtonRelease, x1, y, time += 100);
+        touches.release({qreal(x1), y}, time += 100);
     }
 
     quint64 m_clock = 0;

@@ -34,6 +34,7 @@
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionViewController.h"
 #include "Scenes/PromptBuilder/PromptBuilderViewController.h"
 #include "Scenes/Settings/ProfileViewController.h"
+#include "WindowTouches.h"
 #include "fakes/FakeCameraAccess.h"
 #include "fakes/FakeCameraPicker.h"
 #include "fakes/FakeTextRecognizer.h"
@@ -285,6 +286,36 @@ TEST_F(GenerateViewControllerTest, APickerOpenedAtThePagesEndScrollsIntoViewAbov
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_LE(scroll->contentOffset().y(), open.y());
     }
+}
+
+// A drag that starts on a box's header scrolls the page like one on a button does, and
+// opens nothing; a tap there still opens the box.
+TEST_F(GenerateViewControllerTest, ADragFromABoxScrollsThePageAndATapStillOpensIt)
+{
+    const std::vector<std::pair<const char *, ExpandableBoxView *(*)(GenerateViewController &)>> boxes{
+        {"canvas size",
+         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.sizeInputView(); }},
+        {"reference image",
+         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.imageInputView(); }},
+    };
+    for (const auto &[name, boxOf] : boxes) {
+        SCOPED_TRACE(name);
+        GenerateScreen page;
+        StackScrollView *scroll = page.screen->contentScrollView();
+        ExpandableBoxView *box = boxOf(*page.screen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        scroll->setContentOffset(scroll->maximumContentOffset());
+        const qreal bottom = scroll->contentOffset().y();
+        ASSERT_GT(bottom, 0.0);
+
+        WindowTouches(box).drag({12, 12}, {0, 60}, 1000);
+        EXPECT_EQ(scroll->contentOffset().y(), bottom - 60) << "the page followed the finger";
+        EXPECT_FALSE(box->isExpanded());
+    }
+    GenerateScreen page;
+    ExpandableBoxView *box = page.screen->sizeInputView();
+    WindowTouches(box).tap({12, 12}, 5000);
+    EXPECT_TRUE(box->isExpanded());
 }
 
 // However far down the page was left, a prompt handed over from elsewhere shows the

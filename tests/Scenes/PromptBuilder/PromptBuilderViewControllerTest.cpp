@@ -15,6 +15,7 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Lists/ReusableCell.h"
 #include "Platform/UI/Lists/StackScrollView.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
@@ -23,6 +24,7 @@
 #include "Scenes/PromptBuilder/InputView/TextInput/PromptSuggestionListTextInputView.h"
 #include "Scenes/PromptBuilder/Presets/PromptPresetsViewController.h"
 #include "Scenes/PromptBuilder/PromptCategorySelection/PromptCategoryCollectionViewCell.h"
+#include "WindowTouches.h"
 #include "fakes/RecordingAnalyticsService.h"
 
 #include <QTest>
@@ -409,8 +411,8 @@ TEST_F(BuilderTest, ManagePresetsOpensThePresetListOverTheBuilder)
     EXPECT_EQ(loggedSinceOpening(), (QList<Logged>{{Event::managePresetsClicked, std::nullopt}}));
 }
 
-// The page ends far enough below the last section that the floating apply button never
-// covers it, on a phone and on a tablet.
+// The page ends above the floating apply button, far enough below the last section that
+// the button never covers it, on a phone and on a tablet.
 TEST_F(BuilderTest, ThePagesEndStaysClearOfTheApplyButton)
 {
     for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
@@ -421,10 +423,13 @@ TEST_F(BuilderTest, ThePagesEndStaysClearOfTheApplyButton)
         tapCategory(1); // the longest page
         settle();
         StackScrollView *page = builder->contentScrollView();
-        EXPECT_EQ(page->contentInset().bottom(),
-                  24 + 16 * scale + 55 * scale + builder->safeAreaInsets().bottom());
         page->setContentOffset(page->maximumContentOffset());
         QWidget *apply = builder->generateButton();
+        EXPECT_EQ(apply->y() + apply->height(),
+                  builder->view()->height() - qRound(16 * scale) - builder->safeAreaInsets().bottom());
+        // The page itself ends where the button's backdrop begins, so nothing on it is
+        // ever under the button, shown or not.
+        EXPECT_EQ(page->mapTo(builder->view(), QPoint(0, page->height())).y(), apply->y() - 24);
         EXPECT_EQ(apply->height(), qRound(55 * scale));
         EXPECT_EQ(apply->width(), builder->view()->width() - 48);
         // The last cards end a full spacing above the button.
@@ -470,18 +475,81 @@ TEST_F(BuilderTest, ASecondTapAtTheSamePlaceLandsOnTheSameSuggestion)
         const QPoint spot = card->mapTo(window.get(), card->rect().center());
         const int editorHeight = builder->promptInputView()->height();
 
-        tap(card);
+        // As the window system delivers them: the window's router sees which view is pressed.
+        WindowTouches touches(window.get());
+        touches.tap(spot, 1000);
         settle();
         settle();
         ASSERT_GT(builder->promptInputView()->height(), editorHeight) << "the chips take a line";
-        QWidget *under = window->childAt(spot);
-        ASSERT_NE(under, nullptr);
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window.get(), spot));
+        touches.tap(spot, 3000);
         settle();
 
         const QStringList fragments =
             recipes->filteredListModel().promptGroup().promptSuggestions.first().prompts;
         EXPECT_EQ(builder->promptInputView()->selectedPrompts(), fragments + fragments);
         EXPECT_TRUE(receiver.applied.isEmpty());
+    }
+}
+
+// The apply button appears with the first part; it never appears over what was just
+// tapped. A tap on the lowest row the page shows of each section, then a second tap at
+// the same spot: both land on that section's suggestions, never on the button.
+TEST_F(BuilderTest, TheApplyButtonNeverAppearsUnderTheFinger)
+{
+    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
+        const char *device = profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone";
+        for (int index = 0; index < 8; ++index) {
+            open(profile);
+            PromptSuggestionListInputView *shown = builder->inputViews().at(index);
+            SCOPED_TRACE(std::string(device) + ", " +
+                         shown->suggestionListModel().staticName().toStdString());
+            // A category whose page holds the section.
+            CollectionView *categories = builder->categoriesCollectionView();
+            for (int category = 0; shown->isHidden() && category < builder->numberOfItems(*categories, 0);
+                 ++category) {
+                tapCategory(category);
+                settle();
+            }
+            ASSERT_FALSE(shown->isHidden());
+            StackScrollView *page = builder->contentScrollView();
+            // The section's end runs a little past the page's bottom edge.
+            const int sectionBottom = shown->mapTo(page->contentView(), QPoint(0, shown->height())).y();
+            page->setContentOffset({0, sectionBottom - page->height() + 30.0});
+            settle();
+
+            // The lowest card of the section the page shows a good part of.
+            const QRect pageOnScreen(page->mapTo(window.get(), QPoint()), page->size());
+            QRect lowest;
+            for (const ReusableCell *cell :
+                 shown->promptGroupsCollectionView()->contentView()->findChildren<ReusableCell *>()) {
+                const QRect onScreen =
+                    QRect(cell->mapTo(window.get(), QPoint()), cell->size()).intersected(pageOnScreen);
+                if (cell->isVisible() && onScreen.height() >= 12 && onScreen.width() >= 12 &&
+                    onScreen.bottom() > lowest.bottom()) {
+                    lowest = onScreen;
+                }
+            }
+            ASSERT_FALSE(lowest.isEmpty());
+            const QPoint spot = lowest.center();
+            WindowTouches touches(window.get());
+
+            touches.tap(spot, 1000);
+            settle();
+            const QStringList once = builder->promptInputView()->selectedPrompts();
+            ASSERT_FALSE(once.isEmpty()) << "the first tap picked a suggestion";
+            QWidget *apply = builder->generateButton();
+            ASSERT_TRUE(apply->isVisible());
+            const QRect applyOnScreen(apply->mapTo(window.get(), QPoint()), apply->size());
+            EXPECT_FALSE(applyOnScreen.contains(spot)) << "the button stands clear of the spot";
+            QWidget *under = window->childAt(spot);
+            ASSERT_NE(under, nullptr);
+            EXPECT_TRUE(shown->isAncestorOf(under)) << "the spot still shows the section";
+
+            touches.tap(spot, 3000);
+            settle();
+            EXPECT_GT(builder->promptInputView()->selectedPrompts().size(), once.size())
+                << "the second tap picked a suggestion too";
+            EXPECT_TRUE(receiver.applied.isEmpty()) << "the button did not take it";
+        }
     }
 }

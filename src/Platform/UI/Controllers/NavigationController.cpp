@@ -23,10 +23,7 @@ NavigationController::NavigationController(ViewController *root, QObject *parent
     }
 }
 
-NavigationController::~NavigationController()
-{
-    qApp->removeEventFilter(this);
-}
+NavigationController::~NavigationController() = default;
 
 QWidget *NavigationController::loadView()
 {
@@ -36,7 +33,7 @@ QWidget *NavigationController::loadView()
     m_content->setObjectName(QStringLiteral("navigationContent"));
     m_bar = new NavigationBar(view);
     view->installEventFilter(this);
-    qApp->installEventFilter(this);
+    attachTo(m_content);
     if (ViewController *top = topViewController()) {
         QWidget *topView = top->view();
         topView->setParent(m_content);
@@ -269,62 +266,52 @@ bool NavigationController::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    // The edge drag: presses anywhere in the content, as long as they start at the edge.
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+    return false;
+}
+
+bool NavigationController::edgeSwipePressed(const QPoint &point, quint64 timestamp)
+{
+    // Presses anywhere in the content, as long as they start at the edge.
+    const int fromEdge =
+        m_content->layoutDirection() == Qt::RightToLeft ? m_content->width() - point.x() : point.x();
+    m_edgeDragArmed = isShowing() && !presentedViewController() && fromEdge <= edgeWidth &&
+                      m_interactivePopEnabled && !isTransitioning() && m_stack.size() > 1 &&
+                      interactivePopShouldBegin();
+    m_edgeDragging = false;
+    m_edgeDragStart = point;
+    m_edgeDragLastX = point.x();
+    m_edgeDragLastTime = timestamp;
+    return m_edgeDragArmed;
+}
+
+bool NavigationController::edgeSwipeMoved(const QPoint &point, quint64 timestamp)
+{
+    if (!m_edgeDragArmed) {
         return false;
     }
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !m_content || !isShowing() || presentedViewController() ||
-        (widget != m_content && !m_content->isAncestorOf(widget))) {
-        return false;
+    const int sign = m_content->layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    const int travelled = sign * (point.x() - m_edgeDragStart.x());
+    if (!m_edgeDragging && travelled > QApplication::startDragDistance()) {
+        m_edgeDragging = true;
+        startInteractivePop();
     }
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const QPoint local = m_content->mapFromGlobal(mouse->globalPosition().toPoint());
-        const int fromEdge =
-            m_content->layoutDirection() == Qt::RightToLeft ? m_content->width() - local.x() : local.x();
-        m_edgeDragArmed = fromEdge <= edgeWidth && m_interactivePopEnabled && !isTransitioning() &&
-                          m_stack.size() > 1 && interactivePopShouldBegin();
-        m_edgeDragging = false;
-        m_edgeDragStart = local;
-        m_edgeDragLastX = local.x();
-        m_edgeDragLastTime = mouse->timestamp();
-        return false;
+    if (m_edgeDragging && m_transition) {
+        // Speeds come from the events' own times, so a replayed drag behaves the same.
+        m_edgeDragSpeed = sign * (point.x() - m_edgeDragLastX) * 1000.0 /
+                          double(std::max<quint64>(1, timestamp - m_edgeDragLastTime));
+        m_edgeDragLastX = point.x();
+        m_edgeDragLastTime = timestamp;
+        m_transition->setProgress(1.0 - std::clamp(double(travelled) / m_content->width(), 0.0, 1.0));
     }
-    case QEvent::MouseMove: {
-        if (!m_edgeDragArmed) {
-            return false;
-        }
-        const QPoint local = m_content->mapFromGlobal(mouse->globalPosition().toPoint());
-        const int sign = m_content->layoutDirection() == Qt::RightToLeft ? -1 : 1;
-        const int travelled = sign * (local.x() - m_edgeDragStart.x());
-        if (!m_edgeDragging && travelled > QApplication::startDragDistance()) {
-            m_edgeDragging = true;
-            startInteractivePop();
-        }
-        if (m_edgeDragging) {
-            // Speeds come from the events' own times, so a replayed drag behaves the same.
-            const quint64 now = mouse->timestamp();
-            m_edgeDragSpeed = sign * (local.x() - m_edgeDragLastX) * 1000.0 /
-                              double(std::max<quint64>(1, now - m_edgeDragLastTime));
-            m_edgeDragLastX = local.x();
-            m_edgeDragLastTime = now;
-            m_transition->setProgress(1.0 - std::clamp(double(travelled) / m_content->width(), 0.0, 1.0));
-        }
-        return m_edgeDragging;
-    }
-    case QEvent::MouseButtonRelease: {
-        const bool wasDragging = m_edgeDragging;
-        m_edgeDragArmed = false;
-        m_edgeDragging = false;
-        if (wasDragging) {
-            finishInteractivePop(m_transition->progress() < 0.5 || m_edgeDragSpeed > flickSpeed);
-        }
-        return wasDragging;
-    }
-    default:
-        return false;
+    return m_edgeDragging;
+}
+
+void NavigationController::edgeSwipeEnded()
+{
+    const bool wasDragging = m_edgeDragging;
+    m_edgeDragArmed = false;
+    m_edgeDragging = false;
+    if (wasDragging && m_transition) {
+        finishInteractivePop(m_transition->progress() < 0.5 || m_edgeDragSpeed > flickSpeed);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Window/EdgeSwipeArea.h"
 #include "ViewController.h"
 
 #include <QPixmap>
@@ -11,7 +12,7 @@ class SlideTransition;
 // side; popping slides it out again (both on snapshots of the views). The user pops
 // with the back item a screen installs, with Escape, or by dragging from the leading
 // edge, which the controller may refuse.
-class NavigationController : public ViewController
+class NavigationController : public ViewController, public EdgeSwipeArea
 {
     Q_OBJECT
 
@@ -57,6 +58,11 @@ protected:
     QWidget *loadView() override;
     QList<ViewController *> childrenForAppearance() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // The edge drag over the content, as the window's router hands it over.
+    bool edgeSwipePressed(const QPoint &point, quint64 timestamp) override;
+    bool edgeSwipeMoved(const QPoint &point, quint64 timestamp) override;
+    void edgeSwipeEnded() override;
 
 private:
     enum class Direction

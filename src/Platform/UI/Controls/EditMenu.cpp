@@ -163,8 +163,11 @@ EditMenu::EditMenu(QWidget *input, const QPoint &globalSpot)
     setFont(Fonts::systemFont(titleSize));
     setAttribute(Qt::WA_TranslucentBackground);
     connect(input, &QObject::destroyed, this, &EditMenu::dismiss);
-    // Presses and keys anywhere, and the input's focus, close the menu.
-    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+        if (old && old == m_input) {
+            dismiss();
+        }
+    });
 }
 
 bool EditMenu::layOut()
@@ -230,7 +233,6 @@ void EditMenu::choose(Edit edit)
 
 void EditMenu::dismiss()
 {
-    qApp->removeEventFilter(this);
     hide();
     deleteLater();
 }
@@ -271,30 +273,4 @@ void EditMenu::mouseReleaseEvent(QMouseEvent *event)
     if (released >= 0 && released == pressed) {
         choose(m_edits.at(released));
     }
-}
-
-bool EditMenu::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // A press anywhere but on the menu closes it, and goes on to where it landed.
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (isVisible() && !rect().contains(mapFromGlobal(mouse->globalPosition().toPoint()))) {
-            dismiss();
-        }
-        break;
-    }
-    case QEvent::KeyPress:
-        dismiss();
-        break;
-    case QEvent::FocusOut:
-        if (watched == m_input) {
-            dismiss();
-        }
-        break;
-    default:
-        break;
-    }
-    return false;
 }

@@ -10,11 +10,13 @@
 // with text on the clipboard, select all with text not all selected), standing above
 // the spot it was opened at, in the window, in the system font. A choice makes the
 // edit and closes the menu, but for select all, after which the menu offers what
-// applies to the new selection. A press elsewhere, a key, the input losing the focus
-// or going closes it. It takes no focus, so the input keeps editing.
+// applies to the new selection. The input losing the focus or going closes it; so do a
+// press elsewhere and a key, which the window's InputRouter sees. It takes no focus, so
+// the input keeps editing.
 //
-// EditMenuTrigger opens it in place of Qt's own context menu. The app installs the
-// menu's words in its interface language at start; without them no menu opens.
+// The window's InputRouter opens it over any text input, on a long press or a right
+// click, in place of Qt's own context menu. The app installs the menu's words in its
+// interface language at start; without them no menu opens.
 class EditMenu : public QWidget
 {
     Q_OBJECT
@@ -59,7 +61,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     EditMenu(QWidget *input, const QPoint &globalSpot);

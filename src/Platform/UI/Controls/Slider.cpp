@@ -1,5 +1,7 @@
 #include "Slider.h"
 
+#include "Platform/UI/Window/InputRouter.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -18,6 +20,8 @@ Slider::Slider(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("slider"));
+    // Its drags move the thumb (or the crop), never the page around it.
+    InputRouter::setFollowsDrags(this);
 }
 
 void Slider::setRange(float minimum, float maximum)

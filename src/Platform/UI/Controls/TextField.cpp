@@ -1,6 +1,5 @@
 #include "TextField.h"
 
-#include "EditMenuTrigger.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QFocusEvent>
@@ -13,7 +12,6 @@ TextField::TextField(QWidget *parent)
     setFrame(false);
     // The field draws no panel of its own: what lies behind it shows through.
     ViewPalette::setColor(this, QPalette::Base, Qt::transparent);
-    EditMenuTrigger::attach(this);
 }
 
 void TextField::setTextColor(const QColor &color)

@@ -1,7 +1,6 @@
 #include "TextView.h"
 
 #include "DoneBar.h"
-#include "EditMenuTrigger.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QInputMethodEvent>
@@ -32,7 +31,6 @@ TextView::TextView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(cursorRoom);
     placeText();
-    EditMenuTrigger::attach(this);
     // The phone shows no scroll bar at rest; the wheel and the keys still scroll.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

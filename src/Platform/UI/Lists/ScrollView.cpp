@@ -1,9 +1,9 @@
 #include "ScrollView.h"
 
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/InputRouter.h"
 #include "Platform/UI/Window/Window.h"
 #include "ScrollEdgeFade.h"
-#include "ScrollTouchHandOff.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -36,7 +36,6 @@ ScrollView::ScrollView(QWidget *parent)
     , m_edgeFade(new ScrollEdgeFade(this))
 {
     m_contentView->setObjectName(QStringLiteral("contentView"));
-    ScrollTouchHandOff::install();
 }
 
 QRect ScrollView::pixelRect(const QRectF &rect)
@@ -288,22 +287,25 @@ void ScrollView::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+bool ScrollView::event(QEvent *event)
+{
+    if (event->type() == InputRouter::touchCancel()) {
+        // A scroll view took the drag that began on this view: no tap.
+        if (std::exchange(m_touch, Touch::none) == Touch::pressed) {
+            touchCancelled();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void ScrollView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_touch == Touch::pressed) {
-        const QPointF movement = event->globalPosition() - m_pressGlobal;
-        if (movement.manhattanLength() < QApplication::startDragDistance()) {
-            return;
-        }
+    // A drag that no scroll view follows (the router hands on those that one can) is no tap.
+    if (m_touch == Touch::pressed &&
+        (event->globalPosition() - m_pressGlobal).manhattanLength() >= QApplication::startDragDistance()) {
+        m_touch = Touch::cancelled;
         touchCancelled();
-        m_dragOwner = scrollViewFollowing(movement);
-        m_touch = m_dragOwner ? Touch::forwarded : Touch::cancelled;
-        if (m_dragOwner) {
-            m_dragOwner->beginDrag(m_pressGlobal, event->timestamp());
-        }
-    }
-    if (m_touch == Touch::forwarded && m_dragOwner) {
-        m_dragOwner->dragTo(event->globalPosition(), event->timestamp());
     }
 }
 
@@ -314,12 +316,8 @@ void ScrollView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     // Done with the touch before anyone hears of it: a tap may close the screen.
-    const Touch touch = std::exchange(m_touch, Touch::none);
-    const QPointer<ScrollView> owner = std::exchange(m_dragOwner, nullptr);
-    if (touch == Touch::pressed) {
+    if (std::exchange(m_touch, Touch::none) == Touch::pressed) {
         tapped(event->position() + contentOffset());
-    } else if (touch == Touch::forwarded && owner) {
-        owner->endDrag(event->globalPosition(), event->timestamp());
     }
 }
 
@@ -341,6 +339,7 @@ ScrollView *ScrollView::scrollViewFollowing(const QPointF &movement)
 
 void ScrollView::beginDrag(const QPointF &globalStart, quint64 timestamp)
 {
+    userWillScroll();
     stopAnimation();
     m_dragging = true;
     m_dragStartGlobal = globalStart;
@@ -390,6 +389,9 @@ void ScrollView::wheelEvent(QWheelEvent *event)
     const QPointF before = contentOffset();
     stopAnimation();
     moveTo(before - delta);
+    if (contentOffset() != before) {
+        userWillScroll();
+    }
     // A wheel turn this view cannot follow goes on to the scroll view around it.
     event->setAccepted(contentOffset() != before);
 }

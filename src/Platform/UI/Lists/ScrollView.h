@@ -16,8 +16,8 @@ class ScrollEdgeFade;
 // no scroll indicators are drawn. Content scrolled up past the view's top edge fades
 // out there (ScrollEdgeFade). A mouse drag scrolls and glides on when released; a
 // drag that this view cannot follow (a vertical one on a horizontal strip) goes to the
-// nearest scroll view around it that can; so does a drag that starts on a button in the
-// content (see ScrollTouchHandOff). Programmatic scrolls animate through the
+// nearest scroll view around it that can, wherever in the content it starts: the
+// window's InputRouter hands it over. Programmatic scrolls animate through the
 // Animator. Mirrored, the view rests at the right end of wide content and keeps its
 // distance from that end when the content changes.
 //
@@ -89,6 +89,11 @@ protected:
     virtual void touchBegan(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
     virtual void touchCancelled() {}
     virtual void tapped(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
+    // A press landed on `view`, this view or one inside it (the router tells every scroll
+    // view around the pressed view, before the view itself hears of it).
+    virtual void pressedInside(QWidget *view) { Q_UNUSED(view); }
+    // The user starts moving the content: a drag or a wheel turn.
+    virtual void userWillScroll() {}
 
     // Recomputes the offset after the content, inset or mirroring changed.
     void updateGeometryForContent();
@@ -98,21 +103,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // It hands a drag that starts on a button to the scroll view that follows it.
-    friend class ScrollTouchHandOff;
+    // It hands a drag to the scroll view that follows it and tells of presses inside.
+    friend class InputRouter;
 
     enum class Touch
     {
         none,
-        pressed,   // may still become a tap
-        forwarded, // a drag that this view or one around it follows
-        cancelled  // moved, but nothing here scrolls that way
+        pressed,  // may still become a tap
+        cancelled // moved past the drag distance: no tap
     };
 
     QSizeF scrollRange() const;
@@ -142,7 +147,6 @@ private:
 
     Touch m_touch = Touch::none;
     QPointF m_pressGlobal;
-    QPointer<ScrollView> m_dragOwner;
 
     bool m_dragging = false;
     QPointF m_dragStartGlobal;

@@ -1,8 +1,10 @@
 #include "StackScrollView.h"
 
 #include "Platform/UI/Layout/StackView.h"
+#include "ReusableCell.h"
 
-#include <QApplication>
+#include <QAbstractButton>
+#include <algorithm>
 #include <utility>
 
 StackScrollView::StackScrollView(qreal stackTop, QWidget *parent)
@@ -12,22 +14,51 @@ StackScrollView::StackScrollView(qreal stackTop, QWidget *parent)
 {
     connect(m_stackView, &StackView::heightChanged, this, &StackScrollView::fitContent);
     fitContent();
-    // Presses on the views of the page reach the views themselves, not the page.
-    qApp->installEventFilter(this);
 }
 
-bool StackScrollView::eventFilter(QObject *watched, QEvent *event)
+void StackScrollView::pressedInside(QWidget *view)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
-        for (auto *view = static_cast<QWidget *>(watched); view; view = view->parentWidget()) {
-            if (view->parentWidget() == m_stackView) {
-                m_pressedView = view;
-                m_pressedViewTop = view->y();
-                break;
+    // Presses on the views of the page reach the views themselves, not the page: the
+    // window's router tells of them.
+    m_pressedView = nullptr;
+    m_pressedItem = nullptr;
+    for (QWidget *widget = view; widget && widget != this; widget = widget->parentWidget()) {
+        if (!m_pressedItem &&
+            (qobject_cast<ReusableCell *>(widget) || qobject_cast<QAbstractButton *>(widget))) {
+            m_pressedItem = widget;
+        }
+        if (widget->parentWidget() == m_stackView) {
+            m_pressedView = widget;
+            m_pressedViewTop = widget->y();
+            if (!m_pressedItem) {
+                m_pressedItem = view;
             }
+            break;
         }
     }
-    return false;
+}
+
+void StackScrollView::userWillScroll()
+{
+    // The user takes over: what was pressed no longer stays where it was.
+    m_pressedView = nullptr;
+    m_pressedItem = nullptr;
+    m_revealed = nullptr;
+}
+
+void StackScrollView::revealPressedItem()
+{
+    const QWidget *item = pressedItem();
+    if (!item) {
+        return;
+    }
+    // Scrolled by no more than the part of it that is out of sight, the item still lies
+    // under the spot that was pressed (which was on its visible part).
+    const QRectF frame = frameInContent(item);
+    const QRectF visible = visibleContentRect();
+    qreal by = std::max<qreal>(0.0, frame.bottom() - visible.bottom());
+    by = std::min(by, frame.top() - visible.top());
+    setContentOffset(contentOffset() + QPointF(0, by));
 }
 
 void StackScrollView::viewportDidChange()

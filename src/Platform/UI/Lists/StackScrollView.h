@@ -10,7 +10,8 @@ class StackView;
 //
 // The view last pressed keeps its place on screen when views above it grow or shrink (a
 // tapped suggestion that adds a line to an editor above it): the page scrolls by as much,
-// so a second tap at the same place lands on the same view.
+// so a second tap at the same place lands on the same view. Once the user scrolls the
+// page, or presses its background, no view is kept in place any more.
 class StackScrollView : public ScrollView
 {
     Q_OBJECT
@@ -31,14 +32,22 @@ public:
     // The page that `view` lies on, if any.
     static StackScrollView *enclosing(const QWidget *view);
 
+    // The item that holds the last press on the page (a cell or a button, else the view
+    // under the finger), while it is kept in place.
+    QWidget *pressedItem() const { return m_pressedView ? m_pressedItem.data() : nullptr; }
+    // Scrolls at once, as little as needed, to show all of the pressed item inside the
+    // view's bounds (its insets left out): the spot that was pressed stays on it.
+    void revealPressedItem();
+
 signals:
     void backgroundTapped();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void viewportDidChange() override;
     void touchBegan(const QPointF &contentPoint) override;
     void tapped(const QPointF &contentPoint) override;
+    void pressedInside(QWidget *view) override;
+    void userWillScroll() override;
 
 private:
     void fitContent();
@@ -50,4 +59,5 @@ private:
     // The page's view (a view of the stack) that holds the last press, and its top then.
     QPointer<QWidget> m_pressedView;
     int m_pressedViewTop = 0;
+    QPointer<QWidget> m_pressedItem;
 };

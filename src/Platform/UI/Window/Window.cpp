@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "InputRouter.h"
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 
@@ -20,6 +21,7 @@ QPointer<Window> &key()
 Window::Window(const DeviceProfile &profile, QWidget *parent)
     : QWidget(parent)
     , m_profile(profile)
+    , m_inputRouter(new InputRouter(this))
 {
     setObjectName(QStringLiteral("window"));
     setWindowTitle(QCoreApplication::applicationName());
@@ -121,6 +123,8 @@ void Window::resizeEvent(QResizeEvent *event)
 void Window::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // The platform window exists once the window shows.
+    m_inputRouter->watch(windowHandle());
     if (m_root && !m_root->isAppeared()) {
         m_root->beginAppearanceTransition(true, false);
         m_root->endAppearanceTransition();

@@ -5,11 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class InputRouter;
 class ViewController;
 
 // The app's one top-level window: a portrait phone (or tablet) screen. The root
 // screen fills it; presented screens, sheets and alerts are layers above the root,
-// all children of this window.
+// all children of this window. Its InputRouter sorts out every touch in it.
 class Window : public QWidget
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
 
     void setBackgroundColor(const QColor &color);
 
+    InputRouter *inputRouter() const { return m_inputRouter; }
+
     // The window the app shows: the last one made.
     static Window *keyWindow();
 
@@ -42,4 +45,5 @@ protected:
 private:
     DeviceProfile m_profile;
     QPointer<ViewController> m_root;
+    InputRouter *m_inputRouter;
 };

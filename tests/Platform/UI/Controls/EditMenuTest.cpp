@@ -4,10 +4,10 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "WindowTouches.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,23 +37,16 @@ protected:
     }
     void TearDown() override { EditMenu::setTitles({}); }
 
-    // A scrolling input takes its clicks on its viewport.
-    static QWidget *clickTarget(QWidget *input)
+    // A right click and a tap as the window system delivers them, through the window.
+    void rightClick(QWidget *input, const QPoint &point)
     {
-        auto *area = qobject_cast<QAbstractScrollArea *>(input);
-        return area ? area->viewport() : input;
+        WindowTouches touches(input);
+        touches.press(point, m_clock += 1000, Qt::RightButton);
+        touches.release(point, m_clock += 50);
     }
-    static void rightClick(QWidget *input, const QPoint &point)
-    {
-        QWidget *target = clickTarget(input);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, point, target->mapToGlobal(point));
-        QApplication::sendEvent(target, &event);
-    }
-    static void tap(QWidget *view, const QPoint &point)
-    {
-        QTest::mouseClick(view, Qt::LeftButton, {}, point);
-    }
+    void tap(QWidget *view, const QPoint &point) { WindowTouches(view).tap(point, m_clock += 1000); }
 
+    quint64 m_clock = 0;
     Window window;
     TextView *textView = nullptr;
     TextField *textField = nullptr;
@@ -127,9 +120,10 @@ TEST_F(EditMenuTest, ALongPressOpensTheMenuAboveThePressedSpot)
 {
     textView->setText(QStringLiteral("a lighthouse at dusk"));
     const QPoint spot(60, 30);
-    QTest::mousePress(textView->viewport(), Qt::LeftButton, {}, spot);
+    WindowTouches touches(textView->viewport());
+    touches.press(spot, 1000);
     QTRY_VERIFY(EditMenu::shownIn(textView) != nullptr);
-    QTest::mouseRelease(textView->viewport(), Qt::LeftButton, {}, spot);
+    touches.release(spot, 1600);
 
     EditMenu *menu = EditMenu::shownIn(textView);
     ASSERT_NE(menu, nullptr);
@@ -193,7 +187,8 @@ TEST_F(EditMenuTest, APressElsewhereOrAKeyClosesTheMenu)
     textView->setText(QStringLiteral("owl"));
     rightClick(textView, QPoint(10, 10));
     ASSERT_NE(EditMenu::shownIn(textView), nullptr);
-    QTest::keyClick(textView, Qt::Key_A);
+    // Keys reach the window first, as they come from the window system.
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
     EXPECT_EQ(EditMenu::shownIn(textView), nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "Platform/UI/Layout/StackView.h"
 
 #include "Platform/UI/Lists/StackScrollView.h"
+#include "WindowTouches.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -102,10 +103,11 @@ TEST(StackViewTest, ThePressedViewKeepsItsPlaceWhenAViewAboveItGrows)
         {"and when the editor shrinks again", row, -28, -28},
         {"the editor's own growth moves nothing", editor, 28, 0},
     };
+    quint64 time = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         page.setContentOffset({0, 50});
-        QTest::mouseClick(c.pressed, Qt::LeftButton, {}, QPoint(10, 10));
+        WindowTouches(c.pressed).tap({10, 10}, time += 1000);
         const QPoint onScreen = c.pressed->mapTo(&page, QPoint());
         editor->setWantedHeight(editor->height() + c.growth);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -114,4 +116,14 @@ TEST(StackViewTest, ThePressedViewKeepsItsPlaceWhenAViewAboveItGrows)
             EXPECT_EQ(c.pressed->mapTo(&page, QPoint()), onScreen);
         }
     }
+
+    // Once the user has scrolled the page away, a view that grows later leaves it be.
+    page.setContentOffset({0, 50});
+    WindowTouches(row).tap({10, 10}, time += 1000);
+    WindowTouches(row).drag({10, 10}, {0, -40}, time += 1000);
+    const qreal scrolledTo = page.contentOffset().y();
+    ASSERT_GT(scrolledTo, 50);
+    editor->setWantedHeight(editor->height() + 28);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(page.contentOffset().y(), scrolledTo);
 }

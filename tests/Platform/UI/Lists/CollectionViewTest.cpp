@@ -11,6 +11,7 @@
 #include "Platform/UI/Lists/CollectionViewPagingLayout.h"
 #include "Platform/UI/Lists/CollectionViewStripLayout.h"
 #include "PrintTo.h"
+#include "WindowTouches.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -108,24 +109,10 @@ protected:
         return int(view.contentView()->findChildren<ReusableCell *>().size());
     }
 
-    // Sends a drag by `distance` over `milliseconds`, with the events' own times.
+    // Drags by `distance` over `milliseconds`, with the events' own times, through the window.
     static void drag(QWidget *view, QPointF start, QPointF distance, int milliseconds)
     {
-        const auto send = [view](QEvent::Type type, QPointF at, quint64 time) {
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
-            event.setTimestamp(time);
-            QApplication::sendEvent(view, &event);
-        };
-        const quint64 startTime = 1000;
-        send(QEvent::MouseButtonPress, start, startTime);
-        const int steps = 5;
-        for (int step = 1; step <= steps; ++step) {
-            send(QEvent::MouseMove, start + distance * step / steps,
-                 startTime + quint64(milliseconds * step / steps));
-        }
-        send(QEvent::MouseButtonRelease, start + distance, startTime + quint64(milliseconds));
+        WindowTouches(view).drag(start, distance, 1000, milliseconds, 0);
     }
 };
 

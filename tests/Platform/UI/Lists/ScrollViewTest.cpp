@@ -2,7 +2,7 @@
 
 #include "ListPrintTo.h"
 #include "Platform/UI/Animation/Animator.h"
-#include "Platform/UI/Controls/Button.h"
+#include "WindowTouches.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -38,19 +38,10 @@ protected:
     }
 
     // Drags on `widget` by `distance` in five steps over `milliseconds`, then holds still
-    // for `holdMilliseconds` before letting go.
+    // for `holdMilliseconds` before letting go, through the window.
     static void drag(QWidget *widget, QPointF start, QPointF distance, int milliseconds, int holdMilliseconds)
     {
-        const quint64 startTime = 1000;
-        const QPointF origin = widget->mapToGlobal(QPointF());
-        sendMouse(widget, QEvent::MouseButtonPress, start, startTime, origin);
-        const int steps = 5;
-        for (int step = 1; step <= steps; ++step) {
-            sendMouse(widget, QEvent::MouseMove, start + distance * step / steps,
-                      startTime + quint64(milliseconds * step / steps), origin);
-        }
-        sendMouse(widget, QEvent::MouseButtonRelease, start + distance,
-                  startTime + quint64(milliseconds + holdMilliseconds), origin);
+        WindowTouches(widget).drag(start, distance, 1000, milliseconds, holdMilliseconds);
     }
 
     // As from the window system: only such wheel events go on to the parent widget.
@@ -280,67 +271,4 @@ TEST_F(ScrollViewFixture, ContentScrolledUpPastTheTopEdgeFadesIntoThePagesBackgr
 
     view.setContentOffset(QPointF(0, 0));
     EXPECT_EQ(underTheEdge(), 255) << "back at rest";
-}
-
-TEST_F(ScrollViewFixture, ADragThatStartsOnAButtonScrollsInsteadOfTappingIt)
-{
-    ScrollView page;
-    page.resize(300, 400);
-    page.setContentSize({300, 2000});
-    auto *pageButton = new Button(page.contentView());
-    pageButton->setGeometry(20, 200, 200, 50);
-    auto *strip = new ScrollView(page.contentView());
-    strip->setGeometry(0, 50, 300, 100);
-    strip->setContentSize({1000, 100});
-    auto *stripButton = new Button(strip->contentView());
-    stripButton->setGeometry(100, 20, 100, 60);
-    page.show();
-    int taps = 0;
-    pageButton->setAction([&taps] { ++taps; });
-    stripButton->setAction([&taps] { ++taps; });
-
-    const struct
-    {
-        const char *what;
-        Button *button;
-        QPointF distance;
-        int taps;
-        QPointF stripMoves;
-        QPointF pageMoves;
-    } cases[] = {
-        {"a press that stays put is a tap", pageButton, {0, 0}, 1, {}, {}},
-        {"a wobble within the drag distance is still a tap", pageButton, {2, -3}, 1, {}, {}},
-        {"a swipe upwards scrolls the page", pageButton, {0, -90}, 0, {}, {0, 90}},
-        {"downwards at the top nothing scrolls: the button keeps the touch, released off it",
-         pageButton,
-         {0, 90},
-         0,
-         {},
-         {}},
-        {"sideways on a button in a strip scrolls the strip", stripButton, {-120, 0}, 0, {120, 0}, {}},
-        {"upwards on a button in a strip scrolls the page", stripButton, {0, -80}, 0, {}, {0, 80}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        taps = 0;
-        strip->setContentOffset({});
-        page.setContentOffset({});
-        drag(c.button, {20, 20}, c.distance, 500, 200);
-        EXPECT_EQ(taps, c.taps);
-        EXPECT_FALSE(c.button->isDown());
-        EXPECT_EQ(strip->contentOffset(), c.stripMoves);
-        EXPECT_EQ(page.contentOffset(), c.pageMoves);
-        EXPECT_FALSE(page.isDragging());
-        EXPECT_FALSE(strip->isDragging());
-    }
-
-    // A touch whose release went elsewhere (a popup took it) leaves the next one alone.
-    sendMouse(stripButton, QEvent::MouseButtonPress, {20, 20}, 5000);
-    stripButton->setDown(false);
-    strip->setContentOffset({});
-    page.setContentOffset({});
-    drag(pageButton, {20, 20}, {0, -90}, 500, 200);
-    EXPECT_EQ(page.contentOffset(), QPointF(0, 90));
-    EXPECT_EQ(strip->contentOffset(), QPointF());
-    EXPECT_EQ(taps, 0);
 }

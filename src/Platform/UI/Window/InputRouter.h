@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QTimer>
+
+class EdgeSwipeArea;
+class QMouseEvent;
+class QWindow;
+class ScrollView;
+
+// The one place where a window's touches are sorted out, as the phone's window does
+// with its fingers. It sees each press, move and release once, at the window, before any
+// view, and decides in this order:
+//
+//  1. An open edit menu: a press on it is the menu's; any other press closes it and goes
+//     on (as below); so does a key.
+//  2. A text input (a QLineEdit, a QPlainTextEdit or a QTextEdit): a press held still
+//     (a long press) or a right click opens the edit menu over it; a right click opens
+//     nothing else and reaches nothing else.
+//  3. An edge swipe: a press in an EdgeSwipeArea that it arms gets the whole drag once
+//     it starts (a navigation stack going back).
+//  4. A move past the drag distance hands the touch to the innermost ScrollView around
+//     the pressed view that can follow it: whatever was pressed is cancelled (buttons let
+//     go, views get a touchCancel() event) and no release reaches it. A view that follows
+//     drags itself (setFollowsDrags) keeps them, as does any view when nothing can
+//     follow the drag.
+//  5. Otherwise the press, its moves and its release go to the view under the finger.
+//
+// Views say what they are instead of watching events themselves: a ScrollView is
+// scrollable (and hears of every press inside it: pressedInside()), a text input is
+// known by its kind, a view that tracks its own drags says so with setFollowsDrags().
+//
+// The Window makes its router; it watches the window's platform window once it exists.
+class InputRouter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long a press on a text input must be held, and how far it may wander, to open
+    // the edit menu.
+    static constexpr int longPressMilliseconds = 500;
+    static constexpr int longPressSlack = 10;
+
+    explicit InputRouter(QWidget *window);
+
+    // Starts watching the platform window that shows the router's window.
+    void watch(QWindow *platformWindow);
+
+    // `view` follows drags itself (a slider): a drag that starts on it is never handed on.
+    static void setFollowsDrags(QWidget *view);
+    // The event a pressed view gets when another view takes its touch.
+    static QEvent::Type touchCancel();
+    // The text input that `view` is part of (itself or its viewport's owner), if any.
+    static QWidget *textInputOf(QWidget *view);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Touch
+    {
+        none,
+        pressed,   // may still be a tap, a long press or a drag
+        kept,      // the pressed view keeps it to its release
+        scrolling, // a scroll view follows it
+        swiping,   // an edge swipe follows it
+        swallowed  // a right click that opened the edit menu
+    };
+
+    bool pressed(const QMouseEvent &event);
+    bool moved(const QMouseEvent &event);
+    bool released(const QMouseEvent &event);
+    // Another view took the touch: the pressed views let go of it.
+    void cancelPressed();
+    void openEditMenu(const QPoint &globalSpot);
+    QWidget *viewAt(const QPointF &globalPosition) const;
+    ScrollView *scrollViewFollowing(const QPointF &movement) const;
+    // The handler of the armed area, while it is still there.
+    EdgeSwipeArea *edgeSwipe() const;
+    void endEdgeSwipe();
+
+    QWidget *m_window;
+    QPointer<QWindow> m_watched;
+    QTimer m_longPress;
+
+    Touch m_touch = Touch::none;
+    QPointer<QWidget> m_pressed;
+    QPointer<QWidget> m_textInput;
+    QPointF m_pressGlobal;
+    // The view of the edge-swipe area that the press armed.
+    QPointer<QWidget> m_edgeSwipeView;
+    QPointer<ScrollView> m_scrollOwner;
+};
