@@ -1,14 +1,13 @@
 #include "LabelFitCheck.h"
 
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/LineInk.h"
 #include "Platform/UI/Controls/LineLimitedLabel.h"
 
-#include <QGlyphRun>
 #include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QRawFont>
 #include <QTextItem>
 #include <QTextLayout>
 #include <QWidget>
@@ -30,16 +29,7 @@ QRectF inkOf(const QTextItem &item)
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    // A run's own bounding rect is its line's height, not its ink: each glyph counts.
-    QRectF ink;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            ink |= run.rawFont().boundingRect(glyphs.at(i)).translated(positions.at(i));
-        }
-    }
-    return ink.translated(-line.x(), -line.ascent());
+    return LineInk::glyphInk(layout).translated(-line.x(), -line.ascent());
 }
 
 // Draws nothing: it notes, for each piece of text, whether its ink stays inside the
