@@ -132,6 +132,14 @@ QList<ScreenshotScene> collectionScenes()
                             u"\u062B\u0639\u0644\u0628 \u0641\u064A \u0627\u0644\u062B\u0644\u062C"_s});
              showCollection(window);
          }},
+        {u"collection-scanned-prompts"_s,
+         [](Window &window) {
+             // Prompts read from a picture of text keep the picture's line breaks.
+             storeArtworks(4, -1,
+                           {u"A lighthouse on a cliff\nstorm clouds rolling in"_s,
+                            u"\u062B\u0639\u0644\u0628 \u0641\u064A\n\u0627\u0644\u062B\u0644\u062C"_s});
+             showCollection(window);
+         }},
         {u"collection-more"_s,
          [](Window &window) {
              storeArtworks(5);

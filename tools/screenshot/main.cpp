@@ -1,6 +1,9 @@
 // vesk-screenshot: renders chosen screens and states to PNG files, offscreen.
 //   vesk-screenshot --out DIR [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
-// Without a scene, device or language it renders every one of them.
+//   vesk-screenshot --check-labels [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
+// Without a scene, device or language it renders every one of them. With --check-labels
+// it writes no picture: it names every label whose text is cut by its box, and fails
+// when there is one.
 
 #include "CollectionScenes.h"
 #include "Common/Extension/AppColors.h"
@@ -10,6 +13,7 @@
 #include "DiscoverScenes.h"
 #include "EffectDemoScenes.h"
 #include "GenerateScenes.h"
+#include "LabelFitCheck.h"
 #include "ListDemoScenes.h"
 #include "OnboardingScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
@@ -32,6 +36,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
 
 namespace {
 
@@ -42,7 +47,9 @@ struct Shot
     QString language;
 };
 
-bool render(const Shot &shot, const QDir &output)
+// Builds the shot's screens in a window set up for its device and language, and hands
+// the window, at rest, to `take`.
+bool shoot(const Shot &shot, const std::function<bool(Window &window)> &take)
 {
     PreferredLanguages::setOverride(QStringList{shot.language});
     PlatformTexts::install();
@@ -53,9 +60,27 @@ bool render(const Shot &shot, const QDir &output)
     window.show();
     shot.scene.build(window);
     settle();
+    return take(window);
+}
+
+bool render(const Shot &shot, const QDir &output)
+{
     const QString file =
         output.filePath(QStringLiteral("%1-%2-%3.png").arg(shot.scene.name, shot.device, shot.language));
-    return window.grab().save(file);
+    return shoot(shot, [&](Window &window) { return window.grab().save(file); });
+}
+
+bool checkLabels(const Shot &shot)
+{
+    return shoot(shot, [&](Window &window) {
+        const QStringList misfits = LabelFitCheck::misfits(&window);
+        QTextStream err(stderr);
+        for (const QString &misfit : misfits) {
+            err << shot.scene.name << " " << shot.device << " " << shot.language << ": " << misfit
+                << Qt::endl;
+        }
+        return misfits.isEmpty();
+    });
 }
 
 } // namespace
@@ -75,7 +100,10 @@ int main(int argc, char *argv[])
                                           QStringLiteral("device"));
     const QCommandLineOption languageOption(QStringLiteral("language"), QStringLiteral("en-US or ar-AR."),
                                             QStringLiteral("code"));
-    parser.addOptions({outOption, sceneOption, deviceOption, languageOption});
+    const QCommandLineOption checkOption(
+        QStringLiteral("check-labels"),
+        QStringLiteral("Write no pictures: name every label whose text its box cuts, and fail if any."));
+    parser.addOptions({outOption, sceneOption, deviceOption, languageOption, checkOption});
     parser.process(app);
 
     // The app reads its texts once per run (as the phone does), so each language gets a
@@ -134,12 +162,18 @@ int main(int argc, char *argv[])
         err << "vesk-screenshot: no scene named " << parser.value(sceneOption) << Qt::endl;
         return 2;
     }
+    const bool checking = parser.isSet(checkOption);
     QDir output(parser.value(outOption));
-    output.mkpath(QStringLiteral("."));
+    if (!checking) {
+        output.mkpath(QStringLiteral("."));
+    }
     int failures = 0;
     for (const ScreenshotScene &scene : scenes) {
         for (const QString &device : devices) {
-            if (!render({scene, device, language}, output)) {
+            const Shot shot{scene, device, language};
+            if (checking) {
+                failures += !checkLabels(shot);
+            } else if (!render(shot, output)) {
                 err << "vesk-screenshot: could not write " << scene.name << Qt::endl;
                 ++failures;
             }

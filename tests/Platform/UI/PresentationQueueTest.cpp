@@ -3,6 +3,7 @@
 #include "PrintTo.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <map>
@@ -35,6 +36,22 @@ protected:
 
 private:
     std::function<void()> m_held;
+};
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
 };
 
 class PresentationQueue : public testing::Test
@@ -192,4 +209,21 @@ TEST_F(PresentationQueue, AScreenWaitingOnAPresenterThatGoesAwayGoesWithIt)
 
     EXPECT_TRUE(waiting.isNull());
     EXPECT_FALSE(completed);
+}
+
+// An animated close ends on a whole frame: the screen below is drawn without the one that
+// went before the completion starts what may hold the next frame back.
+TEST_F(PresentationQueue, AnAnimatedCloseDrawsTheScreenBelowBeforeItsCompletion)
+{
+    HeldScreen *shown = screen(u"shown"_s);
+    presentAndFinish(shown);
+    QCoreApplication::processEvents();
+    PaintCounter counter(root->view());
+    int paintsBeforeCompletion = -1;
+    root->dismiss(true, [&] { paintsBeforeCompletion = counter.paints; });
+    counter.paints = 0;
+
+    shown->finish();
+
+    EXPECT_GT(paintsBeforeCompletion, 0);
 }

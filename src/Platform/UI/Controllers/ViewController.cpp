@@ -270,11 +270,12 @@ void ViewController::finishDismissal(ViewController *presented, bool animated,
     QPointer<ViewController> host(this);
     QPointer<ViewController> leaving(presented);
     QPointer<PresentationLayer> layer = presented->m_presentationLayer;
-    const auto done = [host, leaving, layer, coversHost, completion = std::move(completion)] {
+    const auto done = [host, leaving, layer, coversHost, animated, completion = std::move(completion)] {
         if (leaving) {
             leaving->endAppearanceTransition();
             leaving->deleteLater();
         }
+        const QPointer<QWidget> shownIn = layer ? layer->parentWidget() : nullptr;
         if (layer) {
             layer->hide();
             layer->deleteLater();
@@ -284,6 +285,13 @@ void ViewController::finishDismissal(ViewController *presented, bool animated,
             if (coversHost) {
                 host->endAppearanceTransition();
             }
+        }
+        // An animated close ends on a whole frame: what lay under the screen is drawn
+        // now, before the completion starts work that may hold the next frame back (a
+        // blurred backdrop, a screen to build); else the slide's last frame, the screen
+        // not quite gone, would stay up until then.
+        if (animated && shownIn) {
+            shownIn->repaint();
         }
         if (completion) {
             completion();

@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "LineInk.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Images/ImageAssets.h"
 
@@ -151,7 +152,8 @@ QSize Button::sizeHint() const
     // The same fractional advance that painting uses: a rounded-down width would elide.
     const QFontMetricsF metrics(font());
     const int titleWidth = m_title.isEmpty() ? 0 : qCeil(metrics.horizontalAdvance(m_title));
-    const int titleHeight = m_title.isEmpty() ? 0 : qCeil(metrics.height());
+    // Tall enough for the title's ink (marks of a fallback font may reach past the line).
+    const int titleHeight = m_title.isEmpty() ? 0 : qCeil(LineInk(m_title, font()).height());
     const QSize content(qCeil(image.width() + spacingBetween(image, m_title)) + titleWidth,
                         std::max(qCeil(image.height()), titleHeight));
     return content + QSize(m_contentInsets.left() + m_contentInsets.right(),
@@ -239,7 +241,9 @@ void Button::paintEvent(QPaintEvent *)
     if (!title.isEmpty()) {
         painter.setPen(m_titleColor.isValid() ? m_titleColor : palette().color(QPalette::ButtonText));
         painter.setFont(font());
-        painter.drawText(QRectF(titleLeft, content.top(), titleWidth, content.height()),
-                         Qt::AlignCenter | Qt::TextSingleLine, title);
+        // Centred by its ink, which is not cut at the content's edge.
+        const LineInk ink(title, font());
+        painter.drawText(ink.textRect(titleLeft, content.center().y() - ink.height() / 2.0, titleWidth),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, title);
     }
 }

@@ -1,10 +1,13 @@
 #include "InsettedLabel.h"
 
+#include "LineInk.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -123,6 +126,12 @@ QSize ceiled(const QSizeF &size)
     return {int(std::ceil(size.width())), int(std::ceil(size.height()))};
 }
 
+bool isLineBreak(QChar character)
+{
+    return character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
+           character == QChar::ParagraphSeparator || character == u'\v' || character == u'\f';
+}
+
 } // namespace
 
 InsettedLabel::InsettedLabel(QWidget *parent)
@@ -168,20 +177,78 @@ void InsettedLabel::setLetterSpacing(qreal spacing)
     update();
 }
 
-bool InsettedLabel::alignsAgainstItsText() const
+bool InsettedLabel::drawsSpacedText() const
+{
+    return m_letterSpacing != 0.0 && !text().isEmpty();
+}
+
+bool InsettedLabel::isPlainText() const
 {
     const bool plainText =
         textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
     // Selectable or editable text is drawn by QLabel's own text control.
     const bool interactive = textInteractionFlags() &
                              (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
-    return !drawsSpacedText() && plainText && !interactive && !text().isEmpty() &&
-           text().isRightToLeft() != (layoutDirection() == Qt::RightToLeft);
+    return plainText && !interactive && !text().isEmpty();
 }
 
-bool InsettedLabel::drawsSpacedText() const
+bool InsettedLabel::drawsPlainText() const
 {
-    return m_letterSpacing != 0.0 && !text().isEmpty();
+    return !drawsSpacedText() && isPlainText();
+}
+
+QString InsettedLabel::oneLineText() const
+{
+    QString line;
+    line.reserve(text().size());
+    for (const QChar character : text()) {
+        // A break of two characters (\r\n) reads as one space.
+        if (!isLineBreak(character)) {
+            line.append(character);
+        } else if (line.isEmpty() || line.back() != u' ') {
+            line.append(u' ');
+        }
+    }
+    return line;
+}
+
+QString InsettedLabel::shownText() const
+{
+    if (wordWrap()) {
+        return text();
+    }
+    return QFontMetricsF(font()).elidedText(oneLineText(), Qt::ElideRight, contentsRect().width());
+}
+
+bool InsettedLabel::breaksWords(qreal width) const
+{
+    const QFontMetricsF metrics(font());
+    const QStringList words = text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return std::any_of(words.begin(), words.end(),
+                       [&](const QString &word) { return metrics.horizontalAdvance(word) > width; });
+}
+
+QMargins InsettedLabel::inkOverhang(qreal width) const
+{
+    QString shown = text();
+    shown.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(shown, font());
+    QTextOption option;
+    option.setWrapMode(breaksWords(width) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0.0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0.0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    if (layout.lineCount() == 0) {
+        return {};
+    }
+    const QRectF ink = LineInk::glyphInk(layout);
+    return {0, int(std::ceil(std::max(0.0, -ink.top()))), 0, int(std::ceil(std::max(0.0, ink.bottom() - y)))};
 }
 
 QSizeF InsettedLabel::spacedTextSize(qreal width) const
@@ -198,40 +265,87 @@ QSizeF InsettedLabel::spacedTextSize(qreal width) const
 
 QSize InsettedLabel::sizeHint() const
 {
-    if (!drawsSpacedText()) {
+    const QMargins insets = contentsMargins();
+    const QSize insetsSize(insets.left() + insets.right(), insets.top() + insets.bottom());
+    if (drawsSpacedText()) {
+        return ceiled(spacedTextSize(unlimitedWidth)) + insetsSize;
+    }
+    if (!drawsPlainText()) {
         return QLabel::sizeHint();
     }
-    const QMargins insets = contentsMargins();
-    return ceiled(spacedTextSize(unlimitedWidth)) +
-           QSize(insets.left() + insets.right(), insets.top() + insets.bottom());
+    if (wordWrap()) {
+        const QMargins overhang = inkOverhang(QLabel::sizeHint().width() - insetsSize.width());
+        return QLabel::sizeHint() + QSize(0, overhang.top() + overhang.bottom());
+    }
+    const QString line = oneLineText();
+    return ceiled(QSizeF(QFontMetricsF(font()).horizontalAdvance(line), LineInk(line, font()).height())) +
+           insetsSize;
 }
 
 QSize InsettedLabel::minimumSizeHint() const
 {
-    return drawsSpacedText() && !wordWrap() ? sizeHint() : QLabel::minimumSizeHint();
+    return (drawsSpacedText() || drawsPlainText()) && !wordWrap() ? sizeHint() : QLabel::minimumSizeHint();
 }
 
 int InsettedLabel::heightForWidth(int width) const
 {
-    if (!drawsSpacedText()) {
+    const QMargins insets = contentsMargins();
+    const int textWidth = width - insets.left() - insets.right();
+    if (drawsSpacedText()) {
+        return int(std::ceil(spacedTextSize(wordWrap() ? textWidth : unlimitedWidth).height())) +
+               insets.top() + insets.bottom();
+    }
+    if (!drawsPlainText()) {
         return QLabel::heightForWidth(width);
     }
-    const QMargins insets = contentsMargins();
-    const qreal textWidth = wordWrap() ? width - insets.left() - insets.right() : unlimitedWidth;
-    return int(std::ceil(spacedTextSize(textWidth).height())) + insets.top() + insets.bottom();
+    if (!wordWrap()) {
+        return sizeHint().height();
+    }
+    const QMargins overhang = inkOverhang(textWidth);
+    const int textHeight =
+        breaksWords(textWidth)
+            ? fontMetrics()
+                      .boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX), Qt::TextWrapAnywhere, text())
+                      .height() +
+                  insets.top() + insets.bottom()
+            : QLabel::heightForWidth(width);
+    return textHeight + overhang.top() + overhang.bottom();
 }
 
 void InsettedLabel::paintEvent(QPaintEvent *event)
 {
-    if (alignsAgainstItsText()) {
-        // As QLabel draws plain text, but aligned by the interface's direction.
+    if (drawsPlainText()) {
+        // As QLabel draws plain text, but on one line unless it wraps, aligned by the
+        // interface's direction (QLabel would align it by the text's own, so an English
+        // text's wrapped lines would hang on the wrong side in an Arabic interface), and
+        // inside the room its ink needs. Glyphs that reach past a box too small for them
+        // are drawn into the insets rather than cut at the box.
         QPainter painter(this);
-        const int flags =
-            int(QStyle::visualAlignment(layoutDirection(), alignment())) |
-            (wordWrap() ? int(Qt::TextWordWrap) : 0) |
-            (text().isRightToLeft() ? int(Qt::TextForceRightToLeft) : int(Qt::TextForceLeftToRight));
-        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
-                              foregroundRole());
+        const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+        const int direction =
+            text().isRightToLeft() ? int(Qt::TextForceRightToLeft) : int(Qt::TextForceLeftToRight);
+        const QRect area = contentsRect();
+        if (wordWrap()) {
+            style()->drawItemText(&painter, area.marginsRemoved(inkOverhang(area.width())),
+                                  int(alignment) | Qt::TextDontClip | direction |
+                                      (breaksWords(area.width()) ? Qt::TextWrapAnywhere : Qt::TextWordWrap),
+                                  palette(), isEnabled(), text(), foregroundRole());
+            return;
+        }
+        // The line's room, ink included, placed by the vertical alignment.
+        const QString shown = shownText();
+        const LineInk ink(shown, font());
+        qreal top = area.top() + (area.height() - ink.height()) / 2.0;
+        if (alignment & Qt::AlignTop) {
+            top = area.top();
+        } else if (alignment & Qt::AlignBottom) {
+            top = area.bottom() + 1 - ink.height();
+        }
+        const QRect line = ink.textRect(area.left(), top, area.width()).toRect();
+        style()->drawItemText(&painter, line,
+                              int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip |
+                                  Qt::TextSingleLine | direction,
+                              palette(), isEnabled(), shown, foregroundRole());
         return;
     }
     if (!drawsSpacedText()) {

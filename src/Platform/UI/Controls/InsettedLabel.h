@@ -13,6 +13,14 @@
 // shaped as a whole (Arabic letters keep their joined forms), then each character
 // moved along by the spacing of the characters before it; wrapped lines break where
 // the unspaced text would.
+//
+// A label without word wrap is a one-line label, as the phone's labels are by default:
+// its plain text shows on one line whatever it holds (its line breaks read as spaces),
+// cut with "…" at its end when its box is too narrow. The height a label asks for holds
+// the ink of its glyphs, not just the font's nominal line: marks that reach below the
+// descent or above the ascent (Arabic dots and vowel marks, taller fallback fonts) are
+// given room, and the lines are set inside that room, so no glyph is cut. A wrapping
+// label breaks a word that is wider than its lines anywhere.
 class InsettedLabel : public QLabel
 {
     Q_OBJECT
@@ -29,6 +37,10 @@ public:
     qreal letterSpacing() const { return m_letterSpacing; }
     void setLetterSpacing(qreal spacing);
 
+    // The plain text as the label's present width shows it: on one line, and cut with
+    // "…" when it is too long, for a one-line label; the whole text for a wrapping one.
+    QString shownText() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
@@ -38,11 +50,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Plain text written the other way than the interface (English in an Arabic interface)
-    // still aligns by the interface, as a phone's labels do: QLabel would align it by the
-    // text's own direction, so its wrapped lines would hang on the wrong side.
-    bool alignsAgainstItsText() const;
     bool drawsSpacedText() const;
+    // Plain text that the label draws itself rather than QLabel: aligned by the
+    // interface's direction, as a phone's labels do, also when written the other way
+    // (English in an Arabic interface).
+    bool drawsPlainText() const;
+    bool isPlainText() const;
+    // How far the glyphs' ink reaches above the first line and below the last line of
+    // the wrapping text laid out `width` wide (no further than the lines themselves: 0).
+    QMargins inkOverhang(qreal width) const;
+    // Whether a word of the text is wider than `width`: the lines then break anywhere,
+    // as the phone's labels break a word that no line holds.
+    bool breaksWords(qreal width) const;
+    // The one-line text: its line breaks as spaces.
+    QString oneLineText() const;
     // The size of the spaced text laid out in lines of `width` (wrapping only with word
     // wrap on).
     QSizeF spacedTextSize(qreal width) const;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,70 @@ TEST_F(InsettedLabelTest, WrappedLinesAlignByTheInterfaceNotByTheirText)
         ASSERT_GE(gaps.size(), 2) << "the text wraps";
         for (int gap : std::as_const(gaps)) {
             EXPECT_LE(gap, 3);
+        }
+    }
+}
+
+// A one-line label keeps one line whatever its text holds: line breaks read as spaces,
+// and a text too long for the label ends in "…".
+TEST_F(InsettedLabelTest, OneLineLabelShowsItsLineBreaksAsSpaces)
+{
+    InsettedLabel reference;
+    reference.setFont(label.font());
+    reference.setText(QStringLiteral("A lighthouse on a cliff storm clouds"));
+    const QString breaks[] = {QStringLiteral("\n"), QStringLiteral("\r\n"), QString(QChar::LineSeparator),
+                              QString(QChar::ParagraphSeparator)};
+    for (const QString &lineBreak : breaks) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        label.setText(QStringLiteral("A lighthouse on a cliff") + lineBreak + QStringLiteral("storm clouds"));
+        EXPECT_EQ(label.sizeHint(), reference.sizeHint());
+        label.resize(label.sizeHint());
+        EXPECT_EQ(label.shownText(), reference.text());
+        label.resize(label.sizeHint().width() / 2, label.sizeHint().height());
+        EXPECT_TRUE(label.shownText().endsWith(QChar(0x2026))) << label.shownText().toStdString();
+        EXPECT_TRUE(label.shownText().startsWith(QStringLiteral("A light")));
+    }
+}
+
+// Drawn at the size it asks for, a label loses no ink: the rows it inks are those the
+// same text inks with all the room it wants, Arabic dots below the baseline included.
+TEST_F(InsettedLabelTest, KeepsTheInkOfEveryGlyphInsideItsBox)
+{
+    const auto inkRows = [](const QImage &picture) {
+        int rows = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            rows += std::any_of(line, line + picture.width(), [](QRgb pixel) { return qAlpha(pixel) > 0; });
+        }
+        return rows;
+    };
+    const QString texts[] = {QStringLiteral("مجموعتي"), QStringLiteral("Regenerate"),
+                             QStringLiteral("ثعلب في\nالثلج"), QStringLiteral("إعادة الإنشاء")};
+    for (const bool wraps : {false, true}) {
+        for (const QString &text : texts) {
+            SCOPED_TRACE(testing::PrintToString(text) + (wraps ? " wrapping" : ""));
+            label.setFont(Fonts::font(QStringLiteral("ApercuPro-Medium"), 32));
+            label.setWordWrap(wraps);
+            label.setText(text);
+            label.resize(label.sizeHint().width(),
+                         wraps ? label.heightForWidth(label.sizeHint().width()) : label.sizeHint().height());
+            QImage shown(label.size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::transparent);
+            label.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+
+            QImage whole(label.width() + 200, label.height() + 200, QImage::Format_ARGB32_Premultiplied);
+            whole.fill(Qt::transparent);
+            {
+                QPainter painter(&whole);
+                painter.setFont(label.font());
+                painter.setPen(Qt::white);
+                const QString drawn = wraps ? text : label.shownText();
+                painter.drawText(QRect(QPoint(100, 100), label.size()),
+                                 Qt::AlignCenter | Qt::TextDontClip |
+                                     (wraps ? Qt::TextWordWrap : Qt::TextSingleLine),
+                                 drawn);
+            }
+            EXPECT_GE(inkRows(shown), inkRows(whole));
         }
     }
 }
