@@ -1,6 +1,7 @@
 #include "BlurView.h"
 
 #include "ImageBlur.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -43,6 +44,15 @@ bool paintUpTo(QPainter &painter, QWidget *widget, const QPoint &offset, const Q
     return false;
 }
 
+// The picture as the view shows it: `behind` blurred, the view's own part of it cut out,
+// and the tint laid over. Runs on any thread.
+QImage frosted(const QImage &behind, qreal radius, const QRect &own, const QColor &tint)
+{
+    QImage picture = ImageBlur::blurred(behind, radius).copy(own);
+    QPainter(&picture).fillRect(picture.rect(), tint);
+    return picture;
+}
+
 } // namespace
 
 BlurView::BlurView(Style style, QWidget *parent)
@@ -63,13 +73,13 @@ void BlurView::setBlurStyle(Style style)
 {
     m_style = style;
     m_tint = defaultTint(style);
-    update();
+    scheduleRefresh();
 }
 
 void BlurView::setTintColor(const QColor &tint)
 {
     m_tint = tint;
-    update();
+    scheduleRefresh();
 }
 
 void BlurView::setBlurRadius(qreal radius)
@@ -87,10 +97,11 @@ void BlurView::setCornerRadius(qreal radius)
 void BlurView::refresh()
 {
     m_refreshScheduled = false;
+    ++m_taken;
+    m_blurring = false;
     QWidget *top = window();
     if (size().isEmpty() || top == this) {
-        m_behind = {};
-        update();
+        setPicture({});
         return;
     }
     // The blur draws on up to two radii around each point: the picture takes that much
@@ -104,8 +115,27 @@ void BlurView::refresh()
         QPainter painter(&behind);
         paintUpTo(painter, top, -area.topLeft(), behind.rect(), this);
     }
-    m_behind = ImageBlur::blurred(behind, m_blurRadius).copy(own.translated(-area.topLeft()));
+    auto frost = [behind, radius = m_blurRadius, own = own.translated(-area.topLeft()), tint = m_tint] {
+        return frosted(behind, radius, own, tint);
+    };
+    if (qsizetype(behind.width()) * behind.height() <= largestBlurredAtOnce) {
+        setPicture(frost());
+        return;
+    }
+    m_blurring = true;
+    runOnWorker(this, std::move(frost), [this, taken = m_taken](const QImage &picture) {
+        if (taken == m_taken) {
+            m_blurring = false;
+            setPicture(picture);
+        }
+    });
+}
+
+void BlurView::setPicture(const QImage &picture)
+{
+    m_picture = picture;
     update();
+    emit pictureChanged();
 }
 
 void BlurView::scheduleRefresh()
@@ -150,10 +180,11 @@ void BlurView::paintEvent(QPaintEvent *)
         shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
         painter.setClipPath(shape);
     }
-    if (!m_behind.isNull()) {
-        painter.drawImage(rect(), m_behind);
+    if (!m_picture.isNull()) {
+        painter.drawImage(rect(), m_picture);
+    } else if (!m_blurring) {
+        painter.fillRect(rect(), m_tint);
     }
-    painter.fillRect(rect(), m_tint);
 }
 
 void BlurView::showEvent(QShowEvent *event)
