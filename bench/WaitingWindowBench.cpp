@@ -6,10 +6,12 @@
 //   run: a bare window of the same size that turns the same ring over a still picture, at
 //   the same frame rate, repainting only the ring. Targets: at most 1.5 times the floor,
 //   and under 0.03 of a core.
-// - press_stall_ms: the longest the GUI thread gave no turn to a 1 ms timer from the press
-//   until the loading overlay has shown for 400 ms; result_stall_ms: the same from just
-//   before the reply until the result page has shown its picture for half a second.
-//   Target: neither over 8 ms (no frame dropped at 120 Hz).
+// - press_stall_ms: the longest the GUI thread worked without giving a turn to a 1 ms timer
+//   (in its CPU time, so a loaded machine's preemption does not count), from the press until
+//   the loading overlay has shown for 400 ms; result_stall_ms: the same from just before the
+//   reply until the result page has shown its picture for half a second. Target: neither
+//   over 8 ms (no frame dropped at 120 Hz). VESK_BENCH_SLOW_EVENTS=1 names each event that
+//   takes the GUI thread over 4 ms.
 // Each iteration's time is the press's, from the tap to the result page.
 
 #include "App/HomeTabBarController.h"
@@ -93,8 +95,9 @@ void runFor(int milliseconds, const std::function<bool()> &done = {})
     loop.exec();
 }
 
-// A 1 ms timer on the GUI thread: the longest time between two of its turns is the
-// longest the GUI thread was busy with something else.
+// A 1 ms timer on the GUI thread: what the GUI thread did between two of its turns is
+// the longest it was busy with something else. Counted in the thread's CPU time, so that a
+// loaded machine taking the thread off its core does not count as the app's stall.
 class StallProbe
 {
 public:
@@ -102,16 +105,26 @@ public:
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_clock.restart()); });
-        m_clock.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { turn(); });
+        m_last = threadCpuNanoseconds();
         m_timer.start();
     }
-    qint64 longestMilliseconds() const { return std::max(m_longest, m_clock.elapsed()); }
+    double longestMilliseconds()
+    {
+        turn();
+        return m_longest / 1e6;
+    }
 
 private:
+    void turn()
+    {
+        const qint64 now = threadCpuNanoseconds();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
     QTimer m_timer;
-    QElapsedTimer m_clock;
+    qint64 m_last = 0;
     qint64 m_longest = 0;
 };
 
@@ -207,16 +220,16 @@ void PressAndWait(benchmark::State &state)
 
     qint64 waitCpu = 0;
     qint64 floorCpu = 0;
-    qint64 pressStall = 0;
-    qint64 resultStall = 0;
-    qint64 worstPressStall = 0;
-    qint64 worstResultStall = 0;
+    double pressStall = 0;
+    double resultStall = 0;
+    double worstPressStall = 0;
+    double worstResultStall = 0;
     for (auto _ : state) {
         // Every press in a window of its own, so the daily limit never refuses one.
         GlobalVarManager::lastRequestDate.setWrappedValue(std::nullopt).waitForFinished();
         QElapsedTimer press;
         press.start();
-        qint64 stall = 0;
+        double stall = 0;
         {
             StallProbe probe;
             QTimer::singleShot(0, screen, [screen] { screen->generateTapped(); });
@@ -274,19 +287,48 @@ void PressAndWait(benchmark::State &state)
     state.counters["wait_core"] = perIteration(waitCpu / waitNanoseconds);
     state.counters["floor_core"] = perIteration(floorCpu / waitNanoseconds);
     state.counters["vs_floor"] = double(waitCpu) / double(std::max<qint64>(floorCpu, 1));
-    state.counters["press_stall_ms"] = perIteration(double(pressStall));
-    state.counters["result_stall_ms"] = perIteration(double(resultStall));
-    state.counters["worst_press_stall_ms"] = double(worstPressStall);
-    state.counters["worst_result_stall_ms"] = double(worstResultStall);
+    state.counters["press_stall_ms"] = perIteration(pressStall);
+    state.counters["result_stall_ms"] = perIteration(resultStall);
+    state.counters["worst_press_stall_ms"] = worstPressStall;
+    state.counters["worst_result_stall_ms"] = worstResultStall;
     storeCollection(0);
 }
+
+// With VESK_BENCH_SLOW_EVENTS set, names each event that keeps the GUI thread longer than
+// 4 ms, to find what a stall was.
+class EventTimingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!m_named || m_depth > 0) {
+            return QApplication::notify(receiver, event);
+        }
+        ++m_depth;
+        const qint64 start = threadCpuNanoseconds();
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        const qint64 busy = threadCpuNanoseconds() - start;
+        if (busy > 4000000) {
+            std::fprintf(stderr, "slow event: %.1f ms, type %d, to %s %s\n", busy / 1e6,
+                         int(event->type()), receiver->metaObject()->className(),
+                         qPrintable(receiver->objectName()));
+        }
+        return handled;
+    }
+
+private:
+    const bool m_named = qEnvironmentVariableIsSet("VESK_BENCH_SLOW_EVENTS");
+    int m_depth = 0;
+};
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    EventTimingApplication app(argc, argv);
     QTemporaryDir folder;
     qputenv("VESK_DATA_DIR", folder.path().toUtf8());
     KeychainHelper::shared().setKeychain(std::make_unique<MemoryKeychain>());
