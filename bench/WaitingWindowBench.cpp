@@ -311,9 +311,8 @@ public:
         --m_depth;
         const qint64 busy = threadCpuNanoseconds() - start;
         if (busy > 4000000) {
-            std::fprintf(stderr, "slow event: %.1f ms, type %d, to %s %s\n", busy / 1e6,
-                         int(event->type()), receiver->metaObject()->className(),
-                         qPrintable(receiver->objectName()));
+            std::fprintf(stderr, "slow event: %.1f ms, type %d, to %s %s\n", busy / 1e6, int(event->type()),
+                         receiver->metaObject()->className(), qPrintable(receiver->objectName()));
         }
         return handled;
     }
