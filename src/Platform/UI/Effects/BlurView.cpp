@@ -44,11 +44,10 @@ bool paintUpTo(QPainter &painter, QWidget *widget, const QPoint &offset, const Q
     return false;
 }
 
-// The picture as the view shows it: `behind` blurred, the view's own part of it cut out,
-// and the tint laid over. Runs on any thread.
-QImage frosted(const QImage &behind, qreal radius, const QRect &own, const QColor &tint)
+// `blurred` with the tint laid over it, as the view paints them. Runs on any thread.
+QImage tinted(const QImage &blurred, const QColor &tint)
 {
-    QImage picture = ImageBlur::blurred(behind, radius).copy(own);
+    QImage picture = blurred.copy();
     QPainter(&picture).fillRect(picture.rect(), tint);
     return picture;
 }
@@ -71,15 +70,18 @@ QColor BlurView::defaultTint(Style style)
 
 void BlurView::setBlurStyle(Style style)
 {
+    setTintColor(defaultTint(style));
     m_style = style;
-    m_tint = defaultTint(style);
-    scheduleRefresh();
 }
 
 void BlurView::setTintColor(const QColor &tint)
 {
     m_tint = tint;
-    scheduleRefresh();
+    m_picture = {};
+    update();
+    if (!m_behind.isNull()) {
+        emit pictureChanged();
+    }
 }
 
 void BlurView::setBlurRadius(qreal radius)
@@ -101,7 +103,7 @@ void BlurView::refresh()
     m_blurring = false;
     QWidget *top = window();
     if (size().isEmpty() || top == this) {
-        setPicture({});
+        setBlurred({}, {});
         return;
     }
     // The blur draws on up to two radii around each point: the picture takes that much
@@ -115,27 +117,41 @@ void BlurView::refresh()
         QPainter painter(&behind);
         paintUpTo(painter, top, -area.topLeft(), behind.rect(), this);
     }
-    auto frost = [behind, radius = m_blurRadius, own = own.translated(-area.topLeft()), tint = m_tint] {
-        return frosted(behind, radius, own, tint);
-    };
+    const QRect part = own.translated(-area.topLeft());
     if (qsizetype(behind.width()) * behind.height() <= largestBlurredAtOnce) {
-        setPicture(frost());
+        setBlurred(ImageBlur::blurred(behind, m_blurRadius).copy(part), {});
         return;
     }
     m_blurring = true;
-    runOnWorker(this, std::move(frost), [this, taken = m_taken](const QImage &picture) {
-        if (taken == m_taken) {
-            m_blurring = false;
-            setPicture(picture);
-        }
-    });
+    runOnWorker(
+        this,
+        [behind, radius = m_blurRadius, part, tint = m_tint] {
+            const QImage blurred = ImageBlur::blurred(behind, radius).copy(part);
+            return std::pair(blurred, tinted(blurred, tint));
+        },
+        [this, taken = m_taken, tint = m_tint](const std::pair<QImage, QImage> &pictures) {
+            if (taken == m_taken) {
+                m_blurring = false;
+                // A tint set meanwhile is laid over when the picture is asked for.
+                setBlurred(pictures.first, tint == m_tint ? pictures.second : QImage());
+            }
+        });
 }
 
-void BlurView::setPicture(const QImage &picture)
+void BlurView::setBlurred(const QImage &blurred, const QImage &picture)
 {
+    m_behind = blurred;
     m_picture = picture;
     update();
     emit pictureChanged();
+}
+
+const QImage &BlurView::picture() const
+{
+    if (m_picture.isNull() && !m_behind.isNull()) {
+        m_picture = tinted(m_behind, m_tint);
+    }
+    return m_picture;
 }
 
 void BlurView::scheduleRefresh()
@@ -180,11 +196,13 @@ void BlurView::paintEvent(QPaintEvent *)
         shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
         painter.setClipPath(shape);
     }
-    if (!m_picture.isNull()) {
-        painter.drawImage(rect(), m_picture);
-    } else if (!m_blurring) {
-        painter.fillRect(rect(), m_tint);
+    if (m_behind.isNull() && m_blurring) {
+        return;
     }
+    if (!m_behind.isNull()) {
+        painter.drawImage(rect(), m_behind);
+    }
+    painter.fillRect(rect(), m_tint);
 }
 
 void BlurView::showEvent(QShowEvent *event)

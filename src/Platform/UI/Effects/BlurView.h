@@ -55,7 +55,7 @@ public:
 
     // What the view shows: the picture behind, blurred, with the tint over it, at the
     // view's size (its corners not rounded); null until the first one is ready.
-    const QImage &picture() const { return m_picture; }
+    const QImage &picture() const;
 
 signals:
     // A new picture() is ready.
@@ -72,13 +72,15 @@ protected:
 private:
     void scheduleRefresh();
     void watchAncestors();
-    void setPicture(const QImage &picture);
+    // The blurred picture behind, and the same with the tint over it when at hand.
+    void setBlurred(const QImage &blurred, const QImage &picture);
 
     Style m_style;
     QColor m_tint;
     qreal m_blurRadius = defaultBlurRadius;
     qreal m_cornerRadius = 0.0;
-    QImage m_picture;
+    QImage m_behind;          // the blurred picture, at the view's size
+    mutable QImage m_picture; // the same with the tint over it, made when first asked for
     // Counts the pictures taken, so a worker's picture that a newer one replaced is dropped.
     quint64 m_taken = 0;
     bool m_blurring = false;

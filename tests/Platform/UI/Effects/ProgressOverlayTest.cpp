@@ -174,6 +174,8 @@ TEST_F(ProgressOverlayTest, WhileItWaitsOnlyTheRingIsPaintedAgain)
         EXPECT_EQ(overlay->paintsBackdrop(), withBackdrop);
         // Past the fade, which repaints the box.
         ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->angle() > 60.0 && overlay->angle() < 200.0; }));
+        // Whatever the fade left to paint is painted now, before counting.
+        window.repaint();
         below->painted.clear();
         const qreal angle = overlay->angle();
 
