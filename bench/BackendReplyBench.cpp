@@ -1,6 +1,8 @@
 // The generation road's costs, each beside its floor measured in the same run. "GUI busy"
-// is the CPU time the GUI thread spends from the press to the outcome, whatever runs there
-// (the road's steps, Qt's own work on its event loop); waiting costs it nothing.
+// is the CPU time the GUI thread spends from the press to the outcome shown, whatever runs
+// there (the road's steps, Qt's own work on its event loop); waiting costs it nothing. A
+// press comes early in a day's window, and the answer's counting after the outcome is not
+// timed.
 // - reading a reply of four 1344×768 pictures (about 6.5 MB of JSON): from its bytes to the
 //   Result on the GUI thread;
 // - storing that reply on the road: from a reply at hand to the new artwork shown, beside a
@@ -28,6 +30,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
@@ -120,32 +123,39 @@ private:
 };
 
 // Runs the road for one press until it shows its outcome; the GUI thread's CPU time and the
-// wall time, in nanoseconds.
+// wall time, in nanoseconds, from the press to the outcome shown. What the road does after
+// (counting the answer toward the daily limit) is not the request's and is not timed.
 template <typename Art, typename Service>
 std::pair<qint64, qint64> pressAndWait(Service &service, const typename Art::RequestType &request)
 {
-    // Every press in a window of its own, so the daily limit never refuses one.
-    GlobalVarManager::lastRequestDate.setWrappedValue(std::nullopt);
+    // Every press early in a day's window, as most are: the limit only reads its counters.
+    // The window is on the disk before the press, so none of its writing is timed.
+    GlobalVarManager::lastRequestDate.setWrappedValue(Clock::shared().now()).waitForFinished();
+    GlobalVarManager::dailyRequestCount.setWrappedValue(0).waitForFinished();
     QEventLoop loop;
     bool shownResult = false;
     QString shown;
+    QElapsedTimer wall;
+    qint64 cpu = 0;
+    std::pair<qint64, qint64> busyAndTotal;
+    const auto stopClocks = [&] { busyAndTotal = {threadCpuNanoseconds() - cpu, wall.nsecsElapsed()}; };
     GenerationRoad<Art> road(GenerationRoad<Art>::Options::generateScreen(), service,
                              {[](bool) {},
                               [&](const QString &message) {
+                                  stopClocks();
                                   shown = message;
                                   loop.quit();
                               },
                               [&](const Art &) {
+                                  stopClocks();
                                   shownResult = true;
                                   loop.quit();
                               },
                               [](double, std::function<void()> block) { block(); }});
-    QElapsedTimer wall;
     wall.start();
-    const qint64 cpu = threadCpuNanoseconds();
+    cpu = threadCpuNanoseconds();
     road.generate(request);
     loop.exec();
-    const std::pair<qint64, qint64> busyAndTotal{threadCpuNanoseconds() - cpu, wall.nsecsElapsed()};
     if (!shownResult) {
         std::fprintf(stderr, "a reply was not stored: %s\n", qPrintable(shown));
         std::abort();

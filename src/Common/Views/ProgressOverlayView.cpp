@@ -29,8 +29,24 @@ DimmingView *ProgressOverlayView::dimmingView()
         m_dimmingView->setObjectName(QStringLiteral("progressOverlayDimming"));
         auto *blur = new BlurView(BlurView::Style::dark, m_dimmingView);
         new ParentFill(blur);
+        connect(blur, &BlurView::pictureChanged, this, [this, blur] { lendBackdrop(*blur); });
     }
     return m_dimmingView;
+}
+
+void ProgressOverlayView::lendBackdrop(const BlurView &blur)
+{
+    ProgressOverlay *overlay = ProgressOverlay::current();
+    if (!overlay || !m_dimmingView || !m_dimmingView->isVisible() || blur.picture().isNull()) {
+        return;
+    }
+    // The frosted picture stands for all the overlay covers only when it covers the window.
+    QWidget *window = overlay->parentWidget();
+    if (blur.window() != window->window() ||
+        QRect(blur.mapTo(window, QPoint(0, 0)), blur.size()) != overlay->geometry()) {
+        return;
+    }
+    overlay->setBackdrop(blur.picture());
 }
 
 void ProgressOverlayView::attach(QWidget *host)
@@ -55,6 +71,11 @@ void ProgressOverlayView::show(const QString &text)
     style.ringColor = AppColors::lightWhiteDarkWhite();
     style.textColor = AppColors::lightWhiteDarkWhite();
     ProgressOverlay::showStatus(window, text);
+    if (m_dimmingView) {
+        if (const auto *blur = m_dimmingView->findChild<BlurView *>(QString(), Qt::FindDirectChildrenOnly)) {
+            lendBackdrop(*blur);
+        }
+    }
 }
 
 std::unique_ptr<ProgressOverlayView> ProgressOverlayView::showGenerating(QWidget *host)

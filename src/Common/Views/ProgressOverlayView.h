@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class BlurView;
 class DimmingView;
 class QWidget;
 
@@ -20,6 +21,8 @@ class QWidget;
 //
 // The progress overlay is shared by the whole app: hide() on any overlay object
 // dismisses it, and its look is set here for each showing and put back afterwards.
+// While the layer covers the whole window, the progress overlay paints the layer's
+// frosted picture itself, so the window under it is not painted again while it waits.
 class ProgressOverlayView : public QObject
 {
     Q_OBJECT
@@ -54,6 +57,8 @@ public:
     void hide();
 
 private:
+    void lendBackdrop(const BlurView &blur);
+
     QPointer<DimmingView> m_dimmingView;
     QString m_loadingLabelText;
 };

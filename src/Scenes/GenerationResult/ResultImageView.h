@@ -4,7 +4,7 @@
 
 // The result page's picture: as wide as the page and as high as the artwork's canvas
 // would be at that width, whatever the picture's own size. A canvas without a positive
-// width and height is shown square.
+// width and height is shown square. The picture is scaled for the page on a worker.
 class ResultImageView : public ImageView
 {
     Q_OBJECT

@@ -132,3 +132,29 @@ TEST_F(ProgressOverlayViewTest, HideTakesOffOnlyItsOwnLayer)
     ASSERT_TRUE(secondLayer);
     EXPECT_EQ(secondLayer->parentWidget(), host);
 }
+
+TEST_F(ProgressOverlayViewTest, OverTheWholeWindowTheRingPaintsTheFrostedPictureItself)
+{
+    // Over part of the window the frosted layer cannot stand for all the ring covers.
+    for (const bool wholeWindow : {false, true}) {
+        SCOPED_TRACE(wholeWindow ? "over the whole window" : "over part of it");
+        host->setGeometry(wholeWindow ? window.rect() : QRect(0, 100, window.width(), 500));
+        ProgressOverlayView overlay;
+        overlay.attach(host);
+        overlay.show(QStringLiteral("Creating your picture"));
+        auto *blur = overlay.dimmingView()->findChild<BlurView *>();
+        ASSERT_NE(blur, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !blur->picture().isNull(); }));
+        QCoreApplication::processEvents();
+
+        ProgressOverlay *ring = ProgressOverlay::current();
+        EXPECT_EQ(ring->paintsBackdrop(), wholeWindow);
+        if (wholeWindow) {
+            // The window as the user sees it is the same either way.
+            const QImage byRing = window.grab().toImage();
+            ring->setBackdrop({});
+            EXPECT_EQ(window.grab().toImage(), byRing);
+        }
+        overlay.hide();
+    }
+}

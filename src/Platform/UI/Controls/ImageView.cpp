@@ -1,5 +1,6 @@
 #include "ImageView.h"
 
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Images/ImageAssets.h"
 
 #include <QEvent>
@@ -42,10 +43,60 @@ void ImageView::setOpacity(qreal opacity)
     update();
 }
 
+void ImageView::setScalesOffGuiThread(bool offThread)
+{
+    m_scalesOffGuiThread = offThread;
+    forgetScaled();
+}
+
 void ImageView::forgetScaled()
 {
     m_scaled = {};
+    ++m_scaleCount;
+    m_scaling = {};
+    if (m_scalesOffGuiThread) {
+        scaleOffGuiThread();
+    }
     update();
+}
+
+QSize ImageView::scaledPixelSize() const
+{
+    return (imageRect().size() * devicePixelRatioF()).toSize();
+}
+
+QImage ImageView::scaledForDrawing(const QImage &image, const QColor &tint, const QSize &pixels)
+{
+    const QImage source = tint.isValid() ? ImageAssets::tinted(image, tint) : image;
+    return source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void ImageView::scaleOffGuiThread()
+{
+    const QSize pixels = scaledPixelSize();
+    if (pixels.isEmpty() || pixels == m_scaled.size() || pixels == m_scaling) {
+        return;
+    }
+    m_scaling = pixels;
+    runOnWorker(
+        this, [image = m_image, tint = m_tint, pixels] { return scaledForDrawing(image, tint, pixels); },
+        [this, count = ++m_scaleCount](const QImage &scaled) {
+            if (count != m_scaleCount) {
+                return;
+            }
+            m_scaling = {};
+            m_scaled = QPixmap::fromImage(scaled);
+            m_scaled.setDevicePixelRatio(1.0);
+            update();
+        });
+}
+
+void ImageView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_scalesOffGuiThread) {
+        scaleOffGuiThread();
+    }
 }
 
 QRectF ImageView::imageRect() const
@@ -109,13 +160,11 @@ void ImageView::paintEvent(QPaintEvent *)
     }
     m_box.paintBackground(painter, bounds);
     const QRectF drawn = imageRect();
-    if (!drawn.isEmpty()) {
+    if (!drawn.isEmpty() && !(m_scalesOffGuiThread && m_scaled.isNull())) {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (drawn.size() * ratio).toSize();
-        if (m_scaled.size() != pixels) {
-            const QImage source = m_tint.isValid() ? ImageAssets::tinted(m_image, m_tint) : m_image;
-            m_scaled =
-                QPixmap::fromImage(source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (m_scaled.size() != pixels && !m_scalesOffGuiThread) {
+            m_scaled = QPixmap::fromImage(scaledForDrawing(m_image, m_tint, pixels));
             // Plain pixels: the brush's transform below does the scaling. A ratio kept from
             // a high-resolution source would shrink the pattern and tile it.
             m_scaled.setDevicePixelRatio(1.0);
@@ -126,9 +175,14 @@ void ImageView::paintEvent(QPaintEvent *)
         QPainterPath pictureArea;
         pictureArea.addRect(drawn);
         QBrush picture(m_scaled);
-        // The brush works in the pixmap's pixels; its transform takes them to points.
+        // The brush works in the pixmap's pixels; its transform takes them to points (a
+        // copy a worker still makes for a new size stretches the last one over it).
         QTransform placement = QTransform::fromTranslate(drawn.left(), drawn.top());
-        placement.scale(1.0 / ratio, 1.0 / ratio);
+        if (m_scaled.size() == pixels) {
+            placement.scale(1.0 / ratio, 1.0 / ratio);
+        } else if (!m_scaled.isNull()) {
+            placement.scale(drawn.width() / m_scaled.width(), drawn.height() / m_scaled.height());
+        }
         picture.setTransform(placement);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);

@@ -46,6 +46,12 @@ public:
     void setFlipsForRightToLeftLayoutDirection(bool flips);
     bool flipsForRightToLeftLayoutDirection() const { return m_flipsForRightToLeft; }
 
+    // A large picture (a page's artwork) is scaled for the view's size on a worker, each
+    // time it or the size changes, so the GUI thread never stalls on it; until the first
+    // scaled copy is ready the view shows no picture, and after a resize the last one,
+    // stretched.
+    void setScalesOffGuiThread(bool offThread);
+
     // Where the picture is drawn, in the view's coordinates; empty without a picture.
     QRectF imageRect() const;
     QSize sizeHint() const override;
@@ -53,9 +59,14 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void forgetScaled();
+    QSize scaledPixelSize() const;
+    void scaleOffGuiThread();
+    // The picture as drawn at `pixels`: tinted when a tint is set, smoothly scaled.
+    static QImage scaledForDrawing(const QImage &image, const QColor &tint, const QSize &pixels);
 
     QImage m_image;
     ContentMode m_contentMode = ContentMode::scaleToFill;
@@ -66,4 +77,7 @@ private:
     bool m_flipsForRightToLeft = false;
     // The picture tinted and scaled for the last drawn size, so a repaint does not redo it.
     QPixmap m_scaled;
+    bool m_scalesOffGuiThread = false;
+    QSize m_scaling;          // the size a worker scales the picture to, while it does
+    quint64 m_scaleCount = 0; // drops a worker's copy made for a picture or size since changed
 };

@@ -1,6 +1,7 @@
 #include "BlurView.h"
 
 #include "ImageBlur.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -43,6 +44,14 @@ bool paintUpTo(QPainter &painter, QWidget *widget, const QPoint &offset, const Q
     return false;
 }
 
+// `blurred` with the tint laid over it, as the view paints them. Runs on any thread.
+QImage tinted(const QImage &blurred, const QColor &tint)
+{
+    QImage picture = blurred.copy();
+    QPainter(&picture).fillRect(picture.rect(), tint);
+    return picture;
+}
+
 } // namespace
 
 BlurView::BlurView(Style style, QWidget *parent)
@@ -61,15 +70,18 @@ QColor BlurView::defaultTint(Style style)
 
 void BlurView::setBlurStyle(Style style)
 {
+    setTintColor(defaultTint(style));
     m_style = style;
-    m_tint = defaultTint(style);
-    update();
 }
 
 void BlurView::setTintColor(const QColor &tint)
 {
     m_tint = tint;
+    m_picture = {};
     update();
+    if (!m_behind.isNull()) {
+        emit pictureChanged();
+    }
 }
 
 void BlurView::setBlurRadius(qreal radius)
@@ -87,10 +99,11 @@ void BlurView::setCornerRadius(qreal radius)
 void BlurView::refresh()
 {
     m_refreshScheduled = false;
+    ++m_taken;
+    m_blurring = false;
     QWidget *top = window();
     if (size().isEmpty() || top == this) {
-        m_behind = {};
-        update();
+        setBlurred({}, {});
         return;
     }
     // The blur draws on up to two radii around each point: the picture takes that much
@@ -104,8 +117,41 @@ void BlurView::refresh()
         QPainter painter(&behind);
         paintUpTo(painter, top, -area.topLeft(), behind.rect(), this);
     }
-    m_behind = ImageBlur::blurred(behind, m_blurRadius).copy(own.translated(-area.topLeft()));
+    const QRect part = own.translated(-area.topLeft());
+    if (qsizetype(behind.width()) * behind.height() <= largestBlurredAtOnce) {
+        setBlurred(ImageBlur::blurred(behind, m_blurRadius).copy(part), {});
+        return;
+    }
+    m_blurring = true;
+    runOnWorker(
+        this,
+        [behind, radius = m_blurRadius, part, tint = m_tint] {
+            const QImage blurred = ImageBlur::blurred(behind, radius).copy(part);
+            return std::pair(blurred, tinted(blurred, tint));
+        },
+        [this, taken = m_taken, tint = m_tint](const std::pair<QImage, QImage> &pictures) {
+            if (taken == m_taken) {
+                m_blurring = false;
+                // A tint set meanwhile is laid over when the picture is asked for.
+                setBlurred(pictures.first, tint == m_tint ? pictures.second : QImage());
+            }
+        });
+}
+
+void BlurView::setBlurred(const QImage &blurred, const QImage &picture)
+{
+    m_behind = blurred;
+    m_picture = picture;
     update();
+    emit pictureChanged();
+}
+
+const QImage &BlurView::picture() const
+{
+    if (m_picture.isNull() && !m_behind.isNull()) {
+        m_picture = tinted(m_behind, m_tint);
+    }
+    return m_picture;
 }
 
 void BlurView::scheduleRefresh()
@@ -149,6 +195,9 @@ void BlurView::paintEvent(QPaintEvent *)
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
         painter.setClipPath(shape);
+    }
+    if (m_behind.isNull() && m_blurring) {
+        return;
     }
     if (!m_behind.isNull()) {
         painter.drawImage(rect(), m_behind);

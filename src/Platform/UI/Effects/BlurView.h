@@ -9,7 +9,9 @@
 // A frosted surface: it shows a blurred, tinted picture of what lies behind it in
 // the window. The picture is taken when the view is shown, moves or is resized
 // (also when one of its ancestors moves), and whenever refresh() is called; content
-// that changes behind it is not followed by itself.
+// that changes behind it is not followed by itself. It is kept, so a repaint only
+// draws it. A large picture (a screen's) is blurred on a worker: until the first one
+// arrives the view shows nothing, so the window never shows it half done.
 class BlurView : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
 
     // How far, in points, the picture behind is blurred.
     static constexpr qreal defaultBlurRadius = 20.0;
+    // Pictures of more pixels than this are blurred on a worker; smaller ones (a toast's,
+    // taken again each frame while it slides) at once.
+    static constexpr qsizetype largestBlurredAtOnce = 160000;
 
     explicit BlurView(Style style = Style::dark, QWidget *parent = nullptr);
 
@@ -44,8 +49,17 @@ public:
     void setCornerRadius(qreal radius);
     qreal cornerRadius() const { return m_cornerRadius; }
 
-    // Takes a new picture of what lies behind the view, now.
+    // Takes a new picture of what lies behind the view, now; a large one shows once its
+    // worker is done.
     void refresh();
+
+    // What the view shows: the picture behind, blurred, with the tint over it, at the
+    // view's size (its corners not rounded); null until the first one is ready.
+    const QImage &picture() const;
+
+signals:
+    // A new picture() is ready.
+    void pictureChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -58,12 +72,18 @@ protected:
 private:
     void scheduleRefresh();
     void watchAncestors();
+    // The blurred picture behind, and the same with the tint over it when at hand.
+    void setBlurred(const QImage &blurred, const QImage &picture);
 
     Style m_style;
     QColor m_tint;
     qreal m_blurRadius = defaultBlurRadius;
     qreal m_cornerRadius = 0.0;
-    QImage m_behind; // the blurred picture, at the view's size
+    QImage m_behind;          // the blurred picture, at the view's size
+    mutable QImage m_picture; // the same with the tint over it, made when first asked for
+    // Counts the pictures taken, so a worker's picture that a newer one replaced is dropped.
+    quint64 m_taken = 0;
+    bool m_blurring = false;
     bool m_refreshScheduled = false;
     QList<QPointer<QWidget>> m_watchedAncestors;
 };

@@ -4,6 +4,7 @@
 #include "Platform/UI/Animation/Animator.h"
 
 #include <QConicalGradient>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -17,6 +18,8 @@ QPointer<ProgressOverlay> &shown()
 constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 // The ring's tail fades out over this share of a turn behind its head.
 constexpr qreal tailShare = 0.8;
+// Room around the ring's square for its antialiased edge.
+constexpr int ringEdge = 2;
 
 } // namespace
 
@@ -65,6 +68,7 @@ void ProgressOverlay::present(const QString &status)
 {
     m_style = style();
     m_status = status;
+    m_textSize = measuredTextSize();
     raise();
     show();
     update();
@@ -75,7 +79,7 @@ void ProgressOverlay::present(const QString &status)
     spec.curve = TimingCurve::easeOut();
     m_fade = Animator::shared().animate(spec, this, [this, from](qreal progress) {
         m_opacity = from + (1.0 - from) * progress;
-        update();
+        update(boxRect());
     });
     if (!m_turning) {
         turn();
@@ -84,6 +88,7 @@ void ProgressOverlay::present(const QString &status)
 
 void ProgressOverlay::fadeOut()
 {
+    setBackdrop({});
     Animator::shared().cancel(m_fade);
     const qreal from = m_opacity;
     Animator::Spec spec;
@@ -93,7 +98,7 @@ void ProgressOverlay::fadeOut()
         spec, this,
         [this, from](qreal progress) {
             m_opacity = from * (1.0 - progress);
-            update();
+            update(boxRect());
         },
         [this](bool finished) {
             if (finished) {
@@ -119,7 +124,7 @@ void ProgressOverlay::turn()
         spec, this,
         [this](qreal progress) {
             m_angle = 360.0 * progress;
-            update();
+            update(ringRect());
         },
         [this](bool finished) {
             m_turning = false;
@@ -134,7 +139,7 @@ int ProgressOverlay::ringDiameter() const
     return 2 * m_style.ringRadius + m_style.ringThickness;
 }
 
-QSize ProgressOverlay::textSize() const
+QSize ProgressOverlay::measuredTextSize() const
 {
     if (m_status.isEmpty()) {
         return {};
@@ -144,9 +149,46 @@ QSize ProgressOverlay::textSize() const
         .size();
 }
 
+QPointF ProgressOverlay::ringCentre(const QRect &box) const
+{
+    return {box.left() + box.width() / 2.0, box.top() + padding + ringDiameter() / 2.0};
+}
+
+QRect ProgressOverlay::ringRect() const
+{
+    const int side = ringDiameter() + 2 * ringEdge;
+    QRectF ring(0, 0, side, side);
+    ring.moveCenter(ringCentre(boxRect()));
+    return ring.toAlignedRect();
+}
+
+void ProgressOverlay::setBackdrop(const QImage &backdrop)
+{
+    m_backdrop = backdrop;
+    updateOpaquePainting();
+    update();
+}
+
+bool ProgressOverlay::paintsBackdrop() const
+{
+    return !m_backdrop.isNull() && m_backdrop.deviceIndependentSize().toSize() == size();
+}
+
+void ProgressOverlay::updateOpaquePainting()
+{
+    // Painting all of itself, the overlay spares the window everything under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, paintsBackdrop());
+}
+
+void ProgressOverlay::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateOpaquePainting();
+}
+
 QRect ProgressOverlay::boxRect() const
 {
-    const QSize text = textSize();
+    const QSize text = m_textSize;
     const int width = std::max(ringDiameter(), text.width()) + 2 * padding;
     const int height = ringDiameter() + (text.isEmpty() ? 0 : spacing + text.height()) + 2 * padding;
     QRect box(0, 0, width, height);
@@ -154,9 +196,12 @@ QRect ProgressOverlay::boxRect() const
     return box;
 }
 
-void ProgressOverlay::paintEvent(QPaintEvent *)
+void ProgressOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (paintsBackdrop()) {
+        painter.drawImage(event->rect(), m_backdrop, event->rect());
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_opacity);
     const QRect box = boxRect();
@@ -168,7 +213,7 @@ void ProgressOverlay::paintEvent(QPaintEvent *)
 
     // The head stands at 12 o'clock at angle 0 and goes clockwise; the conical
     // gradient runs the other way, so its start is the head and its end the tail.
-    const QPointF centre(box.left() + box.width() / 2.0, box.top() + padding + ringDiameter() / 2.0);
+    const QPointF centre = ringCentre(box);
     QConicalGradient gradient(centre, 90.0 - m_angle);
     QColor tail = m_style.ringColor;
     tail.setAlpha(0);
@@ -179,9 +224,9 @@ void ProgressOverlay::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QBrush(gradient), m_style.ringThickness));
     painter.drawEllipse(centre, m_style.ringRadius, m_style.ringRadius);
 
-    if (!m_status.isEmpty()) {
-        const QRect text(box.left() + padding, box.top() + padding + ringDiameter() + spacing,
-                         box.width() - 2 * padding, textSize().height());
+    const QRect text(box.left() + padding, box.top() + padding + ringDiameter() + spacing,
+                     box.width() - 2 * padding, m_textSize.height());
+    if (!m_status.isEmpty() && event->rect().intersects(text)) {
         painter.setPen(m_style.textColor);
         painter.setFont(m_style.textFont);
         painter.drawText(text, textFlags, m_status);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,6 +12,11 @@
 // box in the middle of the window. Only one shows at a time; showing it again
 // changes its text. It lets touches through: what must not be used meanwhile is
 // covered by a DimmingView.
+//
+// Each frame repaints only what moves: the ring's square while it turns, the box while
+// it fades. Given a backdrop (a still picture of the whole window under it, such as a
+// frosted layer's), the overlay paints that itself and nothing under it is painted again
+// while it shows.
 class ProgressOverlay : public QWidget
 {
     Q_OBJECT
@@ -45,7 +51,8 @@ public:
     // Shows the overlay over `parent` (the window) with `status` below the ring; when it
     // already shows, it moves to `parent` and takes the new text and the current style.
     static void showStatus(QWidget *parent, const QString &status);
-    // Fades the overlay out and removes it; nothing when none shows.
+    // Fades the overlay out and removes it; nothing when none shows. Its backdrop goes at
+    // once: the ring fades over what lies below.
     static void dismiss();
     // The overlay on screen, while it is not on its way out.
     static ProgressOverlay *current();
@@ -56,9 +63,17 @@ public:
     qreal angle() const { return m_angle; }
     // The box in the middle, in the overlay's coordinates.
     QRect boxRect() const;
+    // The square the ring turns in, in the overlay's coordinates.
+    QRect ringRect() const;
+
+    // A picture to paint under the box, in place of what lies below, while it has the
+    // overlay's size (a picture of another size, or none, lets what lies below show).
+    void setBackdrop(const QImage &backdrop);
+    bool paintsBackdrop() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     explicit ProgressOverlay(QWidget *parent);
@@ -66,10 +81,14 @@ private:
     void fadeOut();
     void turn();
     int ringDiameter() const;
-    QSize textSize() const;
+    QPointF ringCentre(const QRect &box) const;
+    QSize measuredTextSize() const;
+    void updateOpaquePainting();
 
     Style m_style;
     QString m_status;
+    QSize m_textSize; // the status's, measured once a showing
+    QImage m_backdrop;
     qreal m_angle = 0.0;
     qreal m_opacity = 0.0;
     int m_fade = 0; // the running fade, for cancelling it

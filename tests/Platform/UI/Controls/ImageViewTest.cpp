@@ -3,6 +3,7 @@
 #include "PrintTo.h"
 
 #include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,4 +132,35 @@ TEST(ImageView, APictureThatFollowsTheReadingDirectionIsMirroredRightToLeft)
         EXPECT_EQ(shown.pixelColor(3, 5), c.left) << "flips " << c.flips << ", direction " << c.direction;
         EXPECT_NE(shown.pixelColor(16, 5), c.left) << "flips " << c.flips << ", direction " << c.direction;
     }
+}
+
+TEST(ImageView, APictureScaledOnAWorkerLooksAsOneScaledWhilePainting)
+{
+    QImage picture(768, 1344, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), Qt::darkBlue);
+    for (int y = 0; y < picture.height(); y += 6) {
+        painter.fillRect(0, y, picture.width(), 3, QColor::fromHsv(y % 360, 200, 230));
+    }
+    painter.end();
+    ImageView atOnce;
+    ImageView onAWorker;
+    onAWorker.setScalesOffGuiThread(true);
+    for (ImageView *view : {&atOnce, &onAWorker}) {
+        view->setContentMode(Mode::aspectFit);
+        view->resize(361, 600);
+        view->setImage(picture);
+    }
+    const auto shown = [](ImageView &view) { return view.grab().toImage(); };
+    // Until its copy is ready the view shows no picture.
+    ImageView empty;
+    empty.resize(361, 600);
+    EXPECT_EQ(shown(onAWorker), shown(empty));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(onAWorker) == shown(atOnce); }));
+    // A new size is scaled for again, and shows as it would have.
+    for (ImageView *view : {&atOnce, &onAWorker}) {
+        view->resize(300, 500);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(onAWorker) == shown(atOnce); }));
 }

@@ -3,6 +3,7 @@
 #include "PrintTo.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -153,4 +154,29 @@ TEST_F(BlurViewTest, TakesANewPictureWhenItOrItsCardMoves)
         })) << "over dark stripes "
             << overDarkStripes << ", now " << seen().mean << " with variance " << seen().variance;
     }
+}
+
+TEST_F(BlurViewTest, AScreenSizedPictureIsBlurredOnAWorkerOnceAndKept)
+{
+    window.resize(393, 852);
+    backdrop->setGeometry(window.rect());
+    blur->hide();
+    auto *screen = new BlurView(BlurView::Style::ultraThinDark, &window);
+    screen->setGeometry(window.rect());
+    QSignalSpy pictures(screen, &BlurView::pictureChanged);
+    screen->show();
+    const auto shown = [&] { return measure(window.grab().toImage()); };
+    // Until the worker is done the view shows nothing: the stripes, as they are.
+    EXPECT_GT(shown().variance, 1000.0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->picture().isNull(); }));
+    EXPECT_EQ(screen->picture().size(), screen->size());
+    EXPECT_LT(shown().variance, 20.0);
+    // Repaints draw the kept picture; they take no new one.
+    const qsizetype taken = pictures.size();
+    for (int paint = 0; paint < 3; ++paint) {
+        screen->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(pictures.size(), taken);
 }

@@ -3,6 +3,9 @@
 #include "Platform/UI/Animation/Animator.h"
 #include "PrintTo.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,4 +135,88 @@ TEST_F(ProgressOverlayTest, RingTurnsWhileItShows)
     ProgressOverlay::dismiss();
     // Gone, and with it its turning.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !leaving && !Animator::shared().isRunning(); }));
+}
+
+namespace {
+
+// Counts its paints and keeps what each had to paint.
+class PaintCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QList<QRect> painted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        painted.append(event->rect());
+        QPainter(this).fillRect(event->rect(), Qt::darkCyan);
+    }
+};
+
+} // namespace
+
+TEST_F(ProgressOverlayTest, WhileItWaitsOnlyTheRingIsPaintedAgain)
+{
+    Animator::shared().setInstant(false);
+    auto *below = new PaintCounter(&window);
+    below->setGeometry(window.rect());
+    below->show();
+    QImage still(window.size(), QImage::Format_RGB32);
+    still.fill(Qt::darkBlue);
+    // Without a backdrop what lies below shows through, and is painted again only where the
+    // ring turns; with one, the overlay paints it and nothing below is painted again.
+    for (const bool withBackdrop : {false, true}) {
+        SCOPED_TRACE(withBackdrop ? "with a backdrop" : "without a backdrop");
+        ProgressOverlay::showStatus(&window, QStringLiteral("Loading"));
+        ProgressOverlay *overlay = ProgressOverlay::current();
+        overlay->setBackdrop(withBackdrop ? still : QImage());
+        EXPECT_EQ(overlay->paintsBackdrop(), withBackdrop);
+        // Past the fade, which repaints the box.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->angle() > 60.0 && overlay->angle() < 200.0; }));
+        // Whatever the fade left to paint is painted now, before counting.
+        window.repaint();
+        below->painted.clear();
+        const qreal angle = overlay->angle();
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->angle() > angle + 60.0; }));
+
+        if (withBackdrop) {
+            EXPECT_TRUE(below->painted.isEmpty()) << below->painted.size() << " paints below";
+        } else {
+            EXPECT_FALSE(below->painted.isEmpty());
+            for (const QRect &rect : std::as_const(below->painted)) {
+                EXPECT_TRUE(overlay->ringRect().contains(rect));
+            }
+        }
+        ProgressOverlay::dismiss();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ProgressOverlayTest, BackdropGoesWhenDismissedOrNoLongerFits)
+{
+    ProgressOverlay::showStatus(&window, QStringLiteral("Loading"));
+    QPointer<ProgressOverlay> overlay = ProgressOverlay::current();
+    QImage still(window.size(), QImage::Format_RGB32);
+    still.fill(Qt::darkBlue);
+    overlay->setBackdrop(still);
+    ASSERT_TRUE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    // A window of another size: the picture no longer stands for what lies below.
+    window.resize(window.width() + 40, window.height());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(overlay->paintsBackdrop());
+    EXPECT_FALSE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
+
+    still = QImage(window.size(), QImage::Format_RGB32);
+    still.fill(Qt::darkBlue);
+    overlay->setBackdrop(still);
+    ASSERT_TRUE(overlay->paintsBackdrop());
+    Animator::shared().setInstant(false);
+    ProgressOverlay::dismiss();
+    // The ring fades over what lies below.
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->paintsBackdrop());
+    EXPECT_FALSE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
 }
