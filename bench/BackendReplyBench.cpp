@@ -22,6 +22,7 @@
 
 #include "BackendProcess.h"
 #include "BenchArtwork.h"
+#include "BenchKeychain.h"
 #include "Generation/GenerationRequests.h"
 #include "Generation/GenerationRoad.h"
 #include "Network/BackendRequest.h"
@@ -97,13 +98,6 @@ qint64 threadCpuNanoseconds()
 }
 
 // Keeps the device identifier in memory: the system keychain is not what is measured.
-class MemoryKeychain : public Keychain
-{
-public:
-    Reading read(const QString &) override { return {Outcome::done, QStringLiteral("BENCH-DEVICE")}; }
-    Outcome write(const QString &, const QString &) override { return Outcome::done; }
-};
-
 // Answers every request at once with the same reply, as if the backend had.
 class AnsweringService : public TextToImageServiceProtocol
 {
@@ -439,7 +433,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTemporaryDir folder;
     qputenv("VESK_DATA_DIR", folder.path().toUtf8());
-    KeychainHelper::shared().setKeychain(std::make_unique<MemoryKeychain>());
+    KeychainHelper::shared().setKeychain(std::make_unique<BenchKeychain>());
     const BackendProcess backend;
     if (!backend.isRunning()) {
         std::fprintf(stderr, "the stand-in backend did not start\n");

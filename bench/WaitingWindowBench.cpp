@@ -17,6 +17,7 @@
 #include "App/HomeTabBarController.h"
 #include "BackendProcess.h"
 #include "BenchArtwork.h"
+#include "BenchKeychain.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/PlatformTexts.h"
@@ -61,13 +62,6 @@ qint64 threadCpuNanoseconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
-
-class MemoryKeychain : public Keychain
-{
-public:
-    std::optional<QString> read(const QString &) override { return u"BENCH-DEVICE"_s; }
-    bool write(const QString &, const QString &) override { return true; }
-};
 
 // Runs the event loop for `milliseconds`, or until `done` holds (checked each millisecond).
 // Without `done` nothing but the deadline's timer is added to the loop's work.
@@ -330,7 +324,7 @@ int main(int argc, char *argv[])
     EventTimingApplication app(argc, argv);
     QTemporaryDir folder;
     qputenv("VESK_DATA_DIR", folder.path().toUtf8());
-    KeychainHelper::shared().setKeychain(std::make_unique<MemoryKeychain>());
+    KeychainHelper::shared().setKeychain(std::make_unique<BenchKeychain>());
     Fonts::load();
     AppColors::registerNamedColors();
     PlatformTexts::install();

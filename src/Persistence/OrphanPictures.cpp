@@ -17,28 +17,22 @@ Q_LOGGING_CATEGORY(orphanLog, "vesk.storage.orphans")
 
 namespace {
 
-const QString uuidPattern =
-    QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.jpg");
+// A picture is named after a UUID, mostly its own record's: a record whose name was damaged
+// still holds that UUID as its id, so every UUID a value holds keeps the picture of that name.
+const QRegularExpression &uuid()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
 // "<UUID>.jpg": 36 letters and 4.
 constexpr qsizetype pictureNameLength = 40;
 
-const QRegularExpression &pictureName()
-{
-    static const QRegularExpression pattern(uuidPattern, QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-const QRegularExpression &wholePictureName()
-{
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uuidPattern),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
 void addPictureNamesIn(const QString &text, QSet<QString> &names)
 {
-    for (auto match = pictureName().globalMatch(text); match.hasNext();) {
-        names.insert(match.next().captured().toUpper());
+    for (auto match = uuid().globalMatch(text); match.hasNext();) {
+        names.insert(match.next().captured().toUpper() + QStringLiteral(".JPG"));
     }
 }
 
@@ -86,7 +80,7 @@ std::optional<QSet<QString>> listedNames(const QFileInfo &copy)
     QSet<QString> names;
     for (const QByteArray &line : std::as_const(lines)) {
         const QString name = QString::fromLatin1(line);
-        if (!wholePictureName().match(name).hasMatch()) {
+        if (!FileManager::isPictureName(name)) {
             return std::nullopt;
         }
         names.insert(name.toUpper());
@@ -202,7 +196,7 @@ QStringList OrphanPictures::sweep()
         for (const QString &folder : {FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
             for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
                 const QString name = file.fileName();
-                if (wholePictureName().match(name).hasMatch() && !named->contains(name.toUpper())) {
+                if (FileManager::isPictureName(name) && !named->contains(name.toUpper())) {
                     removeIfOld(file);
                 }
             }

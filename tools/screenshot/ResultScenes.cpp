@@ -13,6 +13,7 @@
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/StackScrollView.h"
+#include "Platform/UI/Window/Window.h"
 #include "ScenePage.h"
 #include "Scenes/Generate/GenerateViewController.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTcpServer>
 
 using namespace Qt::StringLiterals;
 
@@ -83,8 +85,11 @@ QList<ScreenshotScene> resultScenes()
     return {
         {u"generate-loading"_s,
          [](Window &window) {
-             // An address that never answers keeps the request, and the overlay, running.
-             qputenv("VESK_BACKEND_URL", "http://10.255.255.1:9");
+             // A local server that takes the request and never answers keeps it, and the
+             // overlay, running.
+             auto *silent = new QTcpServer(&window);
+             silent->listen(QHostAddress::LocalHost);
+             qputenv("VESK_BACKEND_URL", u"http://127.0.0.1:%1"_s.arg(silent->serverPort()).toUtf8());
              GenerateViewController *screen = showGenerate(window);
              screen->promptInputView()->setText(u"A paper boat on a rainy street"_s);
              screen->generateTapped();
