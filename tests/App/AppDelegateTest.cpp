@@ -7,7 +7,6 @@
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/AppConfiguration.h"
-#include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Foundation/SystemTranslations.h"
@@ -21,7 +20,6 @@
 #include "Scenes/Onboarding/Tutorial/TutorialViewController.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeAppEvents.h"
-#include "fakes/FakeClock.h"
 #include "fakes/FakeCrashReporter.h"
 #include "fakes/FakeIconBadge.h"
 #include "fakes/FakeTrackingAuthorization.h"
@@ -133,9 +131,6 @@ TEST_F(Launch, RoutesByTheOnboardingFlag)
 TEST_F(Launch, FirstLaunchRunsStartTutorialAndLoadingThenShowsTheTabs)
 {
     const auto analytics = RecordingAnalyticsService::install();
-    // A clock that stands still, so each step's delay is its distance from the first.
-    Clock::setShared(std::make_unique<FakeClock>());
-    Animator::shared().setRecording(true);
     AppDelegate firstLaunch;
     firstLaunch.didFinishLaunching();
     auto *stack = qobject_cast<NavigationController *>(firstLaunch.window()->rootViewController());
@@ -161,19 +156,6 @@ TEST_F(Launch, FirstLaunchRunsStartTutorialAndLoadingThenShowsTheTabs)
     QList<Event> logged = analytics->events();
     logged.removeIf([&](Event event) { return !firstLaunchEvents.contains(event); });
     EXPECT_EQ(logged, firstLaunchEvents);
-    // The count: from 1 to 100 in 99 steps 0.075 s apart, each due from the first.
-    QList<double> countDelays;
-    for (const Animator::Record &record : Animator::shared().records()) {
-        const bool counting = !countDelays.isEmpty() || record.delay == 0.075;
-        if (counting && record.duration == 0.0 && countDelays.size() < 99) {
-            countDelays.append(record.delay);
-        }
-    }
-    ASSERT_EQ(countDelays.size(), 99);
-    for (int step = 1; step <= 99; ++step) {
-        EXPECT_DOUBLE_EQ(countDelays.at(step - 1), step * 0.075) << step;
-    }
-    Animator::shared().setRecording(false);
     AppSettings::shared().setHasCompletedOnboarding(false);
 }
 

@@ -110,7 +110,7 @@ QByteArray valueFile(const Parts &...parts)
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
     out << quint32(0x56534b44) << quint32(1);
-    (out << ... << parts);
+    ((out << parts), ...);
     return bytes;
 }
 

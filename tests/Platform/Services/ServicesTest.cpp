@@ -4,6 +4,8 @@
 #include "Platform/Services/DesktopUrlOpener.h"
 #include "Platform/Services/FileCrashReporter.h"
 #include "Platform/Services/LocalAppEvents.h"
+#include "Platform/UI/Controllers/AlertController.h"
+#include "PresentingWindow.h"
 #include "PrintTo.h"
 #include "fakes/FakeUrlOpener.h"
 
@@ -86,6 +88,27 @@ TEST(UrlOpener, OpensOnlyValidAddressesItCanOpen)
         EXPECT_EQ(opener.openIfPossible(c.url), c.opened) << c.url.toString().toStdString();
     }
     EXPECT_EQ(opener.opened.size(), 2);
+}
+
+// Where nothing can open an address the user hears so, over whatever the window shows.
+class UrlOpenerAlert : public PresentingWindow
+{
+protected:
+    ~UrlOpenerAlert() override { UrlOpener::setTexts({}); }
+};
+
+TEST_F(UrlOpenerAlert, AnAddressNothingCanOpenGetsAMessage)
+{
+    UrlOpener::setTexts({u"No app on this device can open this link."_s, u"OK"_s});
+    FakeUrlOpener opener;
+    opener.opensNothing = true;
+    EXPECT_FALSE(opener.openIfPossible(QUrl(u"https://www.vesk.example/terms"_s)));
+    auto *alert = qobject_cast<AlertController *>(topmost());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), u"No app on this device can open this link."_s);
+    ASSERT_EQ(alert->actions().size(), 1);
+    EXPECT_EQ(alert->actions().first().title, u"OK"_s);
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
 
 TEST(LocalAppEvents, TakesTheTrackingFlagsFromAnyThread)

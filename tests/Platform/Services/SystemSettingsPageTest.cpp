@@ -231,18 +231,3 @@ TEST_F(SystemSettingsPageTest, TheSettingsAddressOpensThePageOverTheWindowAndDon
     settle();
     EXPECT_EQ(topmost(), shown);
 }
-
-// Where nothing can open an address the user hears so, over whatever the window shows.
-TEST_F(SystemSettingsPageTest, AnAddressNothingCanOpenGetsAMessage)
-{
-    UrlOpener::setTexts({u"No app on this device can open this link."_s, u"OK"_s});
-    FakeUrlOpener opener;
-    opener.opensNothing = true;
-    EXPECT_FALSE(opener.openIfPossible(QUrl(u"https://www.vesk.example/terms"_s)));
-    auto *alert = qobject_cast<AlertController *>(topmost());
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->message(), u"No app on this device can open this link."_s);
-    ASSERT_EQ(alert->actions().size(), 1);
-    EXPECT_EQ(alert->actions().first().title, u"OK"_s);
-    EXPECT_TRUE(opener.opened.isEmpty());
-}
