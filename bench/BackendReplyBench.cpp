@@ -1,8 +1,8 @@
 // The generation road's costs, each beside its floor measured in the same run. "GUI busy"
-// is the CPU time the GUI thread spends from the press to the outcome shown, whatever runs
-// there (the road's steps, Qt's own work on its event loop); waiting costs it nothing. A
-// press comes early in a day's window, and the answer's counting after the outcome is not
-// timed.
+// is the CPU time the GUI thread spends from the press to the end of the road's own work
+// (the outcome shown and the answer counted), whatever runs there (the road's steps, Qt's
+// own work on its event loop); waiting costs it nothing. A press comes early in a day's
+// window.
 // - reading a reply of four 1344×768 pictures (about 6.5 MB of JSON): from its bytes to the
 //   Result on the GUI thread;
 // - storing that reply on the road: from a reply at hand to the new artwork shown, beside a
@@ -116,14 +116,14 @@ private:
     TextToImageServiceResponse m_reply;
 };
 
-// Runs the road for one press until it shows its outcome; the GUI thread's CPU time and the
-// wall time, in nanoseconds, from the press to the outcome shown. What the road does after
-// (counting the answer toward the daily limit) is not the request's and is not timed.
+// Runs the road for one press until it is done with the reply; the GUI thread's CPU time and
+// the wall time, in nanoseconds, from the press to the end of the road's handling of the
+// reply: the outcome shown, the answer logged and counted toward the daily limit.
 template <typename Art, typename Service>
 std::pair<qint64, qint64> pressAndWait(Service &service, const typename Art::RequestType &request)
 {
-    // Every press early in a day's window, as most are: the limit only reads its counters.
-    // The window is on the disk before the press, so none of its writing is timed.
+    // Every press early in a day's window, as most are: the limit reads its counters and
+    // counts the answer; the window's start is on the disk before the press.
     GlobalVarManager::lastRequestDate.setWrappedValue(Clock::shared().now()).waitForFinished();
     GlobalVarManager::dailyRequestCount.setWrappedValue(0).waitForFinished();
     QEventLoop loop;
@@ -131,17 +131,13 @@ std::pair<qint64, qint64> pressAndWait(Service &service, const typename Art::Req
     QString shown;
     QElapsedTimer wall;
     qint64 cpu = 0;
-    std::pair<qint64, qint64> busyAndTotal;
-    const auto stopClocks = [&] { busyAndTotal = {threadCpuNanoseconds() - cpu, wall.nsecsElapsed()}; };
     GenerationRoad<Art> road(GenerationRoad<Art>::Options::generateScreen(), service,
                              {[](bool) {},
                               [&](const QString &message) {
-                                  stopClocks();
                                   shown = message;
                                   loop.quit();
                               },
                               [&](const Art &) {
-                                  stopClocks();
                                   shownResult = true;
                                   loop.quit();
                               },
@@ -149,7 +145,9 @@ std::pair<qint64, qint64> pressAndWait(Service &service, const typename Art::Req
     wall.start();
     cpu = threadCpuNanoseconds();
     road.generate(request);
+    // The loop ends once the event that showed the outcome is handled, counting included.
     loop.exec();
+    const std::pair<qint64, qint64> busyAndTotal{threadCpuNanoseconds() - cpu, wall.nsecsElapsed()};
     if (!shownResult) {
         std::fprintf(stderr, "a reply was not stored: %s\n", qPrintable(shown));
         std::abort();

@@ -36,8 +36,11 @@ DimmingView *ProgressOverlayView::dimmingView()
 
 void ProgressOverlayView::lendBackdrop(const BlurView &blur)
 {
+    // Until the frosted picture is ready the layer shows nothing: what lies below, which
+    // the sharp picture behind stands for.
+    const QImage &backdrop = blur.picture().isNull() ? blur.pictureBehind() : blur.picture();
     ProgressOverlay *overlay = ProgressOverlay::current();
-    if (!overlay || !m_dimmingView || !m_dimmingView->isVisible() || blur.picture().isNull()) {
+    if (!overlay || !m_dimmingView || !m_dimmingView->isVisible() || backdrop.isNull()) {
         return;
     }
     // The frosted picture stands for all the overlay covers only when it covers the window.
@@ -46,7 +49,7 @@ void ProgressOverlayView::lendBackdrop(const BlurView &blur)
         QRect(blur.mapTo(window, QPoint(0, 0)), blur.size()) != overlay->geometry()) {
         return;
     }
-    overlay->setBackdrop(blur.picture());
+    overlay->setBackdrop(backdrop);
 }
 
 void ProgressOverlayView::attach(QWidget *host)

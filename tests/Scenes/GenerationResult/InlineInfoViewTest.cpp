@@ -4,7 +4,9 @@
 #include "Scenes/GenerationResult/InfoRows/InfoRowLayout.h"
 #include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
 
+#include <QFontInfo>
 #include <QImage>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -112,4 +114,20 @@ TEST_F(InlineInfoViewTest, KeepsFiftyPointsForTheValueBesideATitleTooLongForTheR
     EXPECT_LE(std::abs(value.center().y() - title.center().y()), 1)
         << testing::PrintToString(value) << " beside " << testing::PrintToString(title);
     EXPECT_EQ(row->selectionLabel()->shownText(), u"8"_s);
+}
+
+TEST_F(InlineInfoViewTest, ATitleGivenNewTextOrFontIsMeasuredAgain)
+{
+    RowStack host(Qt::LeftToRight);
+    auto *row = host.add(new InlineInfoView({u"Size"_s, u"1024 x 1024"_s}));
+    QLabel *title = row->titleLabel();
+    const auto fits = [title] {
+        return title->width() >= title->fontMetrics().horizontalAdvance(title->text());
+    };
+    title->setText(u"Size of the picture"_s);
+    EXPECT_TRUE(QTest::qWaitFor(fits)) << title->width();
+    QFont larger = title->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 3 / 2);
+    title->setFont(larger);
+    EXPECT_TRUE(QTest::qWaitFor(fits)) << title->width();
 }

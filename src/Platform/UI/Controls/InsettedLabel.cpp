@@ -223,12 +223,30 @@ QString InsettedLabel::shownText() const
 bool InsettedLabel::breaksWords(qreal width) const
 {
     const QFontMetricsF metrics(font());
-    const QStringList words = text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    const QStringList words = text().split(spaces, Qt::SkipEmptyParts);
     return std::any_of(words.begin(), words.end(),
                        [&](const QString &word) { return metrics.horizontalAdvance(word) > width; });
 }
 
 QMargins InsettedLabel::inkOverhang(qreal width) const
+{
+    if (m_measuredText != text() || m_measuredFont != font()) {
+        m_measuredText = text();
+        m_measuredFont = font();
+        m_overhangByWidth.clear();
+    }
+    if (const auto known = m_overhangByWidth.constFind(width); known != m_overhangByWidth.cend()) {
+        return *known;
+    }
+    // A label resized through many widths keeps only the latest few.
+    if (m_overhangByWidth.size() >= 8) {
+        m_overhangByWidth.clear();
+    }
+    return m_overhangByWidth[width] = measuredInkOverhang(width);
+}
+
+QMargins InsettedLabel::measuredInkOverhang(qreal width) const
 {
     QString shown = text();
     shown.replace(u'\n', QChar::LineSeparator);

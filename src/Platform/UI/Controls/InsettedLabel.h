@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QMargins>
 
@@ -59,6 +61,7 @@ private:
     // How far the glyphs' ink reaches above the first line and below the last line of
     // the wrapping text laid out `width` wide (no further than the lines themselves: 0).
     QMargins inkOverhang(qreal width) const;
+    QMargins measuredInkOverhang(qreal width) const;
     // Whether a word of the text is wider than `width`: the lines then break anywhere,
     // as the phone's labels break a word that no line holds.
     bool breaksWords(qreal width) const;
@@ -70,4 +73,9 @@ private:
 
     QMargins m_edgeInsets;
     qreal m_letterSpacing = 0.0;
+    // inkOverhang() by width, for the text and font it was measured with: layouts ask for
+    // the same widths again and again, and each measure shapes the whole text.
+    mutable QString m_measuredText;
+    mutable QFont m_measuredFont;
+    mutable QHash<qreal, QMargins> m_overhangByWidth;
 };

@@ -123,6 +123,10 @@ void BlurView::refresh()
         return;
     }
     m_blurring = true;
+    if (m_behind.isNull() && top->devicePixelRatio() == 1.0) {
+        m_sharpBehind = part == behind.rect() ? behind : behind.copy(part);
+        emit pictureChanged();
+    }
     runOnWorker(
         this,
         [behind, radius = m_blurRadius, part, tint = m_tint] {
@@ -142,6 +146,7 @@ void BlurView::setBlurred(const QImage &blurred, const QImage &picture)
 {
     m_behind = blurred;
     m_picture = picture;
+    m_sharpBehind = {};
     update();
     emit pictureChanged();
 }

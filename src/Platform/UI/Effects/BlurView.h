@@ -56,9 +56,14 @@ public:
     // What the view shows: the picture behind, blurred, with the tint over it, at the
     // view's size (its corners not rounded); null until the first one is ready.
     const QImage &picture() const;
+    // While a worker blurs the first picture, and the view shows nothing: the picture
+    // behind, sharp, at the view's size, when it is what the window paints there pixel for
+    // pixel (a window of one pixel a point). Null otherwise. Whoever covers the view may
+    // paint it in place of what lies below.
+    const QImage &pictureBehind() const { return m_sharpBehind; }
 
 signals:
-    // A new picture() is ready.
+    // A new picture() or pictureBehind() is ready.
     void pictureChanged();
 
 protected:
@@ -80,6 +85,7 @@ private:
     qreal m_blurRadius = defaultBlurRadius;
     qreal m_cornerRadius = 0.0;
     QImage m_behind;          // the blurred picture, at the view's size
+    QImage m_sharpBehind;     // pictureBehind()
     mutable QImage m_picture; // the same with the tint over it, made when first asked for
     // Counts the pictures taken, so a worker's picture that a newer one replaced is dropped.
     quint64 m_taken = 0;

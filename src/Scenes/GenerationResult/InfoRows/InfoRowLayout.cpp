@@ -11,21 +11,6 @@ namespace {
 // fixed-point sizes.
 constexpr int unwrappedWidth = 1 << 20;
 
-// The width an item wants on one line: a label's text unwrapped (the label measures it
-// the same way when it wraps, so at this width it keeps one line), any other view its
-// size hint.
-int oneLineWidth(const QLayoutItem *item)
-{
-    const auto *label = qobject_cast<const QLabel *>(item->widget());
-    if (!label) {
-        return item->sizeHint().width();
-    }
-    const QMargins margins = label->contentsMargins();
-    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, unwrappedWidth, unwrappedWidth),
-                                                         Qt::TextExpandTabs, label->text());
-    return text.width() + margins.left() + margins.right();
-}
-
 int heightAt(const QLayoutItem *item, int width)
 {
     return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
@@ -102,6 +87,26 @@ void InfoRowLayout::setGeometry(const QRect &rect)
         m_items.at(i)->setGeometry(
             QStyle::visualRect(direction, rect, logical[i].translated(rect.left(), top)));
     }
+}
+
+// A label's text unwrapped (the label measures it the same way when it wraps, so at this
+// width it keeps one line), any other view its size hint.
+int InfoRowLayout::oneLineWidth(const QLayoutItem *item) const
+{
+    const auto *label = qobject_cast<const QLabel *>(item->widget());
+    if (!label) {
+        return item->sizeHint().width();
+    }
+    OneLine &measured = m_measured[item == m_items.at(0) ? 0 : 1];
+    const QMargins margins = label->contentsMargins();
+    if (measured.item != item || measured.text != label->text() || measured.font != label->font() ||
+        measured.margins != margins) {
+        const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, unwrappedWidth, unwrappedWidth),
+                                                             Qt::TextExpandTabs, label->text());
+        measured = {item, label->text(), label->font(), margins,
+                    text.width() + margins.left() + margins.right()};
+    }
+    return measured.width;
 }
 
 InfoRowLayout::Frames InfoRowLayout::frames(int width) const

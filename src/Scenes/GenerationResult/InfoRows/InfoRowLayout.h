@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QLayout>
 #include <QList>
+#include <QMargins>
+#include <QString>
 
 class QLabel;
 
@@ -48,7 +51,21 @@ private:
         int height = 0;
     };
     Frames frames(int width) const;
+    // The width the item wants on one line, measured again only when a label's text, font
+    // or margins changed: a page lays its rows out many times while it is built.
+    int oneLineWidth(const QLayoutItem *item) const;
+
+    // A label's one-line width, with what it was measured from.
+    struct OneLine
+    {
+        const QLayoutItem *item = nullptr;
+        QString text;
+        QFont font;
+        QMargins margins;
+        int width = 0;
+    };
 
     Qt::Orientation m_axis;
     QList<QLayoutItem *> m_items; // the title, then the detail
+    mutable OneLine m_measured[2];
 };

@@ -164,12 +164,24 @@ TEST_F(BlurViewTest, AScreenSizedPictureIsBlurredOnAWorkerOnceAndKept)
     auto *screen = new BlurView(BlurView::Style::ultraThinDark, &window);
     screen->setGeometry(window.rect());
     QSignalSpy pictures(screen, &BlurView::pictureChanged);
+    // Until the worker is done the view shows nothing, and offers the picture behind it as
+    // sharp as the window shows it, for whoever covers the view to paint in its place.
+    QImage sharpBehind;
+    QImage shownMeanwhile;
+    QObject::connect(screen, &BlurView::pictureChanged, screen, [&] {
+        if (sharpBehind.isNull() && screen->picture().isNull()) {
+            sharpBehind = screen->pictureBehind().convertToFormat(QImage::Format_RGB32);
+            shownMeanwhile = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
+    });
     screen->show();
     const auto shown = [&] { return measure(window.grab().toImage()); };
-    // Until the worker is done the view shows nothing: the stripes, as they are.
     EXPECT_GT(shown().variance, 1000.0);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->picture().isNull(); }));
+    ASSERT_FALSE(sharpBehind.isNull());
+    EXPECT_EQ(sharpBehind, shownMeanwhile);
+    EXPECT_TRUE(screen->pictureBehind().isNull());
     EXPECT_EQ(screen->picture().size(), screen->size());
     EXPECT_LT(shown().variance, 20.0);
     // Repaints draw the kept picture; they take no new one.
