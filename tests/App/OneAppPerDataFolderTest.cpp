@@ -168,3 +168,35 @@ TEST(OneAppPerDataFolder, ALockLeftByAKilledAppIsTakenOver)
     EXPECT_EQ(later.process().exitCode(), 0);
     EXPECT_EQ(comeForward.count(), 1);
 }
+
+// A lock file that names no app (a system crash can leave one empty or cut short while it
+// is written) is taken over once it is older than a start could still be writing it; while
+// an app holds the lock, the same file is never taken.
+TEST(OneAppPerDataFolder, ALockFileThatNamesNoAppIsTakenOverOnceOld)
+{
+    const QString folder = AppConfiguration::dataDirectory();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString lockFile = DataFolderLock::lockFilePath(folder);
+    const auto leave = [&](const QByteArray &bytes, int ageSeconds) {
+        QFile file(lockFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.flush();
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                         QFileDevice::FileModificationTime);
+    };
+    for (const QByteArray &bytes :
+         {QByteArray(), QByteArrayLiteral("\n"), QByteArrayLiteral("\x01\x02garbage")}) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        leave(bytes, 0);
+        EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::heldElsewhere);
+        leave(bytes, 3600);
+        DataFolderLock next(folder);
+        EXPECT_EQ(next.take(), DataFolderLock::Taking::taken);
+    }
+
+    DataFolderLock holder(folder);
+    ASSERT_EQ(holder.take(), DataFolderLock::Taking::taken);
+    leave({}, 3600);
+    EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::heldElsewhere);
+}

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -265,6 +266,54 @@ TEST(OrphanPictures, KeptAsideCopiesKeepWhatTheyNameAndTheSweepGoesOn)
     EXPECT_EQ(removed, QStringList{orphan});
     for (const QString &file : pictures + namedByCopies) {
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    }
+}
+
+// The defaults folder itself closed to the app, at a start as the app makes it: a value that
+// cannot be looked at does not count as missing, nor a kept-aside copy that cannot be listed,
+// and no picture goes.
+TEST(OrphanPictures, RemovesNothingWhenTheDefaultsFolderIsClosedToTheApp)
+{
+    const struct
+    {
+        const char *what;
+        QFile::Permissions permissions;
+    } closings[] = {
+        {"closed to all", {}},
+        {"its files open by name, its list closed", QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther},
+        {"its list open, its files closed", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther},
+    };
+    for (const auto &closing : closings) {
+        SCOPED_TRACE(closing.what);
+        Defaults::setStandard(nullptr);
+        for (const QString &folder : {FileDefaults::standardFolder(), FileManager::documentsDirectory()}) {
+            QDir(folder).removeRecursively();
+        }
+        const QStringList pictures = storeArtworksWithPictures();
+        const QString namedByACopy = newPictureName();
+        Defaults::standard().setObject(QStringLiteral("textToImageArtModels.unreadable.1"),
+                                       QStringLiteral("[{\"imageName\":\"%1\"}]").arg(namedByACopy));
+        Defaults::setStandard(nullptr);
+        const QStringList kept = pictures + QStringList{plant(FileManager::resultsDirectory(), namedByACopy)};
+        // Every folder opened to the user that sweeps, then the defaults folder closed.
+        {
+            const OtherUser opening(qEnvironmentVariable("VESK_DATA_DIR"), {});
+        }
+        QFile::setPermissions(FileDefaults::standardFolder(), closing.permissions);
+
+        QStringList removed;
+        {
+            const QTemporaryDir elsewhere;
+            const OtherUser user(elsewhere.path(), {});
+            removed = sweepAtTheNextStart();
+        }
+        QFile::setPermissions(FileDefaults::standardFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        EXPECT_EQ(removed, QStringList());
+        for (const QString &file : kept) {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "DataFolderLock.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,9 @@ const QByteArray comeForwardAnswer = QByteArrayLiteral("here\n");
 // A running app still starting answers once its launch is done.
 constexpr int holderWaitMs = 5000;
 constexpr int retryPauseMs = 20;
+// A start writes its lock file's content at once: one older than this that still names no
+// app was cut short by a system crash.
+constexpr qint64 unnamedLockAgeSeconds = 10;
 
 int remainingMs(const QDeadlineTimer &deadline)
 {
@@ -62,7 +66,7 @@ QString DataFolderLock::channelName(const QString &folder)
 
 DataFolderLock::Taking DataFolderLock::take()
 {
-    if (!QDir().mkpath(m_folder) || !m_lock.tryLock()) {
+    if (!QDir().mkpath(m_folder) || !lock()) {
         if (m_lock.error() == QLockFile::LockFailedError) {
             return Taking::heldElsewhere;
         }
@@ -76,6 +80,22 @@ DataFolderLock::Taking DataFolderLock::take()
         qCWarning(dataFolderLockLog) << "later starts cannot reach this one:" << m_channel.errorString();
     }
     return Taking::taken;
+}
+
+bool DataFolderLock::lock()
+{
+    if (m_lock.tryLock()) {
+        return true;
+    }
+    // With no age limit, QLockFile finds a lock stale only by the app it names, so a file that
+    // names none would keep the folder from every start. Its removal fails while an app holds it.
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    const QFileInfo file(lockFilePath(m_folder));
+    return m_lock.error() == QLockFile::LockFailedError && !m_lock.getLockInfo(&pid, &host, &app) &&
+           file.lastModified().secsTo(QDateTime::currentDateTime()) >= unnamedLockAgeSeconds &&
+           m_lock.removeStaleLockFile() && m_lock.tryLock();
 }
 
 void DataFolderLock::answer(QLocalSocket *caller)

@@ -48,6 +48,8 @@ signals:
     void comeForwardAsked();
 
 private:
+    // Takes the lock file, also one left by an app that is gone.
+    bool lock();
     void answer(QLocalSocket *caller);
 
     QString m_folder;

@@ -70,7 +70,8 @@ public:
     virtual QStringList keys() const = 0;
     // Every value the store keeps, with what this run kept aside; not what earlier runs kept
     // aside, which is never read here (keptAsideFiles). Nothing while any value could not be
-    // read completely in this run, a file that could not be read at all included.
+    // read completely in this run, a file that could not be read at all included, nor while
+    // the store's files could not be listed.
     virtual std::optional<QList<QVariant>> everythingStored() const = 0;
     // The files that hold what was kept aside as unreadable, by this run or an earlier one.
     virtual QStringList keptAsideFiles() const = 0;

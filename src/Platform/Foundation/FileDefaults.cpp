@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QUrl>
+#include <cerrno>
+#include <dirent.h>
 
 Q_LOGGING_CATEGORY(defaultsLog, "vesk.defaults")
 
@@ -61,6 +63,17 @@ QString keyOfFile(const QString &fileName)
     return QUrl::fromPercentEncoding(fileName.chopped(valueSuffix.size()).toUtf8());
 }
 
+// False when the folder is there but its list of files cannot be had.
+bool isListable(const QString &folder)
+{
+    DIR *const listing = ::opendir(QFile::encodeName(folder).constData());
+    if (!listing) {
+        return errno == ENOENT;
+    }
+    ::closedir(listing);
+    return true;
+}
+
 std::optional<AsideName> unreadableAside(const QString &name)
 {
     std::optional<AsideName> aside = AsideName::parse(name);
@@ -78,6 +91,8 @@ FileDefaults::FileDefaults(const QString &folder, const QString &formerFile)
     : m_folder(folder)
     , m_formerFile(formerFile)
 {
+    // Unlisted, any key may be on the disk, a kept-aside one too.
+    m_folderUnlisted = !isListable(m_folder);
     const QStringList files = QDir(m_folder).entryList({QLatin1Char('*') + valueSuffix}, anyEntry);
     for (const QString &file : files) {
         const QString key = keyOfFile(file);
@@ -463,7 +478,7 @@ std::optional<QList<QVariant>> FileDefaults::everythingStored() const
     QStringList keys;
     {
         QMutexLocker locker(&m_mutex);
-        if (m_formerFileUnreadable) {
+        if (m_formerFileUnreadable || m_folderUnlisted) {
             return std::nullopt;
         }
         QSet<QString> known = m_keysOnDisk;

@@ -117,6 +117,8 @@ private:
     QHash<QString, int> m_nextAsideNumber;
     QVariantMap m_registered;
     bool m_formerFileUnreadable = false;
+    // The folder's files could not be listed when the store was made.
+    bool m_folderUnlisted = false;
 
     std::mutex m_queueMutex;
     std::condition_variable m_queueChanged;
