@@ -51,7 +51,8 @@ int main(int argc, char *argv[])
                 QStringLiteral("the same in winter"), Style(Style::noStyle), Size(Size::size1_1), 0.35F));
             const auto stored =
                 GeneratedArtworks::store(pending, ImageToImageServiceResponse{pictures, std::nullopt});
-            if (const auto *artwork = std::get_if<ImageToImageUserArtModel>(&stored)) {
+            if (stored) {
+                const ImageToImageUserArtModel *artwork = &stored.value();
                 storedImages << *artwork;
                 id = artwork->id;
             }
@@ -60,7 +61,8 @@ int main(int argc, char *argv[])
                 GeneratedArtworks::store(GenerationRequests::text(QStringLiteral("a red kite"),
                                                                   Style(Style::noStyle), Size(Size::size1_1)),
                                          TextToImageServiceResponse{pictures, std::nullopt});
-            if (const auto *artwork = std::get_if<TextToImageUserArtModel>(&stored)) {
+            if (stored) {
+                const TextToImageUserArtModel *artwork = &stored.value();
                 id = artwork->id;
             }
         }
