@@ -117,8 +117,7 @@ int main(int argc, char *argv[])
                                                                   Style(Style::noStyle), Size(Size::size1_1)),
                                          TextToImageServiceResponse{{picture}, std::nullopt});
             if (stored) {
-                const TextToImageUserArtModel *artwork = &stored.value();
-                tell(QStringLiteral("stored ") + JsonForm::fromUuid(artwork->id));
+                tell(QStringLiteral("stored ") + JsonForm::fromUuid(stored.value().id));
             }
         });
         status = app.exec();

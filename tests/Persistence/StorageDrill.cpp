@@ -52,9 +52,8 @@ int main(int argc, char *argv[])
             const auto stored =
                 GeneratedArtworks::store(pending, ImageToImageServiceResponse{pictures, std::nullopt});
             if (stored) {
-                const ImageToImageUserArtModel *artwork = &stored.value();
-                storedImages << *artwork;
-                id = artwork->id;
+                storedImages << stored.value();
+                id = stored.value().id;
             }
         } else {
             const auto stored =
@@ -62,8 +61,7 @@ int main(int argc, char *argv[])
                                                                   Style(Style::noStyle), Size(Size::size1_1)),
                                          TextToImageServiceResponse{pictures, std::nullopt});
             if (stored) {
-                const TextToImageUserArtModel *artwork = &stored.value();
-                id = artwork->id;
+                id = stored.value().id;
             }
         }
         tell(id.isNull() ? QStringLiteral("failed") : QStringLiteral("stored ") + JsonForm::fromUuid(id));

@@ -52,14 +52,14 @@ TEST(StoredPicture, SavesTheBytesAsReceivedUnderANewUpperCaseUuidName)
     const auto saved = StoredImageModel::save(replyPicture(bytes, 4294967295, FinishReason::contentFiltered));
 
     ASSERT_TRUE(saved);
-    const StoredImageModel *picture = &saved.value();
-    EXPECT_EQ(picture->imageName,
-              picture->id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".jpg"));
-    EXPECT_EQ(picture->seed, 4294967295);
-    EXPECT_EQ(picture->finishReason, FinishReason::contentFiltered);
-    EXPECT_EQ(picture->fileURL(), QUrl::fromLocalFile(resultsPath(picture->imageName)));
-    EXPECT_EQ(TestFiles::read(resultsPath(picture->imageName)), bytes);
-    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture->imageName});
+    const StoredImageModel &picture = saved.value();
+    EXPECT_EQ(picture.imageName,
+              picture.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".jpg"));
+    EXPECT_EQ(picture.seed, 4294967295);
+    EXPECT_EQ(picture.finishReason, FinishReason::contentFiltered);
+    EXPECT_EQ(picture.fileURL(), QUrl::fromLocalFile(resultsPath(picture.imageName)));
+    EXPECT_EQ(TestFiles::read(resultsPath(picture.imageName)), bytes);
+    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture.imageName});
 }
 
 TEST(StoredPicture, APictureFileAppearsOnlyWhenItIsComplete)
@@ -70,10 +70,10 @@ TEST(StoredPicture, APictureFileAppearsOnlyWhenItIsComplete)
 
     const auto saved = StoredImageModel::save(replyPicture(pictureBytes(2, 300)));
     ASSERT_TRUE(saved);
-    const StoredImageModel *picture = &saved.value();
+    const StoredImageModel &picture = saved.value();
 
     const QStringList events = log.takeEvents();
-    const QString finalName = QStringLiteral("Results/") + picture->imageName;
+    const QString finalName = QStringLiteral("Results/") + picture.imageName;
     // Written under another name (or none) and then put in place: the final name is never
     // open for writing, so a crash leaves either no picture or the whole picture.
     EXPECT_TRUE(events.contains(QStringLiteral("moved-in ") + finalName) ||
@@ -83,7 +83,7 @@ TEST(StoredPicture, APictureFileAppearsOnlyWhenItIsComplete)
         << events.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(events.contains(QStringLiteral("closed-after-writing ") + finalName))
         << events.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture->imageName});
+    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture.imageName});
 }
 
 TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
@@ -137,8 +137,8 @@ TEST(StoredPicture, KeepsAPictureUpToTwiceTheLongestSideOfAnyCanvas)
           TestPictures::bytesOf(TestPictures::noise(8, 2688), "JPEG")}) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
         ASSERT_TRUE(saved) << bytes.left(32).toHex().toStdString();
-        const StoredImageModel *picture = &saved.value();
-        EXPECT_EQ(TestFiles::read(resultsPath(picture->imageName)), bytes);
+        const StoredImageModel &picture = saved.value();
+        EXPECT_EQ(TestFiles::read(resultsPath(picture.imageName)), bytes);
     }
 }
 
