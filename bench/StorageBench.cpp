@@ -97,7 +97,7 @@ void changeOfTheSet(benchmark::State &state, ArtworkFor artworkFor, Change chang
         const TextToImageUserArtModel artwork = artworkFor(index++);
         QElapsedTimer clock;
         clock.start();
-        QFuture<bool> stored = change(artwork);
+        QFuture<Outcome> stored = change(artwork);
         caller += clock.nsecsElapsed();
         stored.waitForFinished();
         const qint64 elapsed = clock.nsecsElapsed();
@@ -171,7 +171,7 @@ void SmallSettingWrite(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        QFuture<bool> stored = GlobalVarManager::sessionCount.setWrappedValue(++count);
+        QFuture<Outcome> stored = GlobalVarManager::sessionCount.setWrappedValue(++count);
         caller += clock.nsecsElapsed();
         stored.waitForFinished();
         const qint64 elapsed = clock.nsecsElapsed();

@@ -128,18 +128,17 @@ void GenerationRoad<Art>::handleReply(const Result<Response> &result, const Sent
 template <typename Art>
 void GenerationRoad<Art>::conclude(const Stored &stored)
 {
-    if (const Art *artwork = std::get_if<Art>(&stored)) {
+    if (stored) {
         m_running = false;
         m_display.setLoading(false);
-        m_display.showResult(*artwork);
+        m_display.showResult(stored.value());
         countAnswer();
         return;
     }
     fail(genericMessage());
     // The backend did answer; the generate screen counts that even when the picture it was
     // given could not be kept.
-    if (std::get<GeneratedArtworks::Failure>(stored) == GeneratedArtworks::Failure::inputCopyFailed &&
-        m_options.failedInputCopyCounts) {
+    if (stored.reason() == GeneratedArtworks::Failure::inputCopyFailed && m_options.failedInputCopyCounts) {
         countAnswer();
     }
 }

@@ -68,7 +68,7 @@ private:
     using Request = std::conditional_t<isImageToImage, ImageToImageRequest, TextToImageRequest>;
     using Response =
         std::conditional_t<isImageToImage, ImageToImageServiceResponse, TextToImageServiceResponse>;
-    using Stored = std::variant<Art, GeneratedArtworks::Failure>;
+    using Stored = Produced<Art, GeneratedArtworks::Failure>;
     // A request ready to go: what the artwork will keep, and what is sent (nothing when the
     // reference picture cannot be read).
     struct Prepared

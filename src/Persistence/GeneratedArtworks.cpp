@@ -10,18 +10,18 @@ using GeneratedArtworks::Failure;
 
 // The pictures, then the record; whatever fails takes back what was written before it.
 template <typename Art, typename Response>
-std::variant<Art, Failure> storeArtwork(const typename Art::RequestType &request, const Response &response,
-                                        const std::function<void()> &giveUpInput)
+Produced<Art, Failure> storeArtwork(const typename Art::RequestType &request, const Response &response,
+                                    const std::function<void()> &giveUpInput)
 {
-    auto written = StoredResponseModel::fromReply(response);
-    auto *result = std::get_if<StoredResponseModel>(&written);
-    if (!result || result->artifacts.isEmpty()) {
+    const Produced<StoredResponseModel, StorageSaveError> written = StoredResponseModel::fromReply(response);
+    if (!written || written.value().artifacts.isEmpty()) {
         giveUpInput();
-        return result ? Failure::noPicture : Failure::notStored;
+        return written ? Failure::noPicture : Failure::notStored;
     }
-    const Art artwork{QUuid::createUuid(), request, *result};
+    const StoredResponseModel &result = written.value();
+    const Art artwork{QUuid::createUuid(), request, result};
     if (!GlobalVarManager::insert(artwork).result()) {
-        result->deleteImageFiles();
+        result.deleteImageFiles();
         giveUpInput();
         return Failure::notStored;
     }
@@ -30,7 +30,7 @@ std::variant<Art, Failure> storeArtwork(const typename Art::RequestType &request
 
 } // namespace
 
-std::variant<TextToImageUserArtModel, Failure>
+Produced<TextToImageUserArtModel, Failure>
 GeneratedArtworks::store(const StoredTextRequestModel &request, const TextToImageServiceResponse &response)
 {
     return storeArtwork<TextToImageUserArtModel>(request, response, [] {});
@@ -40,7 +40,8 @@ GeneratedArtworks::PendingImageRequest
 GeneratedArtworks::copyInputForSending(const StoredImageRequestModel &request)
 {
     PendingImageRequest pending{request, false};
-    pending.ownsInput = !pending.request.copyInputImage();
+    // No error: the request names a copy of its own.
+    pending.ownsInput = !pending.request.copyInputImage().has_value();
     return pending;
 }
 
@@ -51,7 +52,7 @@ void GeneratedArtworks::discard(const PendingImageRequest &pending)
     }
 }
 
-std::variant<ImageToImageUserArtModel, Failure>
+Produced<ImageToImageUserArtModel, Failure>
 GeneratedArtworks::store(const PendingImageRequest &pending, const ImageToImageServiceResponse &response)
 {
     if (!pending.ownsInput) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ImageToImageUserArtModel.h"
+#include "Platform/Foundation/Produced.h"
 #include "Records/ImageToImageServiceResponse.h"
 #include "Records/TextToImageServiceResponse.h"
 #include "TextToImageUserArtModel.h"
 
 #include <optional>
-#include <variant>
 
 // Turns a successful reply into a stored artwork: the reply's pictures go to files, a new
 // artwork with a new identifier joins its stored set, and "StorageUpdated" is posted. Each
@@ -38,9 +38,9 @@ PendingImageRequest copyInputForSending(const StoredImageRequestModel &request);
 void discard(const PendingImageRequest &pending);
 
 // Returns once the artwork's record is on the disk (or the store has failed).
-std::variant<TextToImageUserArtModel, Failure> store(const StoredTextRequestModel &request,
-                                                     const TextToImageServiceResponse &response);
-std::variant<ImageToImageUserArtModel, Failure> store(const PendingImageRequest &pending,
-                                                      const ImageToImageServiceResponse &response);
+Produced<TextToImageUserArtModel, Failure> store(const StoredTextRequestModel &request,
+                                                 const TextToImageServiceResponse &response);
+Produced<ImageToImageUserArtModel, Failure> store(const PendingImageRequest &pending,
+                                                  const ImageToImageServiceResponse &response);
 
 } // namespace GeneratedArtworks

@@ -19,10 +19,10 @@ void announceStorageUpdate()
 // Changes the stored set; once the change is stored, runs `then` on the defaults' writer
 // and tells the app.
 template <typename Art, typename Change>
-QFuture<bool> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change,
-                        std::function<void()> then = {})
+QFuture<Outcome> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change,
+                           std::function<void()> then = {})
 {
-    return storage.change(std::move(change)).then(QtFuture::Launch::Sync, [then](bool stored) {
+    return storage.change(std::move(change)).then(QtFuture::Launch::Sync, [then](const Outcome &stored) {
         if (stored) {
             if (then) {
                 then();
@@ -52,26 +52,26 @@ void GlobalVarManager::preloadArtworkSets()
     imageToImageArtModels.wrappedValue();
 }
 
-QFuture<bool> GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
+QFuture<Outcome> GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
 {
     return updateSet(textToImageArtModels,
                      [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
-QFuture<bool> GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
+QFuture<Outcome> GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
 {
     return updateSet(imageToImageArtModels,
                      [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
-QFuture<bool> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
+QFuture<Outcome> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
     return updateSet(
         textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
         [artModel] { artModel.result.deleteImageFiles(); });
 }
 
-QFuture<bool> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
+QFuture<Outcome> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
 {
     return updateSet(
         imageToImageArtModels,

@@ -45,12 +45,12 @@ public:
     // result pictures. So a crash never leaves a record that names missing files, only files
     // that no record names, which the launch sweep removes. The future tells whether the set
     // was stored; when it was not, the artwork stays, with its files.
-    static QFuture<bool> remove(const TextToImageUserArtModel &artModel);
-    static QFuture<bool> remove(const ImageToImageUserArtModel &artModel);
+    static QFuture<Outcome> remove(const TextToImageUserArtModel &artModel);
+    static QFuture<Outcome> remove(const ImageToImageUserArtModel &artModel);
     // Adds the artwork to its stored set (unless one of its identifier is there). The future
     // tells whether the set with it reached the disk; until then readers do not see it.
     // Each stored change of a set is announced with "StorageUpdated" on the GUI thread,
     // posted before the change's future finishes.
-    static QFuture<bool> insert(const TextToImageUserArtModel &artModel);
-    static QFuture<bool> insert(const ImageToImageUserArtModel &artModel);
+    static QFuture<Outcome> insert(const TextToImageUserArtModel &artModel);
+    static QFuture<Outcome> insert(const ImageToImageUserArtModel &artModel);
 };

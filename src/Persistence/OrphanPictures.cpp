@@ -128,7 +128,7 @@ std::optional<QSet<QString>> namesInCopy(const QString &path)
         qCWarning(orphanLog) << "cannot read the kept-aside copy" << path;
         return std::nullopt;
     }
-    const DurableFile::Outcome listed =
+    const Outcome listed =
         DurableFile::write(path + OrphanPictures::namesListSuffix, listBytes(copy, *scanned));
     if (!listed) {
         qCWarning(orphanLog).noquote() << "the copy is read again at the next start -" << listed.problem();

@@ -20,7 +20,7 @@ ReferenceImageFile::Outcome ReferenceImageFile::write(const QImage &image)
     if (image.isNull() || !image.save(&buffer, "JPEG", 100) || data.isEmpty()) {
         return Outcome::encodingFailed;
     }
-    if (FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory()) ||
+    if (!::Outcome::unless(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory())) ||
         !DurableFile::write(url().toLocalFile(), data)) {
         return Outcome::writeFailed;
     }

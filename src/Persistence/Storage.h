@@ -55,11 +55,11 @@ public:
     }
 
     // Keeps the value at once; the future tells whether it reached the disk.
-    QFuture<bool> setWrappedValue(const T &value) const
+    QFuture<Outcome> setWrappedValue(const T &value) const
     {
         const std::optional<QByteArray> json = encoded(value);
         if (!json) {
-            return QtFuture::makeReadyFuture(false);
+            return QtFuture::makeReadyFuture(Outcome::failed(QStringLiteral("cannot encode %1").arg(m_key)));
         }
         Defaults &defaults = Defaults::standard();
         // The value replaced is read first, so whatever of it does not decode is kept aside.
@@ -71,7 +71,7 @@ public:
     // Changes the value as it is once every earlier write is done, on the defaults' writer
     // (so the whole value is never encoded on the caller's thread). Readers see the change
     // only once it is on the disk; the future tells whether it got there.
-    QFuture<bool> change(std::function<void(T &)> change) const
+    QFuture<Outcome> change(std::function<void(T &)> change) const
     {
         return Defaults::standard().changeDecodedObject(
             m_key, kind(), &read,

@@ -59,7 +59,7 @@ bool isPicture(const QByteArray &bytes)
 
 } // namespace
 
-std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const ImageResponseModel &artifact)
+Produced<StoredImageModel, StorageSaveError> StoredImageModel::save(const ImageResponseModel &artifact)
 {
     const auto bytes = StrictBase64::decode(artifact.base64);
     if (!bytes) {
@@ -69,7 +69,7 @@ std::variant<StoredImageModel, StorageSaveError> StoredImageModel::save(const Im
         return StorageSaveError::notAPicture;
     }
     const QString folder = FileManager::resultsDirectory();
-    if (FileManager::createDirectoryIfNeeded(folder)) {
+    if (!Outcome::unless(FileManager::createDirectoryIfNeeded(folder))) {
         return StorageSaveError::savingError;
     }
     const QUuid id = QUuid::createUuid();

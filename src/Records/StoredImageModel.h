@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Platform/Foundation/JsonWriter.h"
+#include "Platform/Foundation/Produced.h"
 #include "Records/ImageResponseModel.h"
 #include "StorageSaveError.h"
 
 #include <QJsonObject>
 #include <QUrl>
 #include <QUuid>
-#include <variant>
 
 // One stored picture of a result: a file in the Results folder of the documents.
 struct StoredImageModel
@@ -22,7 +22,7 @@ struct StoredImageModel
     // JPEG or PNG picture by their first bytes and header, or a picture more than twice the
     // longest side of any canvas the app asks for on either side, notAPicture; a folder or
     // file that cannot be written savingError.
-    static std::variant<StoredImageModel, StorageSaveError> save(const ImageResponseModel &artifact);
+    static Produced<StoredImageModel, StorageSaveError> save(const ImageResponseModel &artifact);
 
     // The picture's file; empty when imageName is not a plain file name.
     QUrl fileURL() const;

@@ -9,16 +9,16 @@
 
 using namespace Qt::StringLiterals;
 
-std::variant<StoredResponseModel, StorageSaveError>
+Produced<StoredResponseModel, StorageSaveError>
 StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
                                const std::optional<QString> &translatedPrompt)
 {
     StoredResponseModel result;
     for (const ImageResponseModel &artifact : artifacts.first(std::min(artifacts.size(), maximumArtifacts))) {
-        const auto saved = StoredImageModel::save(artifact);
-        if (const auto *picture = std::get_if<StoredImageModel>(&saved)) {
-            result.artifacts.append(*picture);
-        } else if (std::get<StorageSaveError>(saved) == StorageSaveError::savingError) {
+        const Produced<StoredImageModel, StorageSaveError> saved = StoredImageModel::save(artifact);
+        if (saved) {
+            result.artifacts.append(saved.value());
+        } else if (saved.reason() == StorageSaveError::savingError) {
             result.deleteImageFiles();
             return StorageSaveError::savingError;
         }

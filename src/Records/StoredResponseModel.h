@@ -23,14 +23,14 @@ struct StoredResponseModel
     // shorter than the reply's, or empty. A picture that cannot be written fails the whole
     // result (savingError), and the files written for it are removed again. Dated after the
     // last picture was written.
-    static std::variant<StoredResponseModel, StorageSaveError>
+    static Produced<StoredResponseModel, StorageSaveError>
     fromReply(const QList<ImageResponseModel> &artifacts, const std::optional<QString> &translatedPrompt);
-    static std::variant<StoredResponseModel, StorageSaveError>
+    static Produced<StoredResponseModel, StorageSaveError>
     fromReply(const TextToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);
     }
-    static std::variant<StoredResponseModel, StorageSaveError>
+    static Produced<StoredResponseModel, StorageSaveError>
     fromReply(const ImageToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);

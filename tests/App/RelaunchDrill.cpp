@@ -116,8 +116,8 @@ int main(int argc, char *argv[])
                 GeneratedArtworks::store(GenerationRequests::text(QStringLiteral("a red kite"),
                                                                   Style(Style::noStyle), Size(Size::size1_1)),
                                          TextToImageServiceResponse{{picture}, std::nullopt});
-            if (const auto *artwork = std::get_if<TextToImageUserArtModel>(&stored)) {
-                tell(QStringLiteral("stored ") + JsonForm::fromUuid(artwork->id));
+            if (stored) {
+                tell(QStringLiteral("stored ") + JsonForm::fromUuid(stored.value().id));
             }
         });
         status = app.exec();

@@ -43,7 +43,7 @@ QByteArray replyOf(const QImage &picture)
 }
 
 // What the user saw at the end of one press.
-struct Outcome
+struct PressEnd
 {
     bool shownResult = false;
     QString message;
@@ -51,7 +51,7 @@ struct Outcome
 
 // One press of the generate screen's road, text or image, to its end.
 template <typename Art>
-Outcome press(const typename Art::RequestType &request)
+PressEnd press(const typename Art::RequestType &request)
 {
     typename GenerationRoad<Art>::Service *service = nullptr;
     TextToImageService text;
@@ -61,19 +61,19 @@ Outcome press(const typename Art::RequestType &request)
     } else {
         service = &text;
     }
-    std::optional<Outcome> outcome;
+    std::optional<PressEnd> outcome;
     GenerationRoad<Art> road(GenerationRoad<Art>::Options::generateScreen(), *service,
                              {[](bool) {},
                               [&](const QString &message) {
-                                  outcome = Outcome{false, message};
+                                  outcome = PressEnd{false, message};
                               },
                               [&](const Art &) {
-                                  outcome = Outcome{true, {}};
+                                  outcome = PressEnd{true, {}};
                               },
                               [](double, std::function<void()> block) { block(); }});
     road.generate(request);
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
-    return outcome.value_or(Outcome{});
+    return outcome.value_or(PressEnd{});
 }
 
 QStringList filesIn(const QString &folder)
@@ -166,7 +166,7 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
         }
         server.answer(200, replyOf(row.replyPicture));
 
-        Outcome outcome;
+        PressEnd outcome;
         {
             std::optional<FileSizeLimit> limit;
             std::optional<OtherUser> user;
@@ -262,7 +262,7 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
         }
         server.answer(200, replyOf(noise(8)));
 
-        Outcome outcome;
+        PressEnd outcome;
         {
             FolderSyncFailure failingDisk(FileDefaults::standardFolder());
             outcome = image ? press<ImageToImageUserArtModel>(GenerationRequests::image(
@@ -304,7 +304,7 @@ TEST_F(StorageFailure, AReplyPictureLargerThanAnyCanvasIsNeitherStoredNorCounted
     GlobalVarManager::dailyRequestCount.setWrappedValue(0);
     server.answer(200, replyWith(TestPictures::pngDeclaring(30000, 30000)));
 
-    const Outcome outcome = press<TextToImageUserArtModel>(
+    const PressEnd outcome = press<TextToImageUserArtModel>(
         GenerationRequests::text(u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
     waitForWorkers();
     Defaults::standard().synchronize();

@@ -367,11 +367,10 @@ TEST_F(RemovingAnArtwork, ARemovalThatCannotBeStoredKeepsTheArtworkAndItsFiles)
     settle();
     ASSERT_GT(storedBytes("textToImageArtModels").size(), 64 * 1024);
 
-    bool removed = true;
-    {
+    const Outcome removed = [&] {
         FileSizeLimit fullDisk(64 * 1024);
-        removed = GlobalVarManager::remove(artwork).result();
-    }
+        return GlobalVarManager::remove(artwork).result();
+    }();
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(removed);

@@ -51,17 +51,17 @@ int main(int argc, char *argv[])
                 QStringLiteral("the same in winter"), Style(Style::noStyle), Size(Size::size1_1), 0.35F));
             const auto stored =
                 GeneratedArtworks::store(pending, ImageToImageServiceResponse{pictures, std::nullopt});
-            if (const auto *artwork = std::get_if<ImageToImageUserArtModel>(&stored)) {
-                storedImages << *artwork;
-                id = artwork->id;
+            if (stored) {
+                storedImages << stored.value();
+                id = stored.value().id;
             }
         } else {
             const auto stored =
                 GeneratedArtworks::store(GenerationRequests::text(QStringLiteral("a red kite"),
                                                                   Style(Style::noStyle), Size(Size::size1_1)),
                                          TextToImageServiceResponse{pictures, std::nullopt});
-            if (const auto *artwork = std::get_if<TextToImageUserArtModel>(&stored)) {
-                id = artwork->id;
+            if (stored) {
+                id = stored.value().id;
             }
         }
         tell(id.isNull() ? QStringLiteral("failed") : QStringLiteral("stored ") + JsonForm::fromUuid(id));

@@ -250,12 +250,12 @@ TEST(Storage, ChangesFromSeveralThreadsAreMadeOneAfterAnother)
     QList<QFuture<bool>> stores;
     for (int i = 0; i < 8; ++i) {
         stores << QtConcurrent::run([i] {
-            QList<QFuture<bool>> mine;
+            QList<QFuture<Outcome>> mine;
             for (int n = 0; n < 25; ++n) {
                 mine << GlobalVarManager::insert(textArtwork(QStringLiteral("thread %1, %2").arg(i).arg(n)));
             }
             bool all = true;
-            for (QFuture<bool> &store : mine) {
+            for (QFuture<Outcome> &store : mine) {
                 all = store.result() && all;
             }
             return all;

@@ -39,10 +39,9 @@ QString resultsPath(const QString &name)
 StoredResponseModel storedResult(const QList<ImageResponseModel> &reply,
                                  const std::optional<QString> &translatedPrompt = std::nullopt)
 {
-    auto written = StoredResponseModel::fromReply(reply, translatedPrompt);
-    EXPECT_TRUE(std::holds_alternative<StoredResponseModel>(written));
-    return std::holds_alternative<StoredResponseModel>(written) ? std::get<StoredResponseModel>(written)
-                                                                : StoredResponseModel();
+    const auto written = StoredResponseModel::fromReply(reply, translatedPrompt);
+    EXPECT_TRUE(written);
+    return written ? written.value() : StoredResponseModel();
 }
 
 } // namespace
@@ -52,15 +51,15 @@ TEST(StoredPicture, SavesTheBytesAsReceivedUnderANewUpperCaseUuidName)
     const QByteArray bytes = pictureBytes(1);
     const auto saved = StoredImageModel::save(replyPicture(bytes, 4294967295, FinishReason::contentFiltered));
 
-    const auto *picture = std::get_if<StoredImageModel>(&saved);
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->imageName,
-              picture->id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".jpg"));
-    EXPECT_EQ(picture->seed, 4294967295);
-    EXPECT_EQ(picture->finishReason, FinishReason::contentFiltered);
-    EXPECT_EQ(picture->fileURL(), QUrl::fromLocalFile(resultsPath(picture->imageName)));
-    EXPECT_EQ(TestFiles::read(resultsPath(picture->imageName)), bytes);
-    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture->imageName});
+    ASSERT_TRUE(saved);
+    const StoredImageModel &picture = saved.value();
+    EXPECT_EQ(picture.imageName,
+              picture.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".jpg"));
+    EXPECT_EQ(picture.seed, 4294967295);
+    EXPECT_EQ(picture.finishReason, FinishReason::contentFiltered);
+    EXPECT_EQ(picture.fileURL(), QUrl::fromLocalFile(resultsPath(picture.imageName)));
+    EXPECT_EQ(TestFiles::read(resultsPath(picture.imageName)), bytes);
+    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture.imageName});
 }
 
 TEST(StoredPicture, APictureFileAppearsOnlyWhenItIsComplete)
@@ -70,11 +69,11 @@ TEST(StoredPicture, APictureFileAppearsOnlyWhenItIsComplete)
     ASSERT_TRUE(log.watch(FileManager::resultsDirectory()));
 
     const auto saved = StoredImageModel::save(replyPicture(pictureBytes(2, 300)));
-    const auto *picture = std::get_if<StoredImageModel>(&saved);
-    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(saved);
+    const StoredImageModel &picture = saved.value();
 
     const QStringList events = log.takeEvents();
-    const QString finalName = QStringLiteral("Results/") + picture->imageName;
+    const QString finalName = QStringLiteral("Results/") + picture.imageName;
     // Written under another name (or none) and then put in place: the final name is never
     // open for writing, so a crash leaves either no picture or the whole picture.
     EXPECT_TRUE(events.contains(QStringLiteral("moved-in ") + finalName) ||
@@ -84,7 +83,7 @@ TEST(StoredPicture, APictureFileAppearsOnlyWhenItIsComplete)
         << events.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(events.contains(QStringLiteral("closed-after-writing ") + finalName))
         << events.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture->imageName});
+    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()), QStringList{picture.imageName});
 }
 
 TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
@@ -97,9 +96,8 @@ TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
     };
     for (const QString &text : cases) {
         const auto saved = StoredImageModel::save(ImageResponseModel{text, 1, FinishReason::success});
-        const auto *error = std::get_if<StorageSaveError>(&saved);
-        ASSERT_NE(error, nullptr) << text.toStdString();
-        EXPECT_EQ(*error, StorageSaveError::invalidBase64) << text.toStdString();
+        ASSERT_FALSE(saved) << text.toStdString();
+        EXPECT_EQ(saved.reason(), StorageSaveError::invalidBase64) << text.toStdString();
     }
     EXPECT_TRUE(TestFiles::entries(FileManager::resultsDirectory()).isEmpty())
         << TestFiles::entries(FileManager::resultsDirectory()).join(QStringLiteral(", ")).toStdString();
@@ -125,9 +123,8 @@ TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
     };
     for (const QByteArray &bytes : cases) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
-        const auto *error = std::get_if<StorageSaveError>(&saved);
-        ASSERT_NE(error, nullptr) << bytes.left(16).toHex().toStdString();
-        EXPECT_EQ(*error, StorageSaveError::notAPicture) << bytes.left(16).toHex().toStdString();
+        ASSERT_FALSE(saved) << bytes.left(16).toHex().toStdString();
+        EXPECT_EQ(saved.reason(), StorageSaveError::notAPicture) << bytes.left(16).toHex().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(FileManager::resultsDirectory()));
 }
@@ -139,9 +136,9 @@ TEST(StoredPicture, KeepsAPictureUpToTwiceTheLongestSideOfAnyCanvas)
           TestPictures::jpegDeclaring(2688, 2688),
           TestPictures::bytesOf(TestPictures::noise(8, 2688), "JPEG")}) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
-        const auto *picture = std::get_if<StoredImageModel>(&saved);
-        ASSERT_NE(picture, nullptr) << bytes.left(32).toHex().toStdString();
-        EXPECT_EQ(TestFiles::read(resultsPath(picture->imageName)), bytes);
+        ASSERT_TRUE(saved) << bytes.left(32).toHex().toStdString();
+        const StoredImageModel &picture = saved.value();
+        EXPECT_EQ(TestFiles::read(resultsPath(picture.imageName)), bytes);
     }
 }
 
@@ -150,9 +147,8 @@ TEST(StoredPicture, AFileWhereTheResultsFolderBelongsFailsTheSaveAndStaysAsItWas
     ASSERT_TRUE(TestFiles::write(FileManager::resultsDirectory(), "somebody's file"));
 
     const auto saved = StoredImageModel::save(replyPicture(pictureBytes(4)));
-    const auto *error = std::get_if<StorageSaveError>(&saved);
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(*error, StorageSaveError::savingError);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.reason(), StorageSaveError::savingError);
     EXPECT_EQ(TestFiles::read(FileManager::resultsDirectory()), QByteArray("somebody's file"));
     EXPECT_EQ(TestFiles::entries(FileManager::documentsDirectory()), QStringList{QStringLiteral("Results")});
 }
@@ -207,13 +203,12 @@ TEST(StoredResult, APictureThatCannotBeWrittenFailsTheResultAndLeavesNoFile)
     const QByteArray large = pictureBytes(2, 300);
     ASSERT_LT(small.size(), 64 * 1024);
     ASSERT_GT(large.size(), 64 * 1024);
-    std::variant<StoredResponseModel, StorageSaveError> written;
-    {
+    const auto written = [&] {
         FileSizeLimit fullDisk(64 * 1024);
-        written = StoredResponseModel::fromReply({replyPicture(small), replyPicture(large)}, std::nullopt);
-    }
-    ASSERT_TRUE(std::holds_alternative<StorageSaveError>(written));
-    EXPECT_EQ(std::get<StorageSaveError>(written), StorageSaveError::savingError);
+        return StoredResponseModel::fromReply({replyPicture(small), replyPicture(large)}, std::nullopt);
+    }();
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.reason(), StorageSaveError::savingError);
     EXPECT_TRUE(TestFiles::entries(FileManager::resultsDirectory()).isEmpty())
         << TestFiles::entries(FileManager::resultsDirectory()).join(QStringLiteral(", ")).toStdString();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QFuture>
 #include <QList>
 #include <QString>
@@ -46,8 +48,8 @@ public:
     // The stored value, else the registered default, else an invalid QVariant.
     virtual QVariant object(const QString &key) const = 0;
     // Keeps the value in memory at once; the future tells whether it reached the disk.
-    virtual QFuture<bool> setObject(const QString &key, const QVariant &value) = 0;
-    virtual QFuture<bool> removeObject(const QString &key) = 0;
+    virtual QFuture<Outcome> setObject(const QString &key, const QVariant &value) = 0;
+    virtual QFuture<Outcome> removeObject(const QString &key) = 0;
     // Registers defaults for this run; they never replace a stored value.
     virtual void registerDefaults(const QVariantMap &defaults) = 0;
 
@@ -55,16 +57,16 @@ public:
     // `kind` tells apart wrappers that decode into different types.
     virtual Decoded decodedObject(const QString &key, const void *kind, const Reader &read) = 0;
     // Keeps a new value, with its decoded form, in memory at once, like setObject.
-    virtual QFuture<bool> setDecodedObject(const QString &key, const void *kind,
-                                           const Replacement &replacement) = 0;
+    virtual QFuture<Outcome> setDecodedObject(const QString &key, const void *kind,
+                                              const Replacement &replacement) = 0;
     // Changes the value on the writer, after every write asked for before: `change` gets the
     // decoded value as it is then and returns its replacement (nothing: the change fails).
     // Readers see the replacement only once it is on the disk, so a change that could not
     // be stored is never seen; should the value be set meanwhile, the change is applied to
     // that value too. The future tells whether the change reached the disk.
     using Change = std::function<std::optional<Replacement>(const Decoded &current)>;
-    virtual QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
-                                              Change change) = 0;
+    virtual QFuture<Outcome> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                                 Change change) = 0;
 
     // Every key that holds a value, kept-aside copies included.
     virtual QStringList keys() const = 0;

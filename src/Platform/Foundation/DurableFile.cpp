@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -16,8 +15,6 @@
 Q_LOGGING_CATEGORY(durableFileLog, "vesk.files")
 
 namespace {
-
-using Outcome = DurableFile::Outcome;
 
 QString failure(const char *step, const QString &path, int error)
 {
@@ -55,27 +52,27 @@ Outcome doneAfterSyncingFolderOf(const QString &path, const QString &result)
     return Outcome::done(result);
 }
 
-std::optional<QString> writeAll(int descriptor, QByteArrayView bytes, const QString &path)
+Outcome writeAll(int descriptor, QByteArrayView bytes, const QString &path)
 {
     const char *data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t written = retrying([&] { return ::write(descriptor, data, size_t(left)); });
         if (written < 0) {
-            return failure("cannot write", path, errno);
+            return Outcome::failed(failure("cannot write", path, errno));
         }
         if (written == 0) {
-            return failure("cannot write", path, ENOSPC);
+            return Outcome::failed(failure("cannot write", path, ENOSPC));
         }
         data += written;
         left -= written;
     }
-    return std::nullopt;
+    return Outcome::done(path);
 }
 
 } // namespace
 
-DurableFile::Outcome DurableFile::write(const QString &path, QByteArrayView bytes)
+Outcome DurableFile::write(const QString &path, QByteArrayView bytes)
 {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temporary = target + QFile::encodeName(temporarySuffix) +
@@ -85,24 +82,24 @@ DurableFile::Outcome DurableFile::write(const QString &path, QByteArrayView byte
     if (descriptor < 0) {
         return Outcome::failed(failure("cannot create a file beside", path, errno));
     }
-    std::optional<QString> problem = writeAll(descriptor, bytes, path);
-    if (!problem && ::fsync(descriptor) != 0) {
-        problem = failure("cannot sync", path, errno);
+    Outcome step = writeAll(descriptor, bytes, path);
+    if (step && ::fsync(descriptor) != 0) {
+        step = Outcome::failed(failure("cannot sync", path, errno));
     }
-    if (::close(descriptor) != 0 && !problem) {
-        problem = failure("cannot close", path, errno);
+    if (::close(descriptor) != 0 && step) {
+        step = Outcome::failed(failure("cannot close", path, errno));
     }
-    if (!problem && ::rename(temporary.constData(), target.constData()) != 0) {
-        problem = failure("cannot rename into", path, errno);
+    if (step && ::rename(temporary.constData(), target.constData()) != 0) {
+        step = Outcome::failed(failure("cannot rename into", path, errno));
     }
-    if (problem) {
+    if (!step) {
         ::unlink(temporary.constData());
-        return Outcome::failed(*problem);
+        return step;
     }
     return doneAfterSyncingFolderOf(path, path);
 }
 
-DurableFile::Outcome DurableFile::copy(const QString &source, const QString &destination)
+Outcome DurableFile::copy(const QString &source, const QString &destination)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -115,7 +112,7 @@ DurableFile::Outcome DurableFile::copy(const QString &source, const QString &des
     return write(destination, bytes);
 }
 
-DurableFile::Outcome DurableFile::remove(const QString &path)
+Outcome DurableFile::remove(const QString &path)
 {
     if (::unlink(QFile::encodeName(path).constData()) != 0) {
         return errno == ENOENT ? Outcome::done(path) : Outcome::failed(failure("cannot remove", path, errno));
@@ -123,7 +120,7 @@ DurableFile::Outcome DurableFile::remove(const QString &path)
     return doneAfterSyncingFolderOf(path, path);
 }
 
-DurableFile::Outcome DurableFile::moveAside(const QString &path, const QString &reason)
+Outcome DurableFile::moveAside(const QString &path, const QString &reason)
 {
     const QByteArray from = QFile::encodeName(path);
     for (int number = 1;; ++number) {

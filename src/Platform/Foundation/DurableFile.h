@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Outcome.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -17,31 +19,6 @@
 class DurableFile
 {
 public:
-    // What an operation did: true when it is done, with the path the file has now;
-    // else false, with why it failed.
-    class Outcome
-    {
-    public:
-        static Outcome done(QString path) { return Outcome(true, std::move(path)); }
-        static Outcome failed(QString problem) { return Outcome(false, std::move(problem)); }
-
-        explicit operator bool() const { return m_done; }
-        // Where the file is now: the path written or removed, or the name a file was moved
-        // aside to. Empty when the operation failed.
-        QString path() const { return m_done ? m_text : QString(); }
-        // Why the operation failed; empty when it is done.
-        QString problem() const { return m_done ? QString() : m_text; }
-
-    private:
-        Outcome(bool done, QString text)
-            : m_done(done)
-            , m_text(std::move(text))
-        {}
-
-        bool m_done;
-        QString m_text;
-    };
-
     // Writes bytes under path.
     static Outcome write(const QString &path, QByteArrayView bytes);
     // Reads source whole and writes its bytes under destination.

@@ -85,6 +85,12 @@ bool isAsideKey(const QString &key)
     return unreadableAside(key).has_value();
 }
 
+// A change that gives no replacement fails.
+Outcome refused(const QString &key)
+{
+    return Outcome::failed(QStringLiteral("the change to %1 was refused").arg(key));
+}
+
 } // namespace
 
 FileDefaults::FileDefaults(const QString &folder, const QString &formerFile)
@@ -141,7 +147,7 @@ void FileDefaults::migrateFormerFile()
             QMutexLocker locker(&m_mutex);
             m_formerFileUnreadable = true;
         }
-        enqueue([this] { return bool(DurableFile::moveAside(m_formerFile, AsideName::unreadable)); });
+        enqueue([this] { return DurableFile::moveAside(m_formerFile, AsideName::unreadable); });
         return;
     }
     QStringList migrated;
@@ -162,11 +168,11 @@ void FileDefaults::migrateFormerFile()
     // The former file goes only once every value is in a file of its own.
     enqueue([this, migrated] {
         for (const QString &key : migrated) {
-            if (!persist(key)) {
-                return false;
+            if (const Outcome stored = persist(key); !stored) {
+                return stored;
             }
         }
-        return bool(DurableFile::moveAside(m_formerFile, AsideName::migrated));
+        return DurableFile::moveAside(m_formerFile, AsideName::migrated);
     });
 }
 
@@ -257,14 +263,14 @@ void FileDefaults::keepAsideLocked(const QString &key)
     m_entries[key].asidePending << asideKey;
 }
 
-QFuture<bool> FileDefaults::setObject(const QString &key, const QVariant &value)
+QFuture<Outcome> FileDefaults::setObject(const QString &key, const QVariant &value)
 {
     QMutexLocker locker(&m_mutex);
     replaceLocked(key, value, nullptr, nullptr);
     return enqueue([this, key] { return persist(key); });
 }
 
-QFuture<bool> FileDefaults::removeObject(const QString &key)
+QFuture<Outcome> FileDefaults::removeObject(const QString &key)
 {
     return setObject(key, QVariant());
 }
@@ -305,51 +311,52 @@ FileDefaults::decodedWithGeneration(const QString &key, const void *kind, const 
     return {reading.value, generation};
 }
 
-QFuture<bool> FileDefaults::setDecodedObject(const QString &key, const void *kind,
-                                             const Replacement &replacement)
+QFuture<Outcome> FileDefaults::setDecodedObject(const QString &key, const void *kind,
+                                                const Replacement &replacement)
 {
     QMutexLocker locker(&m_mutex);
     replaceLocked(key, replacement.stored, kind, replacement.value);
     return enqueue([this, key] { return persist(key); });
 }
 
-bool FileDefaults::changeInMemory(const QString &key, const void *kind, const Reader &read,
-                                  const Change &change)
+Outcome FileDefaults::changeInMemory(const QString &key, const void *kind, const Reader &read,
+                                     const Change &change)
 {
     for (;;) {
         const auto [current, generation] = decodedWithGeneration(key, kind, read);
         const std::optional<Replacement> replacement = change(current);
         if (!replacement) {
-            return false;
+            return refused(key);
         }
         QMutexLocker locker(&m_mutex);
         if (m_entries[key].generation == generation) {
             replaceLocked(key, replacement->stored, kind, replacement->value);
-            return true;
+            return Outcome::done(fileOf(key));
         }
     }
 }
 
-QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
-                                                Change change)
+QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                                   Change change)
 {
     return enqueue([this, key, kind, read, change = std::move(change)] {
         const auto [current, generation] = decodedWithGeneration(key, kind, read);
         const std::optional<Replacement> replacement = change(current);
         if (!replacement) {
-            return false;
+            return refused(key);
         }
         {
             QMutexLocker locker(&m_mutex);
             keepAsideLocked(key);
         }
-        if (!persist(key, replacement->stored)) {
-            return false;
+        const Outcome stored = persist(key, replacement->stored);
+        if (!stored) {
+            return stored;
         }
         QMutexLocker locker(&m_mutex);
         if (m_entries[key].generation == generation) {
             replaceLocked(key, replacement->stored, kind, replacement->value);
-            return true;
+            return stored;
         }
         // The value was set meanwhile: the change applies to it too, and the set's own
         // write, queued after this one, stores both.
@@ -358,31 +365,31 @@ QFuture<bool> FileDefaults::changeDecodedObject(const QString &key, const void *
     });
 }
 
-bool FileDefaults::moveAsideUnreadableFile(const QString &key)
+Outcome FileDefaults::moveAsideUnreadableFile(const QString &key)
 {
     const QString path = fileOf(key);
-    const DurableFile::Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
+    const Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
     if (!aside) {
         qCWarning(defaultsLog).noquote() << "cannot keep the unreadable file aside -" << aside.problem();
     }
-    return bool(aside);
+    return aside;
 }
 
-bool FileDefaults::writeFile(const QString &key, const QVariant &value)
+Outcome FileDefaults::writeFile(const QString &key, const QVariant &value)
 {
     if (!QDir().mkpath(m_folder)) {
         qCWarning(defaultsLog) << "cannot make the defaults folder" << m_folder;
-        return false;
+        return Outcome::failed(QStringLiteral("cannot make the defaults folder %1").arg(m_folder));
     }
-    const DurableFile::Outcome stored = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
-                                                        : DurableFile::remove(fileOf(key));
+    const Outcome stored = value.isValid() ? DurableFile::write(fileOf(key), fileBytes(value))
+                                           : DurableFile::remove(fileOf(key));
     if (!stored) {
         qCWarning(defaultsLog).noquote() << "cannot store" << key << "-" << stored.problem();
     }
-    return bool(stored);
+    return stored;
 }
 
-bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &value)
+Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> &value)
 {
     QStringList asides;
     bool fileChecked = false;
@@ -392,8 +399,8 @@ bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &va
         fileChecked = m_entries[key].fileChecked;
     }
     for (const QString &asideKey : asides) {
-        if (!persist(asideKey)) {
-            return false;
+        if (const Outcome keptAside = persist(asideKey); !keptAside) {
+            return keptAside;
         }
         QMutexLocker locker(&m_mutex);
         m_entries[key].asidePending.removeOne(asideKey);
@@ -407,8 +414,10 @@ bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &va
         const FileReading file = readFile(fileOf(key));
         fileUnreadable = file.exists && (file.readFailed || !valueOf(file.bytes));
     }
-    if (fileUnreadable && !moveAsideUnreadableFile(key)) {
-        return false;
+    if (fileUnreadable) {
+        if (const Outcome aside = moveAsideUnreadableFile(key); !aside) {
+            return aside;
+        }
     }
     QVariant written;
     quint64 generation = 0;
@@ -420,7 +429,7 @@ bool FileDefaults::persist(const QString &key, const std::optional<QVariant> &va
         written = value.value_or(entry.value);
         generation = entry.generation;
     }
-    const bool stored = writeFile(key, written);
+    const Outcome stored = writeFile(key, written);
     if (stored) {
         QMutexLocker locker(&m_mutex);
         if (m_entries[key].generation == generation) {
@@ -512,12 +521,12 @@ std::optional<QList<QVariant>> FileDefaults::everythingStored() const
     return stored;
 }
 
-QFuture<bool> FileDefaults::enqueue(std::function<bool()> work)
+QFuture<Outcome> FileDefaults::enqueue(std::function<Outcome()> work)
 {
     auto job = std::make_unique<Job>();
     job->work = std::move(work);
     job->promise.start();
-    QFuture<bool> future = job->promise.future();
+    QFuture<Outcome> future = job->promise.future();
     {
         std::lock_guard lock(m_queueMutex);
         m_queue.push_back(std::move(job));
@@ -528,7 +537,7 @@ QFuture<bool> FileDefaults::enqueue(std::function<bool()> work)
 
 void FileDefaults::synchronize()
 {
-    enqueue([] { return true; }).waitForFinished();
+    enqueue([] { return Outcome::done(); }).waitForFinished();
 }
 
 void FileDefaults::runWriter()

@@ -38,14 +38,14 @@ public:
     ~FileDefaults() override;
 
     QVariant object(const QString &key) const override;
-    QFuture<bool> setObject(const QString &key, const QVariant &value) override;
-    QFuture<bool> removeObject(const QString &key) override;
+    QFuture<Outcome> setObject(const QString &key, const QVariant &value) override;
+    QFuture<Outcome> removeObject(const QString &key) override;
     void registerDefaults(const QVariantMap &defaults) override;
     Decoded decodedObject(const QString &key, const void *kind, const Reader &read) override;
-    QFuture<bool> setDecodedObject(const QString &key, const void *kind,
-                                   const Replacement &replacement) override;
-    QFuture<bool> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
-                                      Change change) override;
+    QFuture<Outcome> setDecodedObject(const QString &key, const void *kind,
+                                      const Replacement &replacement) override;
+    QFuture<Outcome> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
+                                         Change change) override;
     QStringList keys() const override;
     std::optional<QList<QVariant>> everythingStored() const override;
     QStringList keptAsideFiles() const override;
@@ -79,8 +79,8 @@ private:
     };
     struct Job
     {
-        std::function<bool()> work;
-        QPromise<bool> promise;
+        std::function<Outcome()> work;
+        QPromise<Outcome> promise;
     };
 
     Entry &loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const;
@@ -96,16 +96,16 @@ private:
     // Keeps the next kept-aside key made from the same key after this one, should it be one.
     void noteAsideKeyLocked(const QString &key);
     // Applies the change to the value in memory, worked out again should the value change
-    // meanwhile; false when it fails.
-    bool changeInMemory(const QString &key, const void *kind, const Reader &read, const Change &change);
+    // meanwhile.
+    Outcome changeInMemory(const QString &key, const void *kind, const Reader &read, const Change &change);
     // Writes the key's file with `value` (else with what memory holds), after its pending
     // kept-aside keys, and after an unreadable file in its place is moved aside. Writer thread.
-    bool persist(const QString &key, const std::optional<QVariant> &value = std::nullopt);
-    bool writeFile(const QString &key, const QVariant &value);
-    bool moveAsideUnreadableFile(const QString &key);
+    Outcome persist(const QString &key, const std::optional<QVariant> &value = std::nullopt);
+    Outcome writeFile(const QString &key, const QVariant &value);
+    Outcome moveAsideUnreadableFile(const QString &key);
     void migrateFormerFile();
 
-    QFuture<bool> enqueue(std::function<bool()> work);
+    QFuture<Outcome> enqueue(std::function<Outcome()> work);
     void runWriter();
 
     QString m_folder;

@@ -43,11 +43,12 @@ SystemSettingsChoices::Values SystemSettingsChoices::read()
     return values;
 }
 
-DurableFile::Outcome SystemSettingsChoices::write(const Values &values)
+Outcome SystemSettingsChoices::write(const Values &values)
 {
     const QString path = filePath();
-    if (std::optional<QString> failure = FileManager::createDirectoryIfNeeded(QFileInfo(path).path())) {
-        return DurableFile::Outcome::failed(*failure);
+    if (const Outcome folder = Outcome::unless(FileManager::createDirectoryIfNeeded(QFileInfo(path).path()));
+        !folder) {
+        return folder;
     }
     QJsonObject stored{{cameraKey, values.cameraAllowed}};
     if (values.preferredLanguage) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DurableFile.h"
+#include "Outcome.h"
 
 #include <QString>
 #include <optional>
@@ -27,5 +27,5 @@ public:
     static Values read();
     // Writes the file whole, durably: call it on a worker. A failure leaves what the
     // file held before.
-    static DurableFile::Outcome write(const Values &values);
+    static Outcome write(const Values &values);
 };

@@ -85,7 +85,7 @@ bool PictureFiles::write(const QImage &image, const QString &path)
         return false;
     }
     // Written whole or not at all: what the path held stays until the new bytes are on the disk.
-    if (const DurableFile::Outcome written = DurableFile::write(path, bytes); !written) {
+    if (const Outcome written = DurableFile::write(path, bytes); !written) {
         qCWarning(pictureFilesLog).noquote() << written.problem();
         return false;
     }

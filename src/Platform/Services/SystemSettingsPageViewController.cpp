@@ -265,7 +265,7 @@ void SystemSettingsPageViewController::save()
     m_saving = true;
     runOnWorker(
         blockingPool(), this, [values = m_values] { return SystemSettingsChoices::write(values); },
-        [this, values = m_values](const DurableFile::Outcome &written) {
+        [this, values = m_values](const Outcome &written) {
             if (written) {
                 m_stored = values;
             }

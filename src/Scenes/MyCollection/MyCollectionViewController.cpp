@@ -381,7 +381,7 @@ void MyCollectionViewController::deleteArt(const StoredArtModel &artModel)
         reloadCollection();
     }
     whenFinished(this, std::visit([](const auto &art) { return GlobalVarManager::remove(art); }, artModel),
-                 [this, id](bool stored) {
+                 [this, id](const Outcome &stored) {
                      m_removing.remove(id);
                      // Not stored: the artwork stays, and shows again.
                      if (!stored) {

@@ -243,9 +243,9 @@ void PromptBuilderViewController::savePreset(const QString &name, const QStringL
     const PromptPreset preset{QUuid::createUuid(), name, prompts};
     // Saved once the list with it is on the disk; a preset that could not be written is
     // not listed, and the user is told rather than finding it gone after a restart.
-    const QFuture<bool> stored = GlobalVarManager::promptPresets.change(
+    const QFuture<Outcome> stored = GlobalVarManager::promptPresets.change(
         [preset](QList<PromptPreset> &presets) { presets.prepend(preset); });
-    whenFinished(this, stored, [this](bool saved) {
+    whenFinished(this, stored, [this](const Outcome &saved) {
         if (saved) {
             AnalyticsManager::shared().logEvent(Event::presetSaved);
         } else {

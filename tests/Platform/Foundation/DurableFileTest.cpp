@@ -43,7 +43,7 @@ QStringList names(std::initializer_list<const char *> list)
 }
 
 // Done, or a failure that says why.
-testing::AssertionResult done(const DurableFile::Outcome &outcome)
+testing::AssertionResult done(const Outcome &outcome)
 {
     if (outcome) {
         return testing::AssertionSuccess();
@@ -71,8 +71,8 @@ TEST(DurableFile, AWriteThatCannotFinishKeepsWhatTheNameHeldAndSaysWhy)
     ASSERT_TRUE(done(DurableFile::write(path("set.value"), earlier)));
     ASSERT_TRUE(done(DurableFile::write(path("source.jpg"), QByteArray(50000, 's'))));
     for (const qsizetype size : {qsizetype(4097), qsizetype(20000), qsizetype(1 << 20)}) {
-        std::optional<DurableFile::Outcome> write;
-        std::optional<DurableFile::Outcome> copy;
+        std::optional<Outcome> write;
+        std::optional<Outcome> copy;
         {
             FileSizeLimit fullDisk(4096);
             write = DurableFile::write(path("set.value"), QByteArray(size, 'n'));
@@ -103,8 +103,7 @@ TEST(DurableFile, CopiesMovedAsideNeverReplaceEachOther)
 {
     for (const char *content : {"first", "second", "third"}) {
         ASSERT_TRUE(done(DurableFile::write(path("Defaults.data"), content)));
-        const DurableFile::Outcome aside =
-            DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable"));
+        const Outcome aside = DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable"));
         ASSERT_TRUE(done(aside));
         EXPECT_EQ(bytesOf(aside.path()), QByteArray(content));
     }
@@ -126,7 +125,7 @@ TEST(DurableFile, AFolderSyncThatFailsAfterTheNewNameIsInPlaceIsLoggedAndTheOper
     const struct
     {
         const char *what;
-        std::function<DurableFile::Outcome()> operation;
+        std::function<Outcome()> operation;
         QStringList files;
     } operations[] = {
         {"write", [] { return DurableFile::write(path("written.jpg"), "written"); },
@@ -142,7 +141,7 @@ TEST(DurableFile, AFolderSyncThatFailsAfterTheNewNameIsInPlaceIsLoggedAndTheOper
     for (const auto &operation : operations) {
         CapturedMessages log;
         FolderSyncFailure failingDisk(folder());
-        const DurableFile::Outcome outcome = operation.operation();
+        const Outcome outcome = operation.operation();
         EXPECT_TRUE(done(outcome)) << operation.what;
         EXPECT_EQ(failingDisk.failures(), 1) << operation.what;
         EXPECT_EQ(filesInFolder(), operation.files) << operation.what;

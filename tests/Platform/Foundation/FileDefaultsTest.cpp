@@ -272,7 +272,7 @@ TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
     QSemaphore writerHeld;
     QSemaphore release;
     bool heldOnce = false;
-    const QFuture<bool> held = defaults.changeDecodedObject(
+    const QFuture<Outcome> held = defaults.changeDecodedObject(
         QStringLiteral("first"), &kind, CountingReader().reader(), [&](const Defaults::Decoded &current) {
             if (!std::exchange(heldOnce, true)) {
                 writerHeld.release();
@@ -282,8 +282,8 @@ TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
         });
     writerHeld.acquire();
 
-    const QFuture<bool> second = defaults.setObject(QStringLiteral("second"), QByteArray("2"));
-    const QFuture<bool> set = defaults.setObject(QStringLiteral("first"), QByteArray("b"));
+    const QFuture<Outcome> second = defaults.setObject(QStringLiteral("second"), QByteArray("2"));
+    const QFuture<Outcome> set = defaults.setObject(QStringLiteral("first"), QByteArray("b"));
     EXPECT_FALSE(second.isFinished());
     EXPECT_EQ(defaults.object(QStringLiteral("second")).toByteArray(), QByteArray("2"));
     EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("b"));
@@ -346,8 +346,10 @@ TEST(FileDefaults, AWriteThatFailsSaysSoAndAChangeThatFailsIsNeverSeen)
     ASSERT_TRUE(writeFile(storeFolder(), "a file where the folder should be"));
     FileDefaults defaults(storeFolder());
 
-    const QFuture<bool> set = defaults.setObject(QStringLiteral("sessionCount"), QByteArray("1"));
+    const QFuture<Outcome> set = defaults.setObject(QStringLiteral("sessionCount"), QByteArray("1"));
     EXPECT_FALSE(set.result());
+    // The future says why, for the log.
+    EXPECT_TRUE(set.result().problem().contains(storeFolder())) << set.result().problem().toStdString();
     // As on the phone, a value set is kept for the run even when the disk refused it.
     EXPECT_EQ(defaults.object(QStringLiteral("sessionCount")).toByteArray(), QByteArray("1"));
 

@@ -125,7 +125,7 @@ private:
     QSemaphore m_released;
     std::atomic<bool> m_releasedOnce = false;
     std::thread m_watchdog;
-    QFuture<bool> m_change;
+    QFuture<Outcome> m_change;
 };
 
 QString text(const char *key)

@@ -116,13 +116,13 @@ void PromptPresetsViewController::deletePreset(const PromptPreset &preset)
     reloadPresets();
     // The stored list loses the same preset once the writes before are done; when that
     // cannot be written, the preset stays and shows again.
-    const QFuture<bool> stored =
+    const QFuture<Outcome> stored =
         GlobalVarManager::promptPresets.change([preset](QList<PromptPreset> &presets) {
             if (const qsizetype index = presets.indexOf(preset); index >= 0) {
                 presets.removeAt(index);
             }
         });
-    whenFinished(this, stored, [this](bool deleted) {
+    whenFinished(this, stored, [this](const Outcome &deleted) {
         if (deleted) {
             AnalyticsManager::shared().logEvent(Event::presetDeleted);
             return;
