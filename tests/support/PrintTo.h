@@ -111,7 +111,18 @@ inline void PrintTo(const QVariant &value, std::ostream *os)
 
 inline void PrintTo(StorageSaveError value, std::ostream *os)
 {
-    *os << (value == StorageSaveError::savingError ? "savingError" : "invalidBase64");
+    switch (value) {
+    case StorageSaveError::savingError:
+        *os << "savingError";
+        return;
+    case StorageSaveError::invalidBase64:
+        *os << "invalidBase64";
+        return;
+    case StorageSaveError::notAPicture:
+        *os << "notAPicture";
+        return;
+    }
+    *os << "StorageSaveError(" << int(value) << ')';
 }
 
 inline void PrintTo(Event value, std::ostream *os)
