@@ -88,6 +88,20 @@ QList<QList<QGlyphRun>> charactersOf(const QTextLine &line, const QString &text)
     return visual;
 }
 
+// Breaks the layout's text into lines `width` wide, one under the other; returns their height.
+qreal layOutLines(QTextLayout &layout, qreal width)
+{
+    layout.beginLayout();
+    qreal y = 0.0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0.0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
 // Lays `text` out in `layout` (which the lines point into) and spaces its characters.
 QList<SpacedLine> layOutSpaced(QTextLayout &layout, const QString &text, const QFont &font,
                                Qt::LayoutDirection direction, bool wrap, qreal width, qreal spacing)
@@ -102,14 +116,7 @@ QList<SpacedLine> layOutSpaced(QTextLayout &layout, const QString &text, const Q
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
 
-    layout.beginLayout();
-    qreal y = 0.0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0.0, y));
-        y += line.height();
-    }
-    layout.endLayout();
+    layOutLines(layout, width);
 
     QList<SpacedLine> lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -254,19 +261,13 @@ QMargins InsettedLabel::measuredInkOverhang(qreal width) const
     QTextOption option;
     option.setWrapMode(breaksWords(width) ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
     layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0.0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0.0, y));
-        y += line.height();
-    }
-    layout.endLayout();
+    const qreal height = layOutLines(layout, width);
     if (layout.lineCount() == 0) {
         return {};
     }
     const QRectF ink = LineInk::glyphInk(layout);
-    return {0, int(std::ceil(std::max(0.0, -ink.top()))), 0, int(std::ceil(std::max(0.0, ink.bottom() - y)))};
+    return {0, int(std::ceil(std::max(0.0, -ink.top()))), 0,
+            int(std::ceil(std::max(0.0, ink.bottom() - height)))};
 }
 
 QSizeF InsettedLabel::spacedTextSize(qreal width) const
