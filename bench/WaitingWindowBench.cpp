@@ -10,8 +10,8 @@
 //   (in its CPU time, so a loaded machine's preemption does not count), from the press until
 //   the loading overlay has shown for 400 ms; result_stall_ms: the same from just before the
 //   reply until the result page has shown its picture for half a second. Target: neither
-//   over 8 ms (no frame dropped at 120 Hz). VESK_BENCH_SLOW_EVENTS=1 names each event that
-//   takes the GUI thread over 4 ms.
+//   over 8 ms (no frame dropped at 120 Hz). VESK_BENCH_SLOW_EVENTS=<ms> names each event
+//   that takes the GUI thread longer (4 ms when no number is given).
 // Each iteration's time is the press's, from the tap to the result page.
 
 #include "App/HomeTabBarController.h"
@@ -39,6 +39,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -289,30 +290,49 @@ void PressAndWait(benchmark::State &state)
 }
 
 // With VESK_BENCH_SLOW_EVENTS set, names each event that keeps the GUI thread longer than
-// 4 ms, to find what a stall was.
+// its number of milliseconds (4 when it has none), to find what a stall was; each line
+// starts with the wall time since the start, so events of one stall read together.
 class EventTimingApplication : public QApplication
 {
 public:
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (!m_named || m_depth > 0) {
+        // Only the GUI thread's own events, and not those inside another one.
+        if (!m_named || m_depth > 0 || QThread::currentThread() != thread()) {
             return QApplication::notify(receiver, event);
         }
+        // Named before it is handled: the event may delete its receiver.
+        const QByteArray name =
+            QByteArray(receiver->metaObject()->className()) + ' ' + receiver->objectName().toUtf8();
+        const int type = int(event->type());
         ++m_depth;
         const qint64 start = threadCpuNanoseconds();
         const bool handled = QApplication::notify(receiver, event);
         --m_depth;
         const qint64 busy = threadCpuNanoseconds() - start;
-        if (busy > 4000000) {
-            std::fprintf(stderr, "slow event: %.1f ms, type %d, to %s %s\n", busy / 1e6, int(event->type()),
-                         receiver->metaObject()->className(), qPrintable(receiver->objectName()));
+        if (busy > m_slowNanoseconds) {
+            std::fprintf(stderr, "%8.1f slow event: %.1f ms, type %d, to %s\n", m_clock.nsecsElapsed() / 1e6,
+                         busy / 1e6, type, name.constData());
         }
         return handled;
     }
 
 private:
+    static qint64 slowNanoseconds()
+    {
+        bool given = false;
+        const double milliseconds = qEnvironmentVariable("VESK_BENCH_SLOW_EVENTS").toDouble(&given);
+        return qint64((given ? milliseconds : 4.0) * 1e6);
+    }
+
     const bool m_named = qEnvironmentVariableIsSet("VESK_BENCH_SLOW_EVENTS");
+    const qint64 m_slowNanoseconds = slowNanoseconds();
+    QElapsedTimer m_clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
     int m_depth = 0;
 };
 

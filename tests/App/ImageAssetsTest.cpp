@@ -4,6 +4,7 @@
 #include "Records/Style.h"
 
 #include <QDir>
+#include <QtConcurrent/QtConcurrentMap>
 #include <gtest/gtest.h>
 
 // Every icon file draws (a file that is no valid SVG, a merge left half done, draws
@@ -32,6 +33,43 @@ TEST(ImageAssets, DrawsEveryIconAtTheAskedSize)
             }
         }
         EXPECT_TRUE(drawn) << name.toStdString();
+    }
+}
+
+TEST(ImageAssets, DrawsAnIconOnceForEachSizeAndRatioOnAnyThread)
+{
+    const QString close = QStringLiteral("close");
+    const QImage first = ImageAssets::image(close, QSize(24, 24), 2.0);
+    EXPECT_EQ(ImageAssets::image(close, QSize(24, 24), 2.0).cacheKey(), first.cacheKey())
+        << "kept, not drawn again";
+    // What a caller does with its copy stays with it.
+    QImage painted = ImageAssets::image(close, QSize(24, 24), 2.0);
+    painted.fill(Qt::red);
+    EXPECT_EQ(ImageAssets::image(close, QSize(24, 24), 2.0), first);
+
+    const struct
+    {
+        const char *name;
+        QSize size;
+        qreal ratio;
+    } others[] = {{"close", {24, 24}, 1.0}, {"close", {30, 30}, 2.0}, {"more", {24, 24}, 2.0}};
+    for (const auto &other : others) {
+        const QImage icon = ImageAssets::image(QLatin1String(other.name), other.size, other.ratio);
+        EXPECT_EQ(icon.size(), other.size * other.ratio) << other.name;
+        EXPECT_EQ(icon.devicePixelRatio(), other.ratio) << other.name;
+        EXPECT_NE(icon, first) << other.name;
+    }
+
+    // Workers asking at once get the same pictures.
+    QList<int> sizes;
+    for (int i = 0; i < 64; ++i) {
+        sizes << 16 + i % 8;
+    }
+    const QList<QImage> drawn = QtConcurrent::blockingMapped(
+        sizes, [&close](int side) { return ImageAssets::image(close, QSize(side, side), 2.0); });
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(drawn.at(i), ImageAssets::image(close, QSize(sizes.at(i), sizes.at(i)), 2.0))
+            << sizes.at(i);
     }
 }
 

@@ -28,6 +28,9 @@ DimmingView *ProgressOverlayView::dimmingView()
         m_dimmingView = new DimmingView(nullptr, Qt::transparent);
         m_dimmingView->setObjectName(QStringLiteral("progressOverlayDimming"));
         auto *blur = new BlurView(BlurView::Style::dark, m_dimmingView);
+        // The layer comes over the whole screen at once: what it blurs is what the window
+        // showed a moment ago, so nothing under it is painted again.
+        blur->setTakesLastFrame(true);
         new ParentFill(blur);
         connect(blur, &BlurView::pictureChanged, this, [this, blur] { lendBackdrop(*blur); });
     }

@@ -41,6 +41,7 @@
 #include "Scenes/Settings/ProfileViewController.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -303,7 +304,20 @@ void GenerateViewController::hideLoading()
 template <typename Art>
 void GenerateViewController::presentResult(const Art &artwork)
 {
-    GenerationResultViewController<Art>::open(*this, artwork, true);
+    // The loading overlay has just gone, and the screen under it is painted again in this
+    // frame. The result page is built in the next frame and comes up in the one after: any
+    // two of these in one frame would stall it.
+    Animator::shared().nextFrame(this, [this, artwork] {
+        NavigationController *page = GenerationResultViewController<Art>::make(artwork, true);
+        // Until it is presented, the page goes with this screen.
+        page->setParent(this);
+        page->view();
+        Animator::shared().nextFrame(this, [this, page = QPointer<NavigationController>(page)] {
+            if (page) {
+                present(page, true);
+            }
+        });
+    });
 }
 
 bool GenerateViewController::hasPromptText()

@@ -37,8 +37,7 @@ template <typename Art>
 GenerationResultViewController<Art>::~GenerationResultViewController() = default;
 
 template <typename Art>
-void GenerationResultViewController<Art>::open(ViewController &opener, const Art &artModel,
-                                               bool isNewGeneration)
+NavigationController *GenerationResultViewController<Art>::make(const Art &artModel, bool isNewGeneration)
 {
     auto viewModel = std::make_unique<GenerationResultViewModel<Art>>(
         artModel, isNewGeneration, std::make_unique<TextToImageService>(),
@@ -46,7 +45,14 @@ void GenerationResultViewController<Art>::open(ViewController &opener, const Art
     auto *navigation =
         new NavigationController(new GenerationResultViewController<Art>(std::move(viewModel)));
     navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
-    opener.present(navigation, true);
+    return navigation;
+}
+
+template <typename Art>
+void GenerationResultViewController<Art>::open(ViewController &opener, const Art &artModel,
+                                               bool isNewGeneration)
+{
+    opener.present(make(artModel, isNewGeneration), true);
 }
 
 template <typename Art>

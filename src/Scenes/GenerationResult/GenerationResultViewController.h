@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class NavigationController;
 class ProgressOverlayView;
 class ResultImageView;
 class StackScrollView;
@@ -22,8 +23,10 @@ class GenerationResultViewController : public BaseViewController,
 public:
     // The page becomes the view model's delegate.
     explicit GenerationResultViewController(std::unique_ptr<GenerationResultViewModel<Art>> viewModel);
-    // Presents the page of the artwork over `opener`, full screen in a navigation controller
-    // of its own, with a view model over new services.
+    // The page of the artwork in a navigation controller of its own, to be shown full
+    // screen, with a view model over new services. Its views are made when first asked for.
+    static NavigationController *make(const Art &artModel, bool isNewGeneration);
+    // Presents make()'s page over `opener`.
     static void open(ViewController &opener, const Art &artModel, bool isNewGeneration);
     ~GenerationResultViewController() override;
 

@@ -1,5 +1,7 @@
 #include "Animator.h"
 
+#include <utility>
+
 namespace {
 
 // About sixty frames a second.
@@ -74,8 +76,26 @@ void Animator::after(double delay, const QObject *context, std::function<void()>
     animate(spec, context, {}, [block = std::move(block)](bool) { block(); });
 }
 
+void Animator::nextFrame(const QObject *context, std::function<void()> block)
+{
+    if (m_instant) {
+        block();
+        return;
+    }
+    m_nextFrame.push_back({QPointer<const QObject>(context), std::move(block)});
+    if (!m_frameTimer.isActive()) {
+        m_frameTimer.start();
+    }
+}
+
 void Animator::tick()
 {
+    // Blocks deferred to this frame; those they defer in turn wait for the next.
+    for (const Deferred &deferred : std::exchange(m_nextFrame, {})) {
+        if (deferred.context) {
+            deferred.block();
+        }
+    }
     const qint64 now = this->now();
     // Steps may start or cancel animations: work on the list of this moment.
     std::vector<int> ids;
@@ -113,7 +133,7 @@ void Animator::tick()
             }
         }
     }
-    if (m_animations.empty()) {
+    if (m_animations.empty() && m_nextFrame.empty()) {
         m_frameTimer.stop();
     }
 }

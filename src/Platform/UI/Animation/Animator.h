@@ -45,6 +45,9 @@ public:
     void cancel(int id);
     // Runs block after delay seconds while context lives.
     void after(double delay, const QObject *context, std::function<void()> block);
+    // Runs block at the next frame while context lives: the window paints what this turn
+    // changed first, so work too large for one frame can be spread over two.
+    void nextFrame(const QObject *context, std::function<void()> block);
 
     // Every animation ends as it starts (step(1), then completion(true)), and delayed
     // blocks run as they are scheduled.
@@ -55,7 +58,7 @@ public:
     void setRecording(bool recording);
     const QList<Record> &records() const { return m_records; }
 
-    bool isRunning() const { return !m_animations.empty(); }
+    bool isRunning() const { return !m_animations.empty() || !m_nextFrame.empty(); }
 
     // For tests: the animations' time, in milliseconds, comes from `clock` instead of the
     // steady clock (none puts that back), and runFrame() moves every animation to it at
@@ -75,6 +78,12 @@ private:
         qint64 startMilliseconds;
     };
 
+    struct Deferred
+    {
+        QPointer<const QObject> context;
+        std::function<void()> block;
+    };
+
     Animator();
     qint64 now() const { return m_testClock ? m_testClock() : m_clock.elapsed(); }
     void tick();
@@ -84,6 +93,7 @@ private:
     QElapsedTimer m_clock;
     std::function<qint64()> m_testClock;
     std::vector<Running> m_animations;
+    std::vector<Deferred> m_nextFrame;
     int m_nextId = 1;
     bool m_instant = false;
     bool m_recording = false;

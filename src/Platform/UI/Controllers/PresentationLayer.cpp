@@ -1,6 +1,7 @@
 #include "PresentationLayer.h"
 
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 #include "ViewController.h"
 
@@ -34,6 +35,12 @@ PresentationLayer::PresentationLayer(Window *window, ViewController *presented, 
     view->setGeometry(m_container->rect());
     if (style == PresentationStyle::sheet) {
         m_container->installEventFilter(this);
+    }
+    if (style == PresentationStyle::fullScreen) {
+        // A full-screen screen hides what it slides over. On the window's background its
+        // container is opaque: each frame of a slide then shifts what the window already
+        // shows, and only the strip that comes into sight is painted.
+        ViewPalette::setBackgroundColor(m_container, window->palette().color(QPalette::Window));
     }
     show();
     raise();

@@ -133,6 +133,20 @@ QSize ceiled(const QSizeF &size)
     return {int(std::ceil(size.width())), int(std::ceil(size.height()))};
 }
 
+// The value measured for `key`, measuring it once; a label resized through many widths
+// keeps only the latest few.
+template <typename Key, typename Value, typename Measure>
+Value remembered(QHash<Key, Value> &known, Key key, Measure measure)
+{
+    if (const auto found = known.constFind(key); found != known.cend()) {
+        return *found;
+    }
+    if (known.size() >= 8) {
+        known.clear();
+    }
+    return known[key] = measure();
+}
+
 bool isLineBreak(QChar character)
 {
     return character == u'\n' || character == u'\r' || character == QChar::LineSeparator ||
@@ -227,30 +241,36 @@ QString InsettedLabel::shownText() const
     return QFontMetricsF(font()).elidedText(oneLineText(), Qt::ElideRight, contentsRect().width());
 }
 
+InsettedLabel::Measures &InsettedLabel::measures() const
+{
+    Measures &known = m_measures;
+    if (known.text != text() || known.font != font() || known.margins != contentsMargins() ||
+        known.wordWrap != wordWrap() || known.letterSpacing != m_letterSpacing || known.indent != indent() ||
+        known.margin != margin()) {
+        known = {text(), font(), contentsMargins(), wordWrap(), m_letterSpacing, indent(), margin(), {}, {},
+                 {},     {}};
+    }
+    return known;
+}
+
 bool InsettedLabel::breaksWords(qreal width) const
 {
-    const QFontMetricsF metrics(font());
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QStringList words = text().split(spaces, Qt::SkipEmptyParts);
-    return std::any_of(words.begin(), words.end(),
-                       [&](const QString &word) { return metrics.horizontalAdvance(word) > width; });
+    Measures &known = measures();
+    if (!known.widestWord) {
+        const QFontMetricsF metrics(font());
+        static const QRegularExpression spaces(QStringLiteral("\\s+"));
+        qreal widest = 0.0;
+        for (const QString &word : text().split(spaces, Qt::SkipEmptyParts)) {
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        }
+        known.widestWord = widest;
+    }
+    return *known.widestWord > width;
 }
 
 QMargins InsettedLabel::inkOverhang(qreal width) const
 {
-    if (m_measuredText != text() || m_measuredFont != font()) {
-        m_measuredText = text();
-        m_measuredFont = font();
-        m_overhangByWidth.clear();
-    }
-    if (const auto known = m_overhangByWidth.constFind(width); known != m_overhangByWidth.cend()) {
-        return *known;
-    }
-    // A label resized through many widths keeps only the latest few.
-    if (m_overhangByWidth.size() >= 8) {
-        m_overhangByWidth.clear();
-    }
-    return m_overhangByWidth[width] = measuredInkOverhang(width);
+    return remembered(measures().overhangByWidth, width, [&] { return measuredInkOverhang(width); });
 }
 
 QMargins InsettedLabel::measuredInkOverhang(qreal width) const
@@ -284,13 +304,22 @@ QSizeF InsettedLabel::spacedTextSize(qreal width) const
 
 QSize InsettedLabel::sizeHint() const
 {
+    if (!drawsSpacedText() && !drawsPlainText()) {
+        return QLabel::sizeHint();
+    }
+    Measures &known = measures();
+    if (!known.sizeHint) {
+        known.sizeHint = measuredSizeHint();
+    }
+    return *known.sizeHint;
+}
+
+QSize InsettedLabel::measuredSizeHint() const
+{
     const QMargins insets = contentsMargins();
     const QSize insetsSize(insets.left() + insets.right(), insets.top() + insets.bottom());
     if (drawsSpacedText()) {
         return ceiled(spacedTextSize(unlimitedWidth)) + insetsSize;
-    }
-    if (!drawsPlainText()) {
-        return QLabel::sizeHint();
     }
     if (wordWrap()) {
         const QMargins overhang = inkOverhang(QLabel::sizeHint().width() - insetsSize.width());
@@ -308,14 +337,19 @@ QSize InsettedLabel::minimumSizeHint() const
 
 int InsettedLabel::heightForWidth(int width) const
 {
+    if (!drawsSpacedText() && !drawsPlainText()) {
+        return QLabel::heightForWidth(width);
+    }
+    return remembered(measures().heightByWidth, width, [&] { return measuredHeightForWidth(width); });
+}
+
+int InsettedLabel::measuredHeightForWidth(int width) const
+{
     const QMargins insets = contentsMargins();
     const int textWidth = width - insets.left() - insets.right();
     if (drawsSpacedText()) {
         return int(std::ceil(spacedTextSize(wordWrap() ? textWidth : unlimitedWidth).height())) +
                insets.top() + insets.bottom();
-    }
-    if (!drawsPlainText()) {
-        return QLabel::heightForWidth(width);
     }
     if (!wordWrap()) {
         return sizeHint().height();

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMargins>
+#include <optional>
 
 // A label with padding around its text (badge-like labels such as a "get" button) and
 // optional letter spacing. The insets are the label's contents margins: the text is
@@ -71,11 +72,28 @@ private:
     // wrap on).
     QSizeF spacedTextSize(qreal width) const;
 
+    // What the label measured for its text as it is now: layouts ask for the same widths
+    // again and again, and each measure shapes the whole text. Measured afresh once
+    // anything they depend on changes.
+    struct Measures
+    {
+        QString text;
+        QFont font;
+        QMargins margins;
+        bool wordWrap = false;
+        qreal letterSpacing = 0.0;
+        int indent = -1;
+        int margin = 0;
+        std::optional<QSize> sizeHint;
+        std::optional<qreal> widestWord;
+        QHash<int, int> heightByWidth;
+        QHash<qreal, QMargins> overhangByWidth;
+    };
+    Measures &measures() const;
+    QSize measuredSizeHint() const;
+    int measuredHeightForWidth(int width) const;
+
     QMargins m_edgeInsets;
     qreal m_letterSpacing = 0.0;
-    // inkOverhang() by width, for the text and font it was measured with: layouts ask for
-    // the same widths again and again, and each measure shapes the whole text.
-    mutable QString m_measuredText;
-    mutable QFont m_measuredFont;
-    mutable QHash<qreal, QMargins> m_overhangByWidth;
+    mutable Measures m_measures;
 };

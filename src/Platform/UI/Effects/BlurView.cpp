@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 namespace {
 
@@ -111,9 +112,14 @@ void BlurView::refresh()
     const int margin = qCeil(2.0 * m_blurRadius);
     const QRect own(mapTo(top, QPoint(0, 0)), size());
     const QRect area = own.adjusted(-margin, -margin, margin, margin) & top->rect();
-    QImage behind(area.size(), QImage::Format_ARGB32_Premultiplied);
-    behind.fill(Qt::transparent);
-    {
+    QImage behind;
+    if (m_lastFrame.size() == top->size()) {
+        behind = area == m_lastFrame.rect() ? m_lastFrame : m_lastFrame.copy(area);
+    }
+    m_lastFrame = {};
+    if (behind.isNull()) {
+        behind = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        behind.fill(Qt::transparent);
         QPainter painter(&behind);
         paintUpTo(painter, top, -area.topLeft(), behind.rect(), this);
     }
@@ -140,6 +146,37 @@ void BlurView::refresh()
                 setBlurred(pictures.first, tint == m_tint ? pictures.second : QImage());
             }
         });
+}
+
+QImage BlurView::lastFrame() const
+{
+    // The blur works on a picture of one pixel a point.
+    QWidget *top = window();
+    QScreen *screen = top->screen();
+    if (!screen || top->devicePixelRatio() != 1.0) {
+        return {};
+    }
+    // In the window's own format: the blur converts it on its worker.
+    const QImage frame = screen->grabWindow(top->winId()).toImage();
+    return frame.size() == top->size() ? frame : QImage();
+}
+
+bool BlurView::isCoveredFromAbove() const
+{
+    const QWidget *top = window();
+    const QRect own(mapTo(top, QPoint(0, 0)), size());
+    for (const QWidget *widget = this; widget != top; widget = widget->parentWidget()) {
+        const QObjectList &siblings = widget->parentWidget()->children();
+        // Children later in the list stand above.
+        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+            const auto *sibling = qobject_cast<const QWidget *>(siblings.at(i));
+            if (sibling && !sibling->isWindow() && sibling->isVisible() &&
+                QRect(sibling->mapTo(top, QPoint(0, 0)), sibling->size()).intersects(own)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void BlurView::setBlurred(const QImage &blurred, const QImage &picture)
@@ -213,6 +250,12 @@ void BlurView::paintEvent(QPaintEvent *)
 void BlurView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Taken now, before the window paints the view: a window that has been exposed has
+    // painted a frame, and what stands above the view now would be in it.
+    m_lastFrame = m_takesLastFrame && window() != this && window()->testAttribute(Qt::WA_Mapped) &&
+                          !isCoveredFromAbove()
+                      ? lastFrame()
+                      : QImage();
     watchAncestors();
     scheduleRefresh();
 }

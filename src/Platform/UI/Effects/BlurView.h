@@ -53,6 +53,14 @@ public:
     // worker is done.
     void refresh();
 
+    // Whether the picture taken as the view shows comes from the frame the window showed
+    // last, rather than from painting the window again under the view: for a layer that
+    // comes over a whole screen at once it is the same picture, at a fraction of the cost.
+    // That frame is taken as the view shows, when the window has shown one and nothing
+    // stands above the view within its area, and serves the first picture; else, and when
+    // the window cannot give its frame, the window is painted again. Off by default.
+    void setTakesLastFrame(bool takes) { m_takesLastFrame = takes; }
+
     // What the view shows: the picture behind, blurred, with the tint over it, at the
     // view's size (its corners not rounded); null until the first one is ready.
     const QImage &picture() const;
@@ -80,6 +88,10 @@ private:
     // The blurred picture behind, and the same with the tint over it when at hand.
     void setBlurred(const QImage &blurred, const QImage &picture);
 
+    // The frame the window showed last, whole; null when the window cannot give it.
+    QImage lastFrame() const;
+    bool isCoveredFromAbove() const;
+
     Style m_style;
     QColor m_tint;
     qreal m_blurRadius = defaultBlurRadius;
@@ -91,5 +103,8 @@ private:
     quint64 m_taken = 0;
     bool m_blurring = false;
     bool m_refreshScheduled = false;
+    bool m_takesLastFrame = false;
+    // The window's last frame as the view showed, for its first picture.
+    QImage m_lastFrame;
     QList<QPointer<QWidget>> m_watchedAncestors;
 };

@@ -1,5 +1,6 @@
 #include "ImageAssets.h"
 
+#include <QCache>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -38,6 +39,50 @@ void warnOnce(const QString &name)
     }
 }
 
+// The icon `name` drawn at `points` on a screen of `devicePixelRatio`.
+QImage renderedIcon(const QString &name, QSize points, qreal devicePixelRatio)
+{
+    QSvgRenderer renderer(iconPath(name));
+    const QSize natural = renderer.defaultSize();
+    if (points.isEmpty()) {
+        points = natural;
+    }
+    QImage image(points * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF fitted = QSizeF(natural).scaled(QSizeF(points), Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF((points.width() - fitted.width()) / 2.0,
+                                             (points.height() - fitted.height()) / 2.0),
+                                     fitted));
+    return image;
+}
+
+// Icons drawn before, by name, size and pixel ratio: a screen asks for the same few icons
+// each time it is built, and drawing one reads and parses its SVG. Bounded by their bytes.
+QImage cachedIcon(const QString &name, QSize points, qreal devicePixelRatio)
+{
+    static QMutex mutex;
+    static QCache<QString, QImage> icons(8 * 1024 * 1024);
+    // The name last: the numbers before it cannot run into it.
+    const QString key = QStringLiteral("%1x%2@%3 %4")
+                            .arg(points.width())
+                            .arg(points.height())
+                            .arg(devicePixelRatio)
+                            .arg(name);
+    {
+        const QMutexLocker locker(&mutex);
+        if (const QImage *icon = icons.object(key)) {
+            return *icon;
+        }
+    }
+    const QImage icon = renderedIcon(name, points, devicePixelRatio);
+    const QMutexLocker locker(&mutex);
+    icons.insert(key, new QImage(icon), std::max<qsizetype>(1, icon.sizeInBytes()));
+    return icon;
+}
+
 } // namespace
 
 QString ImageAssets::artFileStem(const QString &name)
@@ -56,19 +101,7 @@ QImage ImageAssets::image(const QString &name, QSize size, qreal devicePixelRati
         return {};
     }
     if (QFile::exists(iconPath(name))) {
-        QSvgRenderer renderer(iconPath(name));
-        const QSize natural = renderer.defaultSize();
-        const QSize points = size.isEmpty() ? natural : size;
-        QImage image(points * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(devicePixelRatio);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QSizeF fitted = QSizeF(natural).scaled(QSizeF(points), Qt::KeepAspectRatio);
-        renderer.render(&painter, QRectF(QPointF((points.width() - fitted.width()) / 2.0,
-                                                 (points.height() - fitted.height()) / 2.0),
-                                         fitted));
-        return image;
+        return cachedIcon(name, size, devicePixelRatio);
     }
     QImage art(artPath(name));
     if (art.isNull()) {

@@ -34,7 +34,11 @@ void StackView::setSpacing(qreal spacing)
 void StackView::addArrangedSubview(QWidget *view, qreal sideInset)
 {
     view->setParent(this);
-    view->show();
+    // Into a stack not on screen, a view not hidden on purpose comes in shown with the stack;
+    // shown now, it would lay itself out at a size it does not have yet.
+    if (view->isHidden()) {
+        view->show();
+    }
     m_arranged.append({view, sideInset});
     relayout();
 }

@@ -123,3 +123,32 @@ TEST(Animator, RecordsTheTimingOfStartedAnimations)
     EXPECT_EQ(records[1].duration, 0.0);
     EXPECT_EQ(records[1].delay, 0.2);
 }
+
+TEST(Animator, DefersABlockToTheNextFrameAndItsOwnToTheOneAfter)
+{
+    QStringList events;
+    auto context = std::make_unique<QObject>();
+    auto gone = std::make_unique<QObject>();
+    Animator::shared().nextFrame(context.get(), [&] {
+        events << QStringLiteral("first");
+        Animator::shared().nextFrame(context.get(), [&] { events << QStringLiteral("second"); });
+    });
+    Animator::shared().nextFrame(gone.get(), [&] { events << QStringLiteral("dropped"); });
+    gone.reset();
+    EXPECT_TRUE(events.isEmpty()) << "nothing runs before the next frame";
+    EXPECT_TRUE(Animator::shared().isRunning());
+
+    Animator::shared().runFrame();
+    EXPECT_EQ(events, QStringList{QStringLiteral("first")});
+    Animator::shared().runFrame();
+    EXPECT_EQ(events, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    EXPECT_FALSE(Animator::shared().isRunning());
+
+    // The frames come by themselves; with animations instant, a deferred block runs at once.
+    events.clear();
+    Animator::shared().nextFrame(context.get(), [&] { events << QStringLiteral("timed"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 2000));
+    InstantAnimations instant;
+    Animator::shared().nextFrame(context.get(), [&] { events << QStringLiteral("instant"); });
+    EXPECT_EQ(events, (QStringList{QStringLiteral("timed"), QStringLiteral("instant")}));
+}

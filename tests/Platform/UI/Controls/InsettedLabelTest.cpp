@@ -9,6 +9,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,6 +220,48 @@ TEST_F(InsettedLabelTest, KeepsTheInkOfEveryGlyphInsideItsBox)
                                  drawn);
             }
             EXPECT_GE(inkRows(shown), inkRows(whole));
+        }
+    }
+}
+
+TEST_F(InsettedLabelTest, MeasuresAgainAfterEveryChangeThatMovesItsText)
+{
+    const struct
+    {
+        const char *change;
+        std::function<void(InsettedLabel &)> apply;
+    } changes[] = {
+        {"a longer text",
+         [](InsettedLabel &l) { l.setText(QStringLiteral("A paper boat on a long and rainy street")); }},
+        {"a larger font",
+         [](InsettedLabel &l) { l.setFont(Fonts::font(QStringLiteral("ApercuPro-Bold"), 22)); }},
+        {"wider insets", [](InsettedLabel &l) { l.setEdgeInsets(QMargins(12, 9, 12, 9)); }},
+        {"word wrap off", [](InsettedLabel &l) { l.setWordWrap(false); }},
+        {"letter spacing", [](InsettedLabel &l) { l.setLetterSpacing(spacing); }},
+        {"an indent", [](InsettedLabel &l) { l.setIndent(20); }},
+    };
+    const int widths[] = {40, 90, 300};
+    const auto start = [](InsettedLabel &l) {
+        l.setFont(Fonts::font(QStringLiteral("ApercuPro-Bold"), 14));
+        l.setWordWrap(true);
+        l.setText(QStringLiteral("A paper boat"));
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.change);
+        InsettedLabel measured;
+        start(measured);
+        for (const int width : widths) {
+            measured.heightForWidth(width);
+        }
+        measured.sizeHint();
+        c.apply(measured);
+
+        InsettedLabel fresh;
+        start(fresh);
+        c.apply(fresh);
+        EXPECT_EQ(measured.sizeHint(), fresh.sizeHint());
+        for (const int width : widths) {
+            EXPECT_EQ(measured.heightForWidth(width), fresh.heightForWidth(width)) << width;
         }
     }
 }

@@ -5,11 +5,14 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
-// Stripes 4 points wide: black and white, and from `lightFrom` on white and light grey.
+// Stripes 4 points wide: black and white, and from `lightFrom` on white and light grey;
+// or a red card.
 class Backdrop : public QWidget
 {
 public:
@@ -17,11 +20,18 @@ public:
         : QWidget(parent)
     {}
     int lightFrom = 10000;
+    // Set: the widget is a red card, and this runs each time it paints.
+    std::function<void()> painted;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        if (painted) {
+            painter.fillRect(rect(), Qt::red);
+            painted();
+            return;
+        }
         painter.fillRect(rect(), Qt::white);
         for (int x = 0; x < width(); x += 8) {
             painter.fillRect(x, 0, 4, height(), x < lightFrom ? Qt::black : Qt::lightGray);
@@ -191,4 +201,52 @@ TEST_F(BlurViewTest, AScreenSizedPictureIsBlurredOnAWorkerOnceAndKept)
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(pictures.size(), taken);
+}
+
+TEST_F(BlurViewTest, ALayerThatTakesTheLastFrameBlursWhatTheWindowShowed)
+{
+    window.resize(393, 852);
+    backdrop->setGeometry(window.rect());
+    blur->hide();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Painted again, the backdrop would now show light stripes; the window still shows the
+    // dark ones it painted.
+    backdrop->lightFrom = 0;
+    constexpr double darkStripes = 127.5;
+    constexpr double lightStripes = 225.0;
+
+    // A screen-sized layer that takes the last frame, not shown yet.
+    const auto makeLayer = [&] {
+        auto layer = std::make_unique<BlurView>(BlurView::Style::dark, &window);
+        layer->setTakesLastFrame(true);
+        layer->setGeometry(window.rect());
+        return layer;
+    };
+    // The picture behind the layer once shown, while it is blurred.
+    const auto behind = [&](BlurView &layer) {
+        QImage picture;
+        QObject::connect(&layer, &BlurView::pictureChanged, &layer, [&] {
+            if (picture.isNull()) {
+                picture = layer.pictureBehind();
+            }
+        });
+        layer.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !picture.isNull(); }));
+        return measure(picture);
+    };
+
+    EXPECT_NEAR(behind(*makeLayer()).mean, darkStripes, 10.0) << "nothing stands above: the frame shown";
+
+    // A card shown above the layer's place is in the window's frame: the window is painted
+    // again under the layer, without the card.
+    const std::unique_ptr<BlurView> layer = makeLayer();
+    auto *above = new Backdrop(&window);
+    above->setGeometry(100, 100, 100, 100);
+    bool cardPainted = false;
+    above->painted = [&] { cardPainted = true; };
+    above->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cardPainted; }));
+    const Brightness painted = behind(*layer);
+    EXPECT_NEAR(painted.mean, lightStripes, 10.0);
+    EXPECT_LT(std::abs(painted.redExcess), 1.0);
 }
