@@ -110,7 +110,10 @@ QList<ScreenshotScene> generateScenes()
              // A picture in the (scratch) Pictures folder that the chooser opens in.
              const QDir pictures(PictureFiles::picturesFolder());
              pictures.mkpath(u"."_s);
-             QImage(64, 64, QImage::Format_RGB32).save(pictures.filePath(u"Fox in the snow.png"_s));
+             // Filled, so that the file and the size the chooser lists are the same each run.
+             QImage fox(64, 64, QImage::Format_RGB32);
+             fox.fill(Qt::white);
+             fox.save(pictures.filePath(u"Fox in the snow.png"_s));
              GenerateViewController *screen = showGenerate(window, u"The same fox as a paper cut-out"_s);
              PhotoPicker::shared().present(*screen, [](const std::optional<QImage> &) {});
          }},
