@@ -25,6 +25,7 @@
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/PictureMemory.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Lists/CollectionView.h"
@@ -169,7 +170,7 @@ StoredCollection &storedCollection(int count)
 void settle()
 {
     for (int round = 0; round < 2 * ArtworkThumbnails::loadsAtOnce; ++round) {
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         QCoreApplication::processEvents();
     }
 }

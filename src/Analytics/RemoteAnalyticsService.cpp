@@ -1,9 +1,9 @@
 #include "RemoteAnalyticsService.h"
 
 #include "Platform/Foundation/KeychainHelper.h"
+#include "Platform/Foundation/RunOnWorker.h"
 
 #include <QJsonArray>
-#include <QThreadPool>
 
 namespace {
 
@@ -44,7 +44,7 @@ void RemoteAnalyticsService::configure()
 
 void RemoteAnalyticsService::logEvent(Event event, const std::optional<AnalyticsParameters> &parameters)
 {
-    QThreadPool::globalInstance()->start([client = m_client, event, parameters] {
+    workerPool()->start([client = m_client, event, parameters] {
         client->logEvent(event.displayName(), parameters ? std::optional(toJson(*parameters)) : std::nullopt);
     });
 }

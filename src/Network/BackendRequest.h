@@ -96,7 +96,7 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
         client->post(path, headers(tellAnalyticsWhenCopied), body.bytes(),
                      [conclude](std::optional<QByteArray> reply) {
                          // Off the network thread: a reply holds megabytes of base64.
-                         QThreadPool::globalInstance()->start(
+                         workerPool()->start(
                              [conclude, reply = std::move(reply)] { conclude(readReply<Response>(reply)); });
                      });
     });

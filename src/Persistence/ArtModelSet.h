@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/JsonForm.h"
 #include "Platform/Foundation/JsonWriter.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "StoredArtModelProtocol.h"
 
 #include <QHash>
@@ -129,7 +130,7 @@ private:
             return parts.isEmpty() ? records : readPart(parts.first());
         }
         for (const QList<std::optional<Art>> &part :
-             QtConcurrent::blockingMapped<QList<QList<std::optional<Art>>>>(parts, readPart)) {
+             QtConcurrent::blockingMapped<QList<QList<std::optional<Art>>>>(workerPool(), parts, readPart)) {
             records << part;
         }
         return records;

@@ -1,5 +1,6 @@
 #include "Analytics/AnalyticsManager.h"
 
+#include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
 #include "fakes/RecordingAnalyticsClient.h"
 #include "fakes/RecordingAnalyticsService.h"
@@ -28,7 +29,7 @@ TEST(AnalyticsManager, EventsLoggedBeforeConfigureAreLost)
     manager.logEvent(Event::getStartedPageOpened);
     manager.configure();
     manager.logEvent(Event::tutorialStepOneOpened);
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
 
     const QList<RecordingAnalyticsClient::LoggedEvent> events = client->events();
     ASSERT_EQ(events.size(), 1);
@@ -51,7 +52,7 @@ TEST(AnalyticsManager, EachConfigureRegistersOneMoreRemoteServiceAndStartsEveryS
     EXPECT_EQ(earlier->configureCalls, 2);
 
     manager.logEvent(Event::generationPageOpened);
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
     EXPECT_EQ(client->eventTypes(), QStringList(2, u"Generation Page Opened"_s))
         << "each of the two remote services sends the event once";
 }

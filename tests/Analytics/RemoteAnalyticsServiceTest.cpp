@@ -1,6 +1,7 @@
 #include "Analytics/RemoteAnalyticsService.h"
 
 #include "Platform/Foundation/KeychainHelper.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
 #include "fakes/InMemoryKeychain.h"
 #include "fakes/RecordingAnalyticsClient.h"
@@ -40,7 +41,7 @@ TEST(RemoteAnalyticsService, ConfigureStartsTheClientAndSendsTheDeviceIdentifier
         const auto client = std::make_shared<RecordingAnalyticsClient>();
 
         RemoteAnalyticsService(client).configure();
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         EXPECT_NE(store.lastReader(), QThread::currentThread()) << c.situation;
 
         EXPECT_EQ(client->calls(), (QStringList{
@@ -78,7 +79,7 @@ TEST(RemoteAnalyticsService, EventsReachTheClientFromABackgroundThreadWithTheirP
         const auto client = std::make_shared<RecordingAnalyticsClient>();
 
         RemoteAnalyticsService(client).logEvent(Event::requestSent, c.parameters);
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
 
         const QList<RecordingAnalyticsClient::LoggedEvent> events = client->events();
         ASSERT_EQ(events.size(), 1) << c.situation;
@@ -97,7 +98,7 @@ TEST(RemoteAnalyticsService, EveryEventIsSentUnderItsDisplayName)
         service.logEvent(event);
         expected.append(event.displayName());
     }
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
 
     // The events arrive in no fixed order.
     QStringList sent = client->eventTypes();

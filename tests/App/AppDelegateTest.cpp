@@ -8,6 +8,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Foundation/SystemTranslations.h"
 #include "Platform/UI/Animation/Animator.h"
@@ -68,7 +69,7 @@ protected:
     }
     void TearDown() override
     {
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         Animator::shared().setInstant(false);
         CrashReporter::setShared(nullptr);
         AppEvents::setShared(nullptr);
@@ -253,7 +254,7 @@ TEST_F(Launch, PassesTheTrackingAnswerToTheAppEventsSdk)
         CallLog::shared().clear();
         trackingAuthorization->answer = c.answer;
         delegate.didBecomeActive();
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         const QString value = QLatin1String(c.flags);
         EXPECT_EQ(CallLog::shared().calls(),
                   (QStringList{QStringLiteral("tracking.request"),

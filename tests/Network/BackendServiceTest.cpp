@@ -4,6 +4,7 @@
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/KeychainHelper.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
 #include "ScriptedServer.h"
 #include "fakes/InMemoryKeychain.h"
@@ -154,7 +155,7 @@ protected:
     // Lets every reply still being read on a worker reach the GUI thread.
     static void settle()
     {
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         QCoreApplication::processEvents();
     }
 
@@ -397,7 +398,7 @@ TEST_F(BackendService, AKeychainThatNeverAnswersCostsOneWaitForThreePressesAndLe
     // Whatever happens below, no worker is left waiting after the test.
     const auto release = qScopeGuard([&store] { store.release(); });
     // One thread in the pool that decodes pictures: a wait parked there would stop every decoding.
-    QThreadPool &pictures = *QThreadPool::globalInstance();
+    QThreadPool &pictures = *workerPool();
     const auto restore = qScopeGuard(
         [&pictures, threads = pictures.maxThreadCount()] { pictures.setMaxThreadCount(threads); });
     pictures.setMaxThreadCount(1);

@@ -4,6 +4,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Lists/CollectionView.h"
 #include "ScenePage.h"
@@ -92,7 +93,7 @@ MyCollectionViewController *showCollection(Window &window)
     auto *screen = qobject_cast<MyCollectionViewController *>(navigation->topViewController());
     // Each read that ends may start the next: wait until none is left.
     for (int round = 0; round < 20; ++round) {
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         QCoreApplication::processEvents();
     }
     return screen;

@@ -3,6 +3,7 @@
 #include "App/HomeTabBarController.h"
 #include "ArtGenerator.h"
 #include "Common/Base/BaseNavigationController.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Window/Window.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ void settle()
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         QCoreApplication::processEvents();
     }
 }

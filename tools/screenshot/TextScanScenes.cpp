@@ -2,6 +2,7 @@
 
 #include "GenerateScenes.h"
 #include "Localization/Localization.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/CameraAccess.h"
 #include "Platform/Services/CameraCaptureViewController.h"
 #include "Platform/Services/CameraPicker.h"
@@ -79,7 +80,7 @@ void waitFor(const std::function<bool()> &done)
     clock.start();
     while (!done() && clock.elapsed() < 30000) {
         QCoreApplication::processEvents();
-        QThreadPool::globalInstance()->waitForDone(20);
+        workerPool()->waitForDone(20);
     }
     QCoreApplication::processEvents();
 }
@@ -91,7 +92,7 @@ ImageCropViewController *openCropOnTheNote(GenerateViewController *screen)
     screen->openCamera();
     waitFor([screen] { return qobject_cast<ImageCropViewController *>(screen->presentedViewController()); });
     auto *crop = qobject_cast<ImageCropViewController *>(screen->presentedViewController());
-    QThreadPool::globalInstance()->waitForDone(); // its preview
+    workerPool()->waitForDone(); // its preview
     QCoreApplication::processEvents();
     return crop;
 }

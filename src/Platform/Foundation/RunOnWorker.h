@@ -6,14 +6,22 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <type_traits>
 
+// The pool for work that keeps a processor busy: decoding, fitting, encoding and blurring
+// pictures, reading replies. It is not Qt's global pool: Qt's raster engine splits large
+// fills, scales and conversions over the global pool and waits for the pieces on the
+// thread that paints, so a paint on the GUI thread would wait for our work to end.
+QThreadPool *workerPool();
+
 // The pool for work that mostly waits: the keychain's answer, the disk syncs of durable
-// writes. It is not the global pool, which decodes pictures, so that a keychain that hangs
-// or a slow disk never holds up a picture. Its work is waited for when the application
-// object goes, as the global pool's is.
+// writes. It is not the worker pool, so that a keychain that hangs or a slow disk never
+// holds up a picture.
+//
+// The work of both pools is waited for when the application object goes.
 QThreadPool *blockingPool();
 
-// Waits until the work on both pools is done: the blocking pool's first, as its work (a
-// store, a request's preparation) may hand more to the global pool. Blocking.
+// Waits until the work on all pools is done: the blocking pool's first, as its work (a
+// store, a request's preparation) may hand more to the worker pool, and Qt's global pool
+// last. Blocking.
 void waitForWorkers();
 
 // Hands the future's result to `done` on the GUI thread once it is there, unless
@@ -42,9 +50,9 @@ void runOnWorker(QThreadPool *pool, QObject *context, Work work, Done done)
     whenFinished(context, QtConcurrent::run(pool, std::move(work)), std::move(done));
 }
 
-// The same on the global pool, for work that keeps a processor busy (decoding pictures).
+// The same on workerPool(), for work that keeps a processor busy.
 template <typename Work, typename Done>
 void runOnWorker(QObject *context, Work work, Done done)
 {
-    runOnWorker(QThreadPool::globalInstance(), context, std::move(work), std::move(done));
+    runOnWorker(workerPool(), context, std::move(work), std::move(done));
 }

@@ -1,9 +1,8 @@
 #include "DeniedTrackingAuthorization.h"
 
-#include <QThreadPool>
+#include "Platform/Foundation/RunOnWorker.h"
 
 void DeniedTrackingAuthorization::requestAuthorization(std::function<void(Status status)> completion)
 {
-    QThreadPool::globalInstance()->start(
-        [completion = std::move(completion)] { completion(Status::denied); });
+    workerPool()->start([completion = std::move(completion)] { completion(Status::denied); });
 }

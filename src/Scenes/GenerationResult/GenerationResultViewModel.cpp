@@ -100,7 +100,7 @@ void GenerationResultViewModel<Art>::readResultImage()
     const QString path = m_artModel.result.artifacts.isEmpty()
                              ? QString()
                              : m_artModel.result.artifacts.first().fileURL().toLocalFile();
-    m_resultImage = QtConcurrent::run([path]() -> std::optional<QImage> {
+    m_resultImage = QtConcurrent::run(workerPool(), [path]() -> std::optional<QImage> {
         const QImage image = path.isEmpty() ? QImage() : PictureReader::read(path);
         return image.isNull() ? std::nullopt : std::optional(image);
     });

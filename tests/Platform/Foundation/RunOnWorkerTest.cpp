@@ -1,12 +1,18 @@
 #include "Platform/Foundation/RunOnWorker.h"
 
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPromise>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <thread>
 
 TEST(RunOnWorker, HandsOnAResultOnlyWhenTheFutureHasOne)
 {
@@ -45,18 +51,24 @@ TEST(RunOnWorker, HandsOnAResultOnlyWhenTheFutureHasOne)
     }
 }
 
-TEST(RunOnWorker, WorkThatWaitsRunsWhileEveryThreadOfTheGlobalPoolIsBusy)
+// Every thread of the worker pool held, as decodings in full swing keep them, until the
+// guard goes.
+auto holdEveryWorker(QSemaphore &held)
 {
-    // Every thread of the global pool parked, as decodings in full swing would keep them.
-    QThreadPool &global = *QThreadPool::globalInstance();
-    QSemaphore busy;
-    const auto restore = qScopeGuard([&global, &busy, threads = global.maxThreadCount()] {
-        busy.release(threads);
-        global.waitForDone();
-    });
-    for (int i = 0; i < global.maxThreadCount(); ++i) {
-        global.start([&busy] { busy.acquire(); });
+    QThreadPool &workers = *workerPool();
+    for (int i = 0; i < workers.maxThreadCount(); ++i) {
+        workers.start([&held] { held.acquire(); });
     }
+    return qScopeGuard([&workers, &held, threads = workers.maxThreadCount()] {
+        held.release(threads);
+        workers.waitForDone();
+    });
+}
+
+TEST(RunOnWorker, WorkThatWaitsRunsWhileEveryWorkerIsBusy)
+{
+    QSemaphore held;
+    const auto release = holdEveryWorker(held);
     QObject context;
     std::optional<bool> offGuiThread;
 
@@ -66,4 +78,35 @@ TEST(RunOnWorker, WorkThatWaitsRunsWhileEveryThreadOfTheGlobalPoolIsBusy)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return offGuiThread.has_value(); }, 10000));
     EXPECT_TRUE(*offGuiThread);
+}
+
+TEST(RunOnWorker, APaintOnTheGuiThreadNeverWaitsForTheWorkersWork)
+{
+    QSemaphore held;
+    const auto release = holdEveryWorker(held);
+    // Should the paint wait for the workers, a watchdog lets them go after ten seconds.
+    QSemaphore painted;
+    std::atomic<bool> letGo = false;
+    std::thread watchdog([&] {
+        if (!painted.tryAcquire(1, 10000)) {
+            letGo = true;
+            held.release(workerPool()->maxThreadCount());
+        }
+    });
+
+    // Fills, scales and conversions this large Qt splits over its own pool, and waits for.
+    QImage image(800, 800, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 800, 800);
+        gradient.setColorAt(0.0, Qt::red);
+        gradient.setColorAt(1.0, Qt::blue);
+        painter.fillRect(image.rect(), gradient);
+    }
+    const QImage scaled = image.scaled(400, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painted.release();
+    watchdog.join();
+
+    EXPECT_FALSE(letGo) << "the paint waited for the workers' work";
+    EXPECT_EQ(scaled.size(), QSize(400, 400));
 }

@@ -1,4 +1,5 @@
 #include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/DeniedTrackingAuthorization.h"
 #include "Platform/Services/DesktopMailComposer.h"
 #include "Platform/Services/DesktopUrlOpener.h"
@@ -47,7 +48,7 @@ TEST(DeniedTrackingAuthorization, AnswersDeniedOffTheGuiThread)
         onGuiThread = QThread::currentThread() == qApp->thread();
         answered = true;
     });
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
     ASSERT_TRUE(answered);
     EXPECT_EQ(status, TrackingAuthorization::Status::denied);
     EXPECT_FALSE(onGuiThread);

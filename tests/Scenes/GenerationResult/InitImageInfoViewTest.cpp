@@ -1,6 +1,7 @@
 #include "Scenes/GenerationResult/InfoRows/InitImageInfoView.h"
 
 #include "InfoRowTest.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Window/Window.h"
@@ -81,7 +82,7 @@ TEST_F(InitImageInfoViewTest, AFileThatGivesNoPictureLeavesAnEmptyBoxBesideTheTi
         const QRect box = row->initImageView()->geometry();
 
         // The file was read on a worker, and what it gave handed over.
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         QCoreApplication::processEvents();
         EXPECT_TRUE(row->initImageView()->image().isNull());
         EXPECT_EQ(box, QRect(pageWidth - 54, 0, 54, 94));

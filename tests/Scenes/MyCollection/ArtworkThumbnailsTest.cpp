@@ -1,5 +1,6 @@
 #include "Scenes/MyCollection/ArtworkThumbnails.h"
 
+#include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
 #include "ReaderGate.h"
 
@@ -47,7 +48,7 @@ protected:
     {
         gate.open();
         for (int round = 0; round <= ArtworkThumbnails::loadsAtOnce * 2; ++round) {
-            QThreadPool::globalInstance()->waitForDone();
+            workerPool()->waitForDone();
             QCoreApplication::processEvents();
         }
     }

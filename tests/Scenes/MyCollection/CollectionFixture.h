@@ -7,6 +7,7 @@
 #include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/ShareSheet.h"
 #include "Platform/UI/Controls/ImageView.h"
@@ -42,7 +43,7 @@ protected:
         // go on to their end.
         gate.open();
         window.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
         PhotoLibrary::setShared(nullptr);
         ShareSheet::setShared(nullptr);
     }

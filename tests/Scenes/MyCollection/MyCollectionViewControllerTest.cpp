@@ -3,6 +3,7 @@
 #include "Common/Extension/ScreenToast.h"
 #include "FileSizeLimit.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/BoxView.h"
@@ -444,7 +445,7 @@ TEST_F(Collection, DamagedArtworksStillOpenSaveAndDelete)
     const QStringList damagedOnes{u"no picture"_s, u"missing file"_s, u"damaged file"_s, u"outside"_s};
     ASSERT_TRUE(waitForTitles(QStringList{u"good"_s} + damagedOnes));
     ASSERT_TRUE(waitForPictures({1, 2, 3, 4}));
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
     QCoreApplication::processEvents();
     for (int item = 1; item <= 4; ++item) {
         EXPECT_TRUE(cell(item)->videoCoverImageView()->image().isNull()) << titles().at(item).toStdString();

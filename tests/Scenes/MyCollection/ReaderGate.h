@@ -16,7 +16,7 @@ public:
     ~ReaderGate()
     {
         open();
-        QThreadPool::globalInstance()->waitForDone();
+        workerPool()->waitForDone();
     }
 
     // Called by the work: records `what`, then waits while the gate is closed.
@@ -59,11 +59,11 @@ class RoomyThreadPool
 {
 public:
     RoomyThreadPool()
-        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+        : m_threads(workerPool()->maxThreadCount())
     {
-        QThreadPool::globalInstance()->setMaxThreadCount(std::max(m_threads, 8));
+        workerPool()->setMaxThreadCount(std::max(m_threads, 8));
     }
-    ~RoomyThreadPool() { QThreadPool::globalInstance()->setMaxThreadCount(m_threads); }
+    ~RoomyThreadPool() { workerPool()->setMaxThreadCount(m_threads); }
     RoomyThreadPool(const RoomyThreadPool &) = delete;
     RoomyThreadPool &operator=(const RoomyThreadPool &) = delete;
 

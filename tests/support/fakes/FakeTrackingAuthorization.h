@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CallLog.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/TrackingAuthorization.h"
 
 #include <QThreadPool>
@@ -12,8 +13,7 @@ public:
     void requestAuthorization(std::function<void(Status status)> completion) override
     {
         CallLog::shared().append(QStringLiteral("tracking.request"));
-        QThreadPool::globalInstance()->start(
-            [completion = std::move(completion), status = answer] { completion(status); });
+        workerPool()->start([completion = std::move(completion), status = answer] { completion(status); });
     }
 
     Status answer = Status::denied;

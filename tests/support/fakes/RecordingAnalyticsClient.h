@@ -12,7 +12,7 @@
 
 // An analytics client that records every call. Events arrive from background
 // threads, so what it records is guarded; read it once the events are in
-// (QThreadPool::globalInstance()->waitForDone()).
+// (workerPool()->waitForDone()).
 class RecordingAnalyticsClient : public AnalyticsClient
 {
 public:

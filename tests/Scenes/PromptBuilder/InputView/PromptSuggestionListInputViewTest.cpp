@@ -3,6 +3,7 @@
 #include "Common/Extension/AppColors.h"
 #include "InstantAnimations.h"
 #include "Platform/Foundation/PreferredLanguages.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Controls/LineLimitedLabel.h"
@@ -138,7 +139,7 @@ TEST_F(SectionTest, CardsHaveTheirStylesSizes)
     EXPECT_EQ(cell->titleLabel()->text(), u"Extreme Close Up"_s);
     EXPECT_EQ(square->titleLabel()->text(), CameraAngles().title());
     // The picture comes in from a worker.
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
     QTRY_VERIFY(!cell->suggestionImageView()->image().isNull());
 }
 
@@ -148,7 +149,7 @@ TEST_F(SectionTest, ACardWithoutItsPictureShowsItsTitleOverAnEmptyPicture)
     rowHeight(section);
     auto *cell = qobject_cast<PromptSuggestionListInputViewCell *>(card(section, 0));
     ASSERT_NE(cell, nullptr);
-    QThreadPool::globalInstance()->waitForDone();
+    workerPool()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_TRUE(cell->suggestionImageView()->image().isNull());
     EXPECT_EQ(cell->titleLabel()->text(), u"No Such Picture"_s);
