@@ -10,8 +10,11 @@
 //   (in its CPU time, so a loaded machine's preemption does not count), from the press until
 //   the loading overlay has shown for 400 ms; result_stall_ms: the same from just before the
 //   reply until the result page has shown its picture for half a second. Target: neither
-//   over 8 ms (no frame dropped at 120 Hz). VESK_BENCH_SLOW_EVENTS=<ms> names each event
-//   that takes the GUI thread longer (4 ms when no number is given).
+//   over 8 ms (no frame dropped at 120 Hz). worst_press_wall_ms and worst_result_wall_ms:
+//   the longest wall-clock time between two turns of the timer, which also counts the GUI
+//   thread waiting (for a lock, or for Qt's thread pool to paint pieces of a frame) and a
+//   loaded machine's preemption. VESK_BENCH_SLOW_EVENTS=<ms> names each event that takes
+//   the GUI thread longer (4 ms when no number is given).
 // Each iteration's time is the press's, from the tap to the result page.
 
 #include "App/HomeTabBarController.h"
@@ -44,6 +47,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
+#include <tuple>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -92,7 +97,8 @@ void runFor(int milliseconds, const std::function<bool()> &done = {})
 
 // A 1 ms timer on the GUI thread: what the GUI thread did between two of its turns is
 // the longest it was busy with something else. Counted in the thread's CPU time, so that a
-// loaded machine taking the thread off its core does not count as the app's stall.
+// loaded machine taking the thread off its core does not count as the app's stall, and on
+// the wall clock, which counts the thread's waits too.
 class StallProbe
 {
 public:
@@ -102,12 +108,14 @@ public:
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { turn(); });
         m_last = threadCpuNanoseconds();
+        m_wall.start();
         m_timer.start();
     }
-    double longestMilliseconds()
+    // The longest stall in CPU time, and on the wall clock.
+    std::pair<double, double> longestMilliseconds()
     {
         turn();
-        return m_longest / 1e6;
+        return {m_longest / 1e6, m_longestWall / 1e6};
     }
 
 private:
@@ -116,11 +124,17 @@ private:
         const qint64 now = threadCpuNanoseconds();
         m_longest = std::max(m_longest, now - m_last);
         m_last = now;
+        const qint64 wall = m_wall.nsecsElapsed();
+        m_longestWall = std::max(m_longestWall, wall - m_lastWall);
+        m_lastWall = wall;
     }
 
     QTimer m_timer;
+    QElapsedTimer m_wall;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_lastWall = 0;
+    qint64 m_longestWall = 0;
 };
 
 // The floor: a still picture with the loading overlay's ring turning over it, one turn a
@@ -219,6 +233,8 @@ void PressAndWait(benchmark::State &state)
     double resultStall = 0;
     double worstPressStall = 0;
     double worstResultStall = 0;
+    double worstPressWall = 0;
+    double worstResultWall = 0;
     for (auto _ : state) {
         // Every press in a window of its own, so the daily limit never refuses one.
         GlobalVarManager::lastRequestDate.setWrappedValue(std::nullopt).waitForFinished();
@@ -229,7 +245,9 @@ void PressAndWait(benchmark::State &state)
             StallProbe probe;
             QTimer::singleShot(0, screen, [screen] { screen->generateTapped(); });
             runFor(pressWatchMilliseconds);
-            stall = probe.longestMilliseconds();
+            double wall = 0;
+            std::tie(stall, wall) = probe.longestMilliseconds();
+            worstPressWall = std::max(worstPressWall, wall);
         }
         pressStall += stall;
         worstPressStall = std::max(worstPressStall, stall);
@@ -251,7 +269,9 @@ void PressAndWait(benchmark::State &state)
             runFor(10000, [&] { return resultShown(*screen); });
             const qint64 shown = press.nsecsElapsed();
             runFor(resultWatchMilliseconds);
-            stall = probe.longestMilliseconds();
+            double wall = 0;
+            std::tie(stall, wall) = probe.longestMilliseconds();
+            worstResultWall = std::max(worstResultWall, wall);
             state.SetIterationTime(shown / 1e9);
         }
         if (!resultShown(*screen)) {
@@ -286,6 +306,8 @@ void PressAndWait(benchmark::State &state)
     state.counters["result_stall_ms"] = perIteration(resultStall);
     state.counters["worst_press_stall_ms"] = worstPressStall;
     state.counters["worst_result_stall_ms"] = worstResultStall;
+    state.counters["worst_press_wall_ms"] = worstPressWall;
+    state.counters["worst_result_wall_ms"] = worstResultWall;
     storeCollection(0);
 }
 
