@@ -432,7 +432,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     qputenv("VESK_DATA_DIR", folder.path().toUtf8());
     KeychainHelper::shared().setKeychain(std::make_unique<BenchKeychain>());
-    const BackendProcess backend;
+    const BackendProcess backend({}, BackendProcess::Log::discarded);
     if (!backend.isRunning()) {
         std::fprintf(stderr, "the stand-in backend did not start\n");
         return 1;

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QPromise>
 #include <QThreadPool>
 #include <variant>
 
@@ -71,21 +70,14 @@ template <typename Request, typename Response>
 void send(const QString &path, const Request &request, bool tellAnalyticsWhenCopied, const QObject *context,
           std::function<void(const Result<Response> &)> completion)
 {
-    auto reading = std::make_shared<QPromise<ReplyReading<Response>>>();
-    reading->start();
     QObject *receiver = context ? const_cast<QObject *>(context) : QCoreApplication::instance();
-    whenFinished(receiver, reading->future(),
-                 [completion = std::move(completion)](const ReplyReading<Response> &read) {
-                     completion(resultOf<Response>(read));
-                 });
-    const auto conclude = [reading](ReplyReading<Response> read) {
-        reading->addResult(std::move(read));
-        reading->finish();
-    };
+    auto conclude = handBack(receiver, [completion = std::move(completion)](ReplyReading<Response> read) {
+        completion(resultOf<Response>(std::move(read)));
+    });
     // Made here, on the caller's thread, so that the client and its network thread never
     // belong to a worker that ends.
     BackendClient *client = &BackendClient::shared();
-    blockingPool()->start([client, path, request, tellAnalyticsWhenCopied, conclude] {
+    blockingPool()->start([client, path, request, tellAnalyticsWhenCopied, conclude]() mutable {
         JsonWriter body;
         request.write(body);
         // JSON has no form for a number that is not finite: such a request is not sent.
@@ -94,10 +86,11 @@ void send(const QString &path, const Request &request, bool tellAnalyticsWhenCop
             return;
         }
         client->post(path, headers(tellAnalyticsWhenCopied), body.bytes(),
-                     [conclude](std::optional<QByteArray> reply) {
+                     [conclude](std::optional<QByteArray> reply) mutable {
                          // Off the network thread: a reply holds megabytes of base64.
-                         workerPool()->start(
-                             [conclude, reply = std::move(reply)] { conclude(readReply<Response>(reply)); });
+                         workerPool()->start([conclude, reply = std::move(reply)]() mutable {
+                             conclude(readReply<Response>(reply));
+                         });
                      });
     });
 }

@@ -8,8 +8,11 @@ constexpr int startTimeoutMilliseconds = 10000;
 
 } // namespace
 
-BackendProcess::BackendProcess(const QStringList &extraArguments)
+BackendProcess::BackendProcess(const QStringList &extraArguments, Log log)
 {
+    if (log == Log::discarded) {
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+    }
     m_process.setProgram(QStringLiteral(VESK_BACKEND_EXECUTABLE));
     m_process.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0")} + extraArguments);
     m_process.start();

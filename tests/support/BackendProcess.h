@@ -10,7 +10,15 @@
 class BackendProcess
 {
 public:
-    explicit BackendProcess(const QStringList &extraArguments = {});
+    // Whether its request log is read. A benchmark discards it: the pipe's reads would wake
+    // the thread that owns this object, which is the one being measured.
+    enum class Log
+    {
+        kept,
+        discarded
+    };
+
+    explicit BackendProcess(const QStringList &extraArguments = {}, Log log = Log::kept);
     ~BackendProcess();
 
     BackendProcess(const BackendProcess &) = delete;
@@ -20,7 +28,7 @@ public:
     bool isRunning() const { return m_port != 0; }
     quint16 port() const { return m_port; }
     QUrl url(const QString &path = {}) const;
-    // What the backend wrote to standard error so far (its request log).
+    // What the backend wrote to standard error so far (its request log; nothing when discarded).
     QString log();
     // Waits until the log holds a line that matches, or the backend stops writing.
     bool waitForLog(const QRegularExpression &pattern);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <type_traits>
 
 // The pool for work that keeps a processor busy: decoding, fitting, encoding and blurring
@@ -42,12 +43,37 @@ void whenFinished(QObject *context, QFuture<Result> future, Done done)
     watcher->setFuture(std::move(future));
 }
 
-// Runs `work` on a thread of `pool` and hands its result to `done` on the GUI thread, as
-// whenFinished does. Work that waits on the keychain or on disk syncs goes to blockingPool().
+// A way back to the GUI thread for one result made elsewhere: called once, from any thread,
+// it hands the result to `done` on the GUI thread, unless `context` is gone by then. One
+// queued call on the application object carries it, and the context is only looked at on
+// the GUI thread, where it is destroyed: a watcher per result would cost the GUI thread
+// several events and a wake-up of its own for each. Made on the GUI thread, while the
+// application object lives; whatever may still call it ends before that object goes (the
+// pools are waited for then).
+template <typename Done>
+auto handBack(QObject *context, Done done)
+{
+    return [application = QCoreApplication::instance(), context = QPointer<QObject>(context),
+            done = std::move(done)](auto result) mutable {
+        QMetaObject::invokeMethod(
+            application,
+            [context = std::move(context), done = std::move(done), result = std::move(result)]() mutable {
+                if (context) {
+                    done(std::move(result));
+                }
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+// Runs `work` on a thread of `pool` and hands its result to `done` on the GUI thread, unless
+// `context` is gone by then. Work that waits on the keychain or on disk syncs goes to
+// blockingPool(). Called on the GUI thread.
 template <typename Work, typename Done>
 void runOnWorker(QThreadPool *pool, QObject *context, Work work, Done done)
 {
-    whenFinished(context, QtConcurrent::run(pool, std::move(work)), std::move(done));
+    pool->start(
+        [work = std::move(work), handOn = handBack(context, std::move(done))]() mutable { handOn(work()); });
 }
 
 // The same on workerPool(), for work that keeps a processor busy.

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -109,4 +110,63 @@ TEST(RunOnWorker, APaintOnTheGuiThreadNeverWaitsForTheWorkersWork)
 
     EXPECT_FALSE(letGo) << "the paint waited for the workers' work";
     EXPECT_EQ(scaled.size(), QSize(400, 400));
+}
+
+TEST(RunOnWorker, HandsResultsToTheGuiThreadInTheOrderTheWorkEnded)
+{
+    // One thread, so the work ends in the order it was asked for.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QObject context;
+    const auto handed = std::make_shared<QList<std::pair<int, bool>>>();
+    for (int i = 0; i < 3; ++i) {
+        runOnWorker(
+            &pool, &context, [i] { return i; },
+            [handed](int value) {
+                handed->append({value, QThread::currentThread() == qApp->thread()});
+            });
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed->size() == 3; }, 10000));
+    const QList<std::pair<int, bool>> expected{{0, true}, {1, true}, {2, true}};
+    EXPECT_EQ(*handed, expected);
+}
+
+TEST(RunOnWorker, HandsNothingToAContextThatIsGone)
+{
+    const struct
+    {
+        const char *what;
+        bool goneBeforeTheWorkEnds;
+    } cases[] = {
+        {"gone while the work runs", true},
+        {"gone once the work has ended, before the GUI thread took its result", false},
+    };
+    for (const auto &c : cases) {
+        QThreadPool pool;
+        auto context = std::make_unique<QObject>();
+        const auto calls = std::make_shared<int>(0);
+        // Goes with the last copy of `done`: then nothing can call it any more.
+        auto carried = std::make_shared<char>();
+        const std::weak_ptr<char> doneAlive = carried;
+        QSemaphore release;
+        runOnWorker(
+            &pool, context.get(),
+            [&release] {
+                release.acquire();
+                return 1;
+            },
+            [calls, carried = std::move(carried)](int) { ++*calls; });
+
+        if (c.goneBeforeTheWorkEnds) {
+            context.reset();
+        }
+        release.release();
+        // Blocks without handling events: the result is on its way, not yet handed on.
+        pool.waitForDone();
+        context.reset();
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return doneAlive.expired(); }, 10000)) << c.what;
+        EXPECT_EQ(*calls, 0) << c.what;
+    }
 }
