@@ -20,9 +20,8 @@
 //   file, a decode scaled by the JPEG decoder straight to the canvas, a JPEG encode and base64
 //   (target: at most 1.2 times the floor).
 
-#include "BackendProcess.h"
 #include "BenchArtwork.h"
-#include "BenchKeychain.h"
+#include "BenchBackend.h"
 #include "Generation/GenerationRequests.h"
 #include "Generation/GenerationRoad.h"
 #include "Network/BackendRequest.h"
@@ -35,9 +34,9 @@
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
-#include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/Foundation/StrictBase64.h"
 #include "Records/ImageToImageRequest.h"
+#include "ThreadCpuTime.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -48,10 +47,8 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -87,14 +84,6 @@ QByteArray fourPictureReply()
                 QByteArray::number(i) + R"(,"finishReason":"SUCCESS"})";
     }
     return body + "]}";
-}
-
-// CPU time of the calling thread, in nanoseconds.
-qint64 threadCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // Keeps the device identifier in memory: the system keychain is not what is measured.
@@ -429,15 +418,10 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    qputenv("VESK_DATA_DIR", folder.path().toUtf8());
-    KeychainHelper::shared().setKeychain(std::make_unique<BenchKeychain>());
-    const BackendProcess backend({}, BackendProcess::Log::discarded);
+    const BenchBackend backend;
     if (!backend.isRunning()) {
-        std::fprintf(stderr, "the stand-in backend did not start\n");
         return 1;
     }
-    qputenv("VESK_BACKEND_URL", backend.url().toString().toUtf8());
 
     benchmark::RegisterBenchmark("Reply4x1344x768/BytesToResult", ReplyToResult)
         ->UseManualTime()

@@ -18,14 +18,12 @@
 // Each iteration's time is the press's, from the tap to the result page.
 
 #include "App/HomeTabBarController.h"
-#include "BackendProcess.h"
 #include "BenchArtwork.h"
-#include "BenchKeychain.h"
+#include "BenchBackend.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/PlatformTexts.h"
 #include "Persistence/GlobalVarManager.h"
-#include "Platform/Foundation/KeychainHelper.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Effects/ProgressOverlay.h"
 #include "Platform/UI/Theme/Fonts.h"
@@ -34,6 +32,7 @@
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/ResultImageView.h"
+#include "ThreadCpuTime.h"
 
 #include <QApplication>
 #include <QConicalGradient>
@@ -41,12 +40,10 @@
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 #include <tuple>
 #include <utility>
 
@@ -60,14 +57,6 @@ constexpr int waitFromMilliseconds = 500;
 constexpr int waitMilliseconds = 2000;
 constexpr int pressWatchMilliseconds = 400;
 constexpr int resultWatchMilliseconds = 500;
-
-// CPU time of the calling thread, in nanoseconds.
-qint64 threadCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 // Runs the event loop for `milliseconds`, or until `done` holds (checked each millisecond).
 // Without `done` nothing but the deadline's timer is added to the loop's work.
@@ -364,18 +353,13 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     EventTimingApplication app(argc, argv);
-    QTemporaryDir folder;
-    qputenv("VESK_DATA_DIR", folder.path().toUtf8());
-    KeychainHelper::shared().setKeychain(std::make_unique<BenchKeychain>());
+    const BenchBackend backend({u"--delay-ms"_s, QString::number(backendDelayMilliseconds)});
+    if (!backend.isRunning()) {
+        return 1;
+    }
     Fonts::load();
     AppColors::registerNamedColors();
     PlatformTexts::install();
-    const BackendProcess backend({u"--delay-ms"_s, QString::number(backendDelayMilliseconds)});
-    if (!backend.isRunning()) {
-        std::fprintf(stderr, "the stand-in backend did not start\n");
-        return 1;
-    }
-    qputenv("VESK_BACKEND_URL", backend.url().toString().toUtf8());
 
     benchmark::RegisterBenchmark("WaitingWindow/PressOverHttp", PressAndWait)
         ->ArgName("items")
