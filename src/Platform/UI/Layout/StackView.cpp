@@ -1,5 +1,6 @@
 #include "StackView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QtMath>
 #include <algorithm>
@@ -28,7 +29,7 @@ StackView::StackView(QWidget *parent)
 void StackView::setSpacing(qreal spacing)
 {
     m_spacing = spacing;
-    relayout();
+    arrangementChanged();
 }
 
 void StackView::addArrangedSubview(QWidget *view, qreal sideInset)
@@ -40,7 +41,7 @@ void StackView::addArrangedSubview(QWidget *view, qreal sideInset)
         view->show();
     }
     m_arranged.append({view, sideInset});
-    relayout();
+    arrangementChanged();
 }
 
 void StackView::setCustomSpacing(qreal spacing, const QWidget *view)
@@ -49,7 +50,7 @@ void StackView::setCustomSpacing(qreal spacing, const QWidget *view)
                                     [view](const Arranged &arranged) { return arranged.view == view; });
     if (found != m_arranged.end()) {
         found->spacingAfter = spacing;
-        relayout();
+        arrangementChanged();
     }
 }
 
@@ -97,8 +98,24 @@ int StackView::layOut(int width, bool place) const
     return qCeil(y);
 }
 
+void StackView::arrangementChanged()
+{
+    if (isVisible()) {
+        relayout();
+        return;
+    }
+    // Off screen the views are placed once, after the page has been built (or when it is
+    // resized or shown first): built row by row, it would lay out all its rows again for
+    // each new one.
+    if (!m_relayoutPending) {
+        m_relayoutPending = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
+}
+
 void StackView::relayout()
 {
+    m_relayoutPending = false;
     const int height = layOut(width(), true);
     if (height != m_reportedHeight) {
         m_reportedHeight = height;
@@ -115,6 +132,14 @@ bool StackView::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+void StackView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_relayoutPending) {
+        relayout();
+    }
 }
 
 void StackView::resizeEvent(QResizeEvent *event)

@@ -35,6 +35,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Arranged
@@ -47,8 +48,11 @@ private:
     // Places the views for `width` when `place` is set; returns the height they take.
     int layOut(int width, bool place) const;
     void relayout();
+    // Lays the views out now on screen, and once for many changes off screen.
+    void arrangementChanged();
 
     QList<Arranged> m_arranged;
     qreal m_spacing = 0.0;
     int m_reportedHeight = -1;
+    bool m_relayoutPending = false;
 };

@@ -29,6 +29,23 @@ private:
     int m_height;
 };
 
+// A view that counts how often it is measured, and keeps where it was when it showed.
+class MeasuredView : public GrowingView
+{
+public:
+    using GrowingView::GrowingView;
+    int heightForWidth(int width) const override
+    {
+        ++measured;
+        return GrowingView::heightForWidth(width);
+    }
+    mutable int measured = 0;
+    QRect geometryWhenShown;
+
+protected:
+    void showEvent(QShowEvent *) override { geometryWhenShown = geometry(); }
+};
+
 } // namespace
 
 TEST(StackViewTest, PlacesViewsWithTheirInsetsAndSpacingsSkippingHiddenOnes)
@@ -126,4 +143,26 @@ TEST(StackViewTest, ThePressedViewKeepsItsPlaceWhenAViewAboveItGrows)
     editor->setWantedHeight(editor->height() + 28);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(page.contentOffset().y(), scrolledTo);
+}
+
+// A page built row by row off screen lays its rows out once, not once for each new row,
+// and each row is in its place before it first shows (a row that scrolls itself to its
+// start when it shows, as a right-to-left list does, would start from a wrong width).
+TEST(StackViewTest, AStackBuiltOffScreenPlacesItsViewsOnceBeforeTheyShow)
+{
+    StackScrollView page;
+    QList<MeasuredView *> rows;
+    for (int index = 0; index < 20; ++index) {
+        rows << new MeasuredView(40);
+        page.stackView()->addArrangedSubview(rows.last());
+    }
+    EXPECT_EQ(rows.first()->measured, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_LE(rows.first()->measured, 2);
+
+    page.resize(393, 400);
+    page.show();
+    EXPECT_EQ(rows.first()->geometryWhenShown, QRect(0, 0, 393, 40));
+    EXPECT_EQ(rows.last()->geometryWhenShown, QRect(0, 19 * 40, 393, 40));
+    EXPECT_EQ(page.contentSize(), QSizeF(393, 20 * 40));
 }
