@@ -1,6 +1,5 @@
 #include "Button.h"
 
-#include "LineInk.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Images/ImageAssets.h"
 
@@ -150,10 +149,10 @@ QSize Button::sizeHint() const
 {
     const QSizeF image = imageSize();
     // The same fractional advance that painting uses: a rounded-down width would elide.
-    const QFontMetricsF metrics(font());
-    const int titleWidth = m_title.isEmpty() ? 0 : qCeil(metrics.horizontalAdvance(m_title));
     // Tall enough for the title's ink (marks of a fallback font may reach past the line).
-    const int titleHeight = m_title.isEmpty() ? 0 : qCeil(LineInk(m_title, font()).height());
+    const MeasuredLine::Shown &whole = m_wholeTitle.shown(m_title, font());
+    const int titleWidth = m_title.isEmpty() ? 0 : qCeil(whole.width);
+    const int titleHeight = m_title.isEmpty() ? 0 : qCeil(whole.ink.height());
     const QSize content(qCeil(image.width() + spacingBetween(image, m_title)) + titleWidth,
                         std::max(qCeil(image.height()), titleHeight));
     return content + QSize(m_contentInsets.left() + m_contentInsets.right(),
@@ -224,11 +223,11 @@ void Button::paintEvent(QPaintEvent *)
     if (!image.isEmpty()) {
         image.scale(image.boundedTo(content.size()), Qt::KeepAspectRatio);
     }
-    const QFontMetricsF metrics(font());
     const qreal spacing = spacingBetween(image, m_title);
     const qreal titleRoom = std::max<qreal>(content.width() - image.width() - spacing, 0.0);
-    const QString title = metrics.elidedText(m_title, Qt::ElideMiddle, titleRoom);
-    const qreal titleWidth = title.isEmpty() ? 0.0 : std::min(metrics.horizontalAdvance(title), titleRoom);
+    const MeasuredLine::Shown &shown = m_shownTitle.shown(m_title, font(), titleRoom, Qt::ElideMiddle);
+    const QString &title = shown.text;
+    const qreal titleWidth = shown.width;
     const qreal left = content.center().x() - (image.width() + spacing + titleWidth) / 2.0;
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     const qreal imageLeft = mirrored ? left + titleWidth + spacing : left;
@@ -242,7 +241,7 @@ void Button::paintEvent(QPaintEvent *)
         painter.setPen(m_titleColor.isValid() ? m_titleColor : palette().color(QPalette::ButtonText));
         painter.setFont(font());
         // Centred by its ink, which is not cut at the content's edge.
-        const LineInk ink(title, font());
+        const LineInk &ink = shown.ink;
         painter.drawText(ink.textRect(titleLeft, content.center().y() - ink.height() / 2.0, titleWidth),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, title);
     }

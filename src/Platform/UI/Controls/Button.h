@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MeasuredLine.h"
 #include "Platform/Foundation/Haptics.h"
 
 #include <QAbstractButton>
@@ -90,6 +91,9 @@ private:
     void updateShownImage();
 
     QString m_title;
+    // The title whole (for the size hint) and as painted.
+    mutable MeasuredLine m_wholeTitle;
+    MeasuredLine m_shownTitle;
     QColor m_titleColor;
     QImage m_image;
     QColor m_tintColor;

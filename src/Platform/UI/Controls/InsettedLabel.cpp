@@ -235,10 +235,12 @@ QString InsettedLabel::oneLineText() const
 
 QString InsettedLabel::shownText() const
 {
-    if (wordWrap()) {
-        return text();
-    }
-    return QFontMetricsF(font()).elidedText(oneLineText(), Qt::ElideRight, contentsRect().width());
+    return wordWrap() ? text() : shownLine().text;
+}
+
+const MeasuredLine::Shown &InsettedLabel::shownLine() const
+{
+    return m_shownLine.shown(oneLineText(), font(), std::max(0, contentsRect().width()), Qt::ElideRight);
 }
 
 InsettedLabel::Measures &InsettedLabel::measures() const
@@ -386,8 +388,8 @@ void InsettedLabel::paintEvent(QPaintEvent *event)
             return;
         }
         // The line's room, ink included, placed by the vertical alignment.
-        const QString shown = shownText();
-        const LineInk ink(shown, font());
+        const MeasuredLine::Shown &shown = shownLine();
+        const LineInk &ink = shown.ink;
         qreal top = area.top() + (area.height() - ink.height()) / 2.0;
         if (alignment & Qt::AlignTop) {
             top = area.top();
@@ -398,7 +400,7 @@ void InsettedLabel::paintEvent(QPaintEvent *event)
         style()->drawItemText(&painter, line,
                               int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip |
                                   Qt::TextSingleLine | direction,
-                              palette(), isEnabled(), shown, foregroundRole());
+                              palette(), isEnabled(), shown.text, foregroundRole());
         return;
     }
     if (!drawsSpacedText()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MeasuredLine.h"
+
 #include <QFont>
 #include <QHash>
 #include <QLabel>
@@ -90,10 +92,13 @@ private:
         QHash<qreal, QMargins> overhangByWidth;
     };
     Measures &measures() const;
+    // The one line a label that does not wrap draws.
+    const MeasuredLine::Shown &shownLine() const;
     QSize measuredSizeHint() const;
     int measuredHeightForWidth(int width) const;
 
     QMargins m_edgeInsets;
     qreal m_letterSpacing = 0.0;
     mutable Measures m_measures;
+    mutable MeasuredLine m_shownLine;
 };
