@@ -88,7 +88,13 @@ void PresentationLayer::animateIn(bool animated, std::function<void()> done)
     spec.curve = TimingCurve::easeOut();
     Animator::shared().animate(
         spec, this, [this, start](qreal progress) { setOffset(int(start * (1.0 - progress))); },
-        [done = std::move(done)](bool) { done(); });
+        [this, done = std::move(done)](bool) {
+            // At rest a full-screen screen covers the whole window: painting it, Qt need not
+            // paint the screens beneath it again (as it would under a layer it cannot see
+            // through), which it otherwise does for every change on the page.
+            setAttribute(Qt::WA_OpaquePaintEvent, m_style == PresentationStyle::fullScreen && m_offset == 0);
+            done();
+        });
 }
 
 void PresentationLayer::animateOut(bool animated, std::function<void()> done)
@@ -97,6 +103,8 @@ void PresentationLayer::animateOut(bool animated, std::function<void()> done)
         customTransition(false, animated, std::move(done));
         return;
     }
+    // What lies beneath comes into sight again.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     const int from = m_offset;
     const int to = restingGeometry().height() + restingGeometry().top();
     Animator::Spec spec;
