@@ -1,35 +1,11 @@
+#include "PaintCounter.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Window/Window.h"
 
-#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A view that counts its paints.
-class CountingView : public QWidget
-{
-protected:
-    void paintEvent(QPaintEvent *) override { ++paints; }
-
-public:
-    int paints = 0;
-};
-
-// A screen whose view is one counting view.
-class CountingScreen : public ViewController
-{
-public:
-    CountingView *counting = nullptr;
-
-protected:
-    QWidget *loadView() override { return counting = new CountingView; }
-};
-
-} // namespace
 
 // A full-screen page at rest hides the screen beneath it wholly: a change on the page
 // repaints the page, not that screen as well. Once the page starts to go, the screen
@@ -39,25 +15,27 @@ TEST(PresentationLayerTest, AFullScreenPageAtRestKeepsTheScreenBeneathFromRepain
     // Instant until the page is at rest.
     Animator::shared().setInstant(true);
     Window window;
-    auto *root = new CountingScreen;
+    auto *root = new ViewController;
     window.setRootViewController(root);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto *page = new CountingScreen;
+    PaintCounter rootPaints(root->view());
+    auto *page = new ViewController;
     page->setModalPresentationStyle(PresentationStyle::fullScreen);
+    PaintCounter pagePaints(page->view());
     root->present(page, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->counting->paints > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagePaints.paints > 0; }));
 
-    const int rootPaints = root->counting->paints;
-    const int pagePaints = page->counting->paints;
-    page->counting->update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->counting->paints > pagePaints; }));
-    EXPECT_EQ(root->counting->paints, rootPaints);
+    const int rootPaintsAtRest = rootPaints.paints;
+    const int pagePaintsAtRest = pagePaints.paints;
+    page->view()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pagePaints.paints > pagePaintsAtRest; }));
+    EXPECT_EQ(rootPaints.paints, rootPaintsAtRest);
 
     // Sliding away, the page uncovers the screen beneath while it is still on its way.
     Animator::shared().setInstant(false);
-    const QPointer<QWidget> leaving(page->counting);
+    const QPointer<QWidget> leaving(page->view());
     page->dismiss(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return root->counting->paints > rootPaints; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rootPaints.paints > rootPaintsAtRest; }));
     EXPECT_TRUE(leaving && leaving->isVisible());
 }

@@ -1,4 +1,5 @@
 #include "LoggingViewController.h"
+#include "PaintCounter.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 
@@ -36,22 +37,6 @@ protected:
 
 private:
     std::function<void()> m_held;
-};
-
-// Counts the paints a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
-
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
 };
 
 class PresentationQueue : public testing::Test
