@@ -5,6 +5,7 @@
 #include "Localization/Localization.h"
 #include "Persistence/DailyRequestLimit.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunOnWorker.h"
 
 using namespace Qt::StringLiterals;
@@ -119,10 +120,19 @@ void GenerationRoad<Art>::handleReply(const Result<Response> &result, const Sent
         fail(GenerationEvents::logFailure(result.error(), type()));
         return;
     }
+    // The app learns of a stored artwork in the same turn as its result, and even when the
+    // road has gone meanwhile: one wake-up of the GUI thread for both.
     runOnWorker(
-        blockingPool(), &m_lifetime,
+        blockingPool(), QCoreApplication::instance(),
         [sent, response = result.value()]() -> Stored { return GeneratedArtworks::store(sent, response); },
-        [this](const Stored &stored) { conclude(stored); });
+        [this, road = QPointer<QObject>(&m_lifetime)](const Stored &stored) {
+            if (stored) {
+                NotificationCenter::defaultCenter().post(NotificationCenter::storageUpdated);
+            }
+            if (road) {
+                conclude(stored);
+            }
+        });
 }
 
 template <typename Art>

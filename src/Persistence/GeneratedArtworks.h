@@ -8,8 +8,8 @@
 
 #include <optional>
 
-// Turns a successful reply into a stored artwork: the reply's pictures go to files, a new
-// artwork with a new identifier joins its stored set, and "StorageUpdated" is posted. Each
+// Turns a successful reply into a stored artwork: the reply's pictures go to files and a new
+// artwork with a new identifier joins its stored set; the caller announces it. Each
 // step is checked to the end; an artwork is stored whole or not at all, and a store that
 // fails leaves none of the files it wrote. Every operation here blocks on the disk: call
 // it on a worker thread.

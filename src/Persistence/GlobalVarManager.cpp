@@ -16,21 +16,20 @@ void announceStorageUpdate()
         Qt::QueuedConnection);
 }
 
-// Changes the stored set; once the change is stored, runs `then` on the defaults' writer
-// and tells the app.
+// Removes from the stored set; once the set without it is stored, runs `deleteFiles` on the
+// defaults' writer and tells the app.
 template <typename Art, typename Change>
-QFuture<Outcome> updateSet(const Storage<ArtModelSet<Art>> &storage, Change change,
-                           std::function<void()> then = {})
+QFuture<Outcome> removeFromSet(const Storage<ArtModelSet<Art>> &storage, Change change,
+                               std::function<void()> deleteFiles)
 {
-    return storage.change(std::move(change)).then(QtFuture::Launch::Sync, [then](const Outcome &stored) {
-        if (stored) {
-            if (then) {
-                then();
+    return storage.change(std::move(change))
+        .then(QtFuture::Launch::Sync, [deleteFiles = std::move(deleteFiles)](const Outcome &stored) {
+            if (stored) {
+                deleteFiles();
+                announceStorageUpdate();
             }
-            announceStorageUpdate();
-        }
-        return stored;
-    });
+            return stored;
+        });
 }
 
 } // namespace
@@ -54,26 +53,26 @@ void GlobalVarManager::preloadArtworkSets()
 
 QFuture<Outcome> GlobalVarManager::insert(const TextToImageUserArtModel &artModel)
 {
-    return updateSet(textToImageArtModels,
-                     [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
+    return textToImageArtModels.change(
+        [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
 QFuture<Outcome> GlobalVarManager::insert(const ImageToImageUserArtModel &artModel)
 {
-    return updateSet(imageToImageArtModels,
-                     [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
+    return imageToImageArtModels.change(
+        [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.insert(artModel); });
 }
 
 QFuture<Outcome> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
-    return updateSet(
+    return removeFromSet(
         textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
         [artModel] { artModel.result.deleteImageFiles(); });
 }
 
 QFuture<Outcome> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
 {
-    return updateSet(
+    return removeFromSet(
         imageToImageArtModels,
         [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.remove(artModel); },
         [artModel] {

@@ -49,8 +49,9 @@ public:
     static QFuture<Outcome> remove(const ImageToImageUserArtModel &artModel);
     // Adds the artwork to its stored set (unless one of its identifier is there). The future
     // tells whether the set with it reached the disk; until then readers do not see it.
-    // Each stored change of a set is announced with "StorageUpdated" on the GUI thread,
-    // posted before the change's future finishes.
+    // Not announced: whoever stores a new artwork posts "StorageUpdated" on the GUI thread,
+    // as the generation road does together with the artwork's result. (A removal announces
+    // itself, posted before its future finishes.)
     static QFuture<Outcome> insert(const TextToImageUserArtModel &artModel);
     static QFuture<Outcome> insert(const ImageToImageUserArtModel &artModel);
 };

@@ -7,6 +7,7 @@
 #include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/Services/ShareSheet.h"
@@ -50,13 +51,18 @@ protected:
 
     static QString text(const char *key) { return localizedString(QLatin1String(key)); }
 
-    // Stores the artwork and hands the news of it over, so a screen opened next finds it in
-    // its first reading and is not told of it again.
+    // Stores the artwork, unannounced: a screen opened next finds it in its first reading.
     template <typename Art>
     static void store(const Art &art)
     {
         EXPECT_TRUE(GlobalVarManager::insert(art).result());
-        QCoreApplication::sendPostedEvents();
+    }
+    // Stores the artwork and tells the app, as the generation road does with a new one.
+    template <typename Art>
+    static void storeNew(const Art &art)
+    {
+        store(art);
+        NotificationCenter::defaultCenter().post(NotificationCenter::storageUpdated);
     }
 
     // A picture file under Results/ in one colour, named as the app names them whatever

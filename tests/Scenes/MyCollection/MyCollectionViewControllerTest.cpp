@@ -38,13 +38,13 @@ TEST_F(Collection, ShowsBothSetsNewestFirstAndFollowsTheStoredSets)
     using Text = TextToImageUserArtModel;
     using Image = ImageToImageUserArtModel;
     const QString picture = writePicture(Qt::darkCyan);
-    GlobalVarManager::insert(artwork<Text>(u"oldest text"_s, minutes(0), picture));
-    GlobalVarManager::insert(artwork<Image>(u"newest image"_s, minutes(30), picture));
-    GlobalVarManager::insert(artwork<Text>(QString(), minutes(20), picture)); // no prompt: no title
+    store(artwork<Text>(u"oldest text"_s, minutes(0), picture));
+    store(artwork<Image>(u"newest image"_s, minutes(30), picture));
+    store(artwork<Text>(QString(), minutes(20), picture)); // no prompt: no title
     const Text tiedText = artwork<Text>(u"tied text"_s, minutes(10), picture);
     const Image tiedImage = artwork<Image>(u"tied image"_s, minutes(10), picture);
-    GlobalVarManager::insert(tiedText);
-    GlobalVarManager::insert(tiedImage);
+    store(tiedText);
+    store(tiedImage);
     const QStringList tied = tiedText.id < tiedImage.id ? QStringList{u"tied text"_s, u"tied image"_s}
                                                         : QStringList{u"tied image"_s, u"tied text"_s};
 
@@ -56,7 +56,7 @@ TEST_F(Collection, ShowsBothSetsNewestFirstAndFollowsTheStoredSets)
     EXPECT_EQ(cell(1)->profileTitleLabel()->text(), QString());
     EXPECT_TRUE(screen->emptyView()->isHidden());
 
-    GlobalVarManager::insert(artwork<Text>(u"just made"_s, minutes(40), picture));
+    storeNew(artwork<Text>(u"just made"_s, minutes(40), picture));
     ASSERT_TRUE(QTest::qWaitFor([&] { return titles().value(0) == u"just made"_s; }));
     EXPECT_EQ(grid()->numberOfItems(0), 6);
     EXPECT_EQ(cell(0)->profileTitleLabel()->text(), u"just made"_s);
@@ -87,7 +87,7 @@ TEST_F(Collection, WithNothingStoredTheEmptyStateLeadsToGenerateWithoutATabEvent
     EXPECT_TRUE(analytics->logged.isEmpty());
 
     // Something made meanwhile takes the empty state's place.
-    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"first"_s, minutes(0), std::nullopt));
+    storeNew(artwork<TextToImageUserArtModel>(u"first"_s, minutes(0), std::nullopt));
     ASSERT_TRUE(waitForTitles({u"first"_s}));
     EXPECT_TRUE(screen->emptyView()->isHidden());
     EXPECT_FALSE(grid()->isHidden());
@@ -116,9 +116,7 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
     EXPECT_TRUE(screen->emptyView()->isHidden());
 
     // Stored, and announced to the screen, while the first reading still runs.
-    ASSERT_TRUE(
-        GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"fresh"_s, minutes(5), std::nullopt))
-            .result());
+    storeNew(artwork<TextToImageUserArtModel>(u"fresh"_s, minutes(5), std::nullopt));
     QCoreApplication::processEvents();
     EXPECT_EQ(*readings, 1) << "one reading at a time";
     gate.open();
@@ -149,7 +147,7 @@ TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirRea
     ASSERT_TRUE(QTest::qWaitFor([&] { return gate.asked().size() == 2; }));
 
     // A newer artwork moves both down while their pictures are being read.
-    GlobalVarManager::insert(artwork<Text>(u"green"_s, minutes(2), writePicture(Qt::green)));
+    storeNew(artwork<Text>(u"green"_s, minutes(2), writePicture(Qt::green)));
     ASSERT_TRUE(waitForTitles({u"green"_s, u"blue"_s, u"red"_s}));
     gate.open();
     ASSERT_TRUE(waitForPictures());
@@ -170,8 +168,7 @@ TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirRea
 TEST_F(Collection, CellsKeepTheirGeometryAtThePhonesWidth)
 {
     for (int item = 0; item < 3; ++item) {
-        GlobalVarManager::insert(
-            artwork<TextToImageUserArtModel>(QString::number(item), minutes(-item), std::nullopt));
+        store(artwork<TextToImageUserArtModel>(QString::number(item), minutes(-item), std::nullopt));
     }
     const DeviceProfile phone390{DeviceProfile::Kind::phone, QSize(390, 844), QMargins(0, 47, 0, 34), 1.0};
     const struct
@@ -210,8 +207,8 @@ TEST_F(Collection, ATapOpensTheArtworkOnTheResultPageOfItsKind)
     const QString picture = writePicture(Qt::darkGreen);
     const auto text = artwork<TextToImageUserArtModel>(u"text"_s, minutes(1), picture);
     const auto image = artwork<ImageToImageUserArtModel>(u"image"_s, minutes(0), picture);
-    GlobalVarManager::insert(text);
-    GlobalVarManager::insert(image);
+    store(text);
+    store(image);
     open();
     ASSERT_TRUE(waitForTitles({u"text"_s, u"image"_s}));
 
@@ -239,7 +236,7 @@ TEST_F(Collection, ATapOpensTheArtworkOnTheResultPageOfItsKind)
 // points at the more button it came from.
 TEST_F(Collection, TheMoreButtonOpensTheSheetOfItsArtwork)
 {
-    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"only"_s, minutes(0), std::nullopt));
+    store(artwork<TextToImageUserArtModel>(u"only"_s, minutes(0), std::nullopt));
     for (const DeviceProfile &device : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
         const bool tablet = device.kind == DeviceProfile::Kind::tablet;
         SCOPED_TRACE(tablet ? "tablet" : "phone");
@@ -288,8 +285,8 @@ TEST_F(Collection, DeletingFromTheSheetRemovesTheArtworkAndItsFiles)
 {
     const auto older = artwork<ImageToImageUserArtModel>(u"older"_s, minutes(0), writePicture(Qt::red));
     const auto newer = artwork<TextToImageUserArtModel>(u"newer"_s, minutes(1), writePicture(Qt::blue));
-    GlobalVarManager::insert(older);
-    GlobalVarManager::insert(newer);
+    store(older);
+    store(newer);
     const QString olderInput = older.request.inputImageURL().toLocalFile();
     QDir().mkpath(FileManager::inputsDirectory());
     ASSERT_TRUE(QFile::copy(older.result.artifacts[0].fileURL().toLocalFile(), olderInput));
@@ -343,7 +340,7 @@ TEST_F(Collection, DeletingFromTheSheetRemovesTheArtworkAndItsFiles)
 TEST_F(Collection, SavingPutsTheWholePictureInThePhotoLibraryOrSaysItFailed)
 {
     // Stored as PNG under its ".jpg" name, as a backend may send it.
-    GlobalVarManager::insert(
+    store(
         artwork<TextToImageUserArtModel>(u"png"_s, minutes(0), writePicture(Qt::magenta, "PNG", {300, 500})));
     open();
     ASSERT_TRUE(waitForTitles({u"png"_s}));
@@ -394,9 +391,9 @@ TEST_F(Collection, SavingPutsTheWholePictureInThePhotoLibraryOrSaysItFailed)
 // getting an empty sheet.
 TEST_F(Collection, SharingHandsTheWholePictureToTheShareSheet)
 {
-    GlobalVarManager::insert(
+    store(
         artwork<TextToImageUserArtModel>(u"with"_s, minutes(1), writePicture(Qt::yellow, "JPEG", {120, 80})));
-    GlobalVarManager::insert(artwork<TextToImageUserArtModel>(u"without"_s, minutes(0), u"gone.jpg"_s));
+    store(artwork<TextToImageUserArtModel>(u"without"_s, minutes(0), u"gone.jpg"_s));
     open();
     ASSERT_TRUE(waitForTitles({u"with"_s, u"without"_s}));
 
@@ -430,11 +427,11 @@ TEST_F(Collection, DamagedArtworksStillOpenSaveAndDelete)
     outside.fill(Qt::white);
     ASSERT_TRUE(outside.save(QDir(FileManager::documentsDirectory()).filePath(u"outside.jpg"_s)));
     using Text = TextToImageUserArtModel;
-    GlobalVarManager::insert(artwork<Text>(u"good"_s, minutes(5), writePicture(Qt::darkRed)));
-    GlobalVarManager::insert(artwork<Text>(u"no picture"_s, minutes(4), std::nullopt));
-    GlobalVarManager::insert(artwork<Text>(u"missing file"_s, minutes(3), u"missing.jpg"_s));
-    GlobalVarManager::insert(artwork<Text>(u"damaged file"_s, minutes(2), u"damaged.jpg"_s));
-    GlobalVarManager::insert(artwork<Text>(u"outside"_s, minutes(1), u"../outside.jpg"_s));
+    store(artwork<Text>(u"good"_s, minutes(5), writePicture(Qt::darkRed)));
+    store(artwork<Text>(u"no picture"_s, minutes(4), std::nullopt));
+    store(artwork<Text>(u"missing file"_s, minutes(3), u"missing.jpg"_s));
+    store(artwork<Text>(u"damaged file"_s, minutes(2), u"damaged.jpg"_s));
+    store(artwork<Text>(u"outside"_s, minutes(1), u"../outside.jpg"_s));
 
     MyCollectionViewController::Loader loader;
     loader.readThumbnail = [this](const QString &path, const QSize &size) {
