@@ -14,7 +14,9 @@
 //   the backend reads whole). The floor: the same request's bytes posted by a plain blocking
 //   socket, its pictures decoded and written once, and the stored set's bytes written once
 //   (its encoding is the storage benchmark's); for the image request also the floor of
-//   building it, below. Target: GUI busy at most 0.5 ms;
+//   building it, below. Beside GUI busy, its floor: the GUI thread's share of three plain
+//   hand-offs to a worker and back, as many as a press needs, the first one building the
+//   image request's floor. Target: GUI busy at most 0.5 ms;
 // - the image request's worker time (the photo copied for the artwork, read at the size the
 //   canvas needs, fitted, encoded and written as the request's JSON), beside a copy of the
 //   file, a decode scaled by the JPEG decoder straight to the canvas, a JPEG encode and base64
@@ -47,6 +49,8 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QThread>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -305,6 +309,35 @@ qint64 floorOfAnImageRequest(const QString &photo, QSize canvas)
     return clock.nsecsElapsed();
 }
 
+// The floor of the GUI thread's share of a press: what the GUI thread spends on the three
+// hand-offs any press needs, each a job started on a plain thread pool whose end is posted
+// back to the GUI thread: the request made (by `makeRequest`), a wait as long as the
+// backend's, and a short wait as long as a store's.
+qint64 guiFloorOfAPress(const std::function<void()> &makeRequest)
+{
+    // Kept between presses, as the app's pools are: no thread is started in the measure.
+    static QThreadPool *const pool = new QThreadPool(QCoreApplication::instance());
+    const std::function<void()> steps[] = {makeRequest, [] { QThread::msleep(150); },
+                                           [] { QThread::msleep(10); }};
+    QObject receiver;
+    QEventLoop loop;
+    const qint64 cpu = threadCpuNanoseconds();
+    std::function<void(int)> handOff = [&](int step) {
+        if (step == std::ssize(steps)) {
+            loop.quit();
+            return;
+        }
+        pool->start([&, step] {
+            steps[step]();
+            QMetaObject::invokeMethod(
+                &receiver, [&, step] { handOff(step + 1); }, Qt::QueuedConnection);
+        });
+    };
+    handOff(0);
+    loop.exec();
+    return threadCpuNanoseconds() - cpu;
+}
+
 template <typename Art>
 typename Art::RequestType pressedRequest()
 {
@@ -354,6 +387,7 @@ void PressOverHttp(benchmark::State &state)
     const QString floorFolder = QDir(FileManager::documentsDirectory()).filePath(QStringLiteral("Floor"));
     QDir().mkpath(floorFolder);
     qint64 gui = 0;
+    qint64 guiFloor = 0;
     qint64 total = 0;
     qint64 floor = 0;
     for (auto _ : state) {
@@ -363,8 +397,14 @@ void PressOverHttp(benchmark::State &state)
         state.SetIterationTime(wall / 1e9);
         floor += floorOfAPress(url, body, floorFolder, storedSet);
         if constexpr (std::is_same_v<Art, ImageToImageUserArtModel>) {
-            floor += floorOfAnImageRequest(ReferenceImageFile::url().toLocalFile(),
-                                           QSize(int(request.width), int(request.height)));
+            const auto buildRequest = [&request] {
+                return floorOfAnImageRequest(ReferenceImageFile::url().toLocalFile(),
+                                             QSize(int(request.width), int(request.height)));
+            };
+            floor += buildRequest();
+            guiFloor += guiFloorOfAPress(buildRequest);
+        } else {
+            guiFloor += guiFloorOfAPress([] {});
         }
         // Pictures and reference copies of every iteration would fill the disk of a long run.
         QDir(FileManager::resultsDirectory()).removeRecursively();
@@ -380,6 +420,7 @@ void PressOverHttp(benchmark::State &state)
     };
     state.counters["body_MB"] = body.size() / 1.0e6;
     state.counters["gui_busy_ms"] = average(gui);
+    state.counters["gui_floor_ms"] = average(guiFloor);
     state.counters["floor_ms"] = average(floor);
     state.counters["vs_floor"] = double(total) / double(floor);
     storeCollection<Art>(0);
