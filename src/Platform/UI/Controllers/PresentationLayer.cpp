@@ -5,6 +5,7 @@
 #include "Platform/UI/Window/Window.h"
 #include "ViewController.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,19 @@ constexpr int sheetTopGap = 10;
 // A sheet on a tablet is a centred card at most this wide.
 constexpr int tabletSheetWidth = 704;
 constexpr double presentSeconds = 0.35;
+
+// The frame the window shows now, as its backing store holds it; null when it holds none
+// (a window not shown yet, a store that is not a picture in memory).
+QImage shownFrame(QWidget *window)
+{
+    QBackingStore *store = window->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!window->testAttribute(Qt::WA_Mapped) || !device || device->devType() != QInternal::Image) {
+        return {};
+    }
+    const auto *frame = static_cast<const QImage *>(device);
+    return frame->size() == window->size() * frame->devicePixelRatio() ? frame->copy() : QImage();
+}
 
 } // namespace
 
@@ -41,6 +55,12 @@ PresentationLayer::PresentationLayer(Window *window, ViewController *presented, 
         // container is opaque: each frame of a slide then shifts what the window already
         // shows, and only the strip that comes into sight is painted.
         ViewPalette::setBackgroundColor(m_container, window->palette().color(QPalette::Window));
+        // Until the screen is in, the layer shows the window's frame of this moment above
+        // it: opaque from its first frame, the layer has Qt paint neither the screens
+        // beneath it nor, as it appears, the whole window again. (Changes beneath that
+        // were not painted yet show once the screen goes.)
+        m_beneath = shownFrame(window);
+        setAttribute(Qt::WA_OpaquePaintEvent, !m_beneath.isNull());
     }
     show();
     raise();
@@ -92,6 +112,7 @@ void PresentationLayer::animateIn(bool animated, std::function<void()> done)
             // At rest a full-screen screen covers the whole window: painting it, Qt need not
             // paint the screens beneath it again (as it would under a layer it cannot see
             // through), which it otherwise does for every change on the page.
+            m_beneath = QImage();
             setAttribute(Qt::WA_OpaquePaintEvent, m_style == PresentationStyle::fullScreen && m_offset == 0);
             done();
         });
@@ -103,7 +124,8 @@ void PresentationLayer::animateOut(bool animated, std::function<void()> done)
         customTransition(false, animated, std::move(done));
         return;
     }
-    // What lies beneath comes into sight again.
+    // What lies beneath comes into sight again, as it is now.
+    m_beneath = QImage();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     const int from = m_offset;
     const int to = restingGeometry().height() + restingGeometry().top();
@@ -124,8 +146,15 @@ void PresentationLayer::customTransition(bool presenting, bool animated, std::fu
     }
 }
 
-void PresentationLayer::paintEvent(QPaintEvent *)
+void PresentationLayer::paintEvent(QPaintEvent *event)
 {
+    if (!m_beneath.isNull()) {
+        const QRect above = QRect(0, 0, width(), m_container->y()) & event->rect();
+        const qreal ratio = m_beneath.devicePixelRatio();
+        QPainter(this).drawImage(QRectF(above), m_beneath,
+                                 QRectF(QPointF(above.topLeft()) * ratio, QSizeF(above.size()) * ratio));
+        return;
+    }
     if (m_backdrop > 0.0) {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0, 0, 0, int(255 * m_backdrop)));

@@ -2,6 +2,7 @@
 
 #include "PresentationStyle.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -57,4 +58,6 @@ private:
     quint64 m_lastDragTime = 0;
     int m_lastDragY = 0;
     double m_dragSpeed = 0.0;
+    // What a full-screen screen slides in over: the window's frame as it came.
+    QImage m_beneath;
 };
