@@ -304,18 +304,26 @@ void GenerateViewController::hideLoading()
 template <typename Art>
 void GenerateViewController::presentResult(const Art &artwork)
 {
-    // The loading overlay has just gone, and the screen under it is painted again in this
-    // frame. The result page is built in the next frame and comes up in the one after: any
-    // two of these in one frame would stall it.
+    // The loading overlay has just gone, and the screen under it is painted again after
+    // this turn. In the next frame the result page is built at the window's size, in the
+    // one after it is laid out, and in the third it comes up: any two of these in one
+    // frame would stall it.
     Animator::shared().nextFrame(this, [this, artwork] {
-        NavigationController *page = GenerationResultViewController<Art>::make(artwork, true);
+        NavigationController *made = GenerationResultViewController<Art>::make(artwork, true);
         // Until it is presented, the page goes with this screen.
-        page->setParent(this);
-        page->view();
-        Animator::shared().nextFrame(this, [this, page = QPointer<NavigationController>(page)] {
-            if (page) {
-                present(page, true);
+        made->setParent(this);
+        made->view()->resize(view()->window()->size());
+        const QPointer<NavigationController> page(made);
+        Animator::shared().nextFrame(this, [this, page] {
+            if (!page) {
+                return;
             }
+            page->layOutAhead();
+            Animator::shared().nextFrame(this, [this, page] {
+                if (page) {
+                    present(page, true);
+                }
+            });
         });
     });
 }

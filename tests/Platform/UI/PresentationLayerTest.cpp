@@ -4,8 +4,11 @@
 #include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 // A full-screen page at rest hides the screen beneath it wholly: a change on the page
@@ -71,4 +74,43 @@ TEST(PresentationLayerTest, AFullScreenPageSlidesInOverTheWindowsFrameWithoutRep
     EXPECT_EQ(rootPaints.paints, rootPaintsBefore);
     const QImage shown = window.grab().toImage();
     EXPECT_EQ(shown.pixelColor(shown.width() / 2, 10), QColor(Qt::darkMagenta));
+}
+
+// A screen made and laid out ahead of its presentation, at the window's size, is presented
+// as it was laid out: its layouts, nested ones too, ran before it showed.
+TEST(PresentationLayerTest, AScreenLaidOutAheadShowsAsItWasLaidOut)
+{
+    Animator::shared().setInstant(true);
+    Window window;
+    auto *root = new ViewController;
+    window.setRootViewController(root);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto *page = new ViewController;
+    page->setModalPresentationStyle(PresentationStyle::fullScreen);
+    QWidget *view = page->view();
+    // Margins of its own, as the app's screens set them: a layout's default margins differ
+    // between a window and a widget inside one.
+    auto *column = new QVBoxLayout(view);
+    column->setContentsMargins(16, 16, 16, 16);
+    auto *row = new QWidget;
+    auto *rowLayout = new QHBoxLayout(row);
+    auto *title = new QLabel(QStringLiteral("A title long enough to wrap onto a second line or more"));
+    title->setWordWrap(true);
+    rowLayout->addWidget(title);
+    rowLayout->addWidget(new QLabel(QStringLiteral("end")));
+    column->addWidget(row);
+    column->addStretch();
+    view->resize(window.size());
+    page->layOutAhead();
+    const QRect rowPlace = row->geometry();
+    const QRect titlePlace = title->geometry();
+    EXPECT_EQ(rowPlace.width(),
+              window.width() - column->contentsMargins().left() - column->contentsMargins().right());
+
+    root->present(page, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return title->isVisible(); }));
+    EXPECT_EQ(row->geometry(), rowPlace);
+    EXPECT_EQ(title->geometry(), titlePlace);
 }

@@ -5,6 +5,8 @@
 #include "PresentationLayer.h"
 #include "TabBarController.h"
 
+#include <QLayout>
+
 ViewController::ViewController(QObject *parent)
     : QObject(parent)
 {}
@@ -25,6 +27,21 @@ QWidget *ViewController::view()
         viewDidLoad();
     }
     return m_view;
+}
+
+void ViewController::layOutAhead()
+{
+    QWidget *root = view();
+    // Polished as showing would, so that showing restyles nothing the layouts measured.
+    root->ensurePolished();
+    QList<QWidget *> widgets{root};
+    // Parents before their children: each layout runs once its widget has its place.
+    widgets += root->findChildren<QWidget *>();
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (QLayout *layout = widget->layout()) {
+            layout->activate();
+        }
+    }
 }
 
 QWidget *ViewController::loadView()

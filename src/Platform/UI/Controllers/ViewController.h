@@ -27,6 +27,10 @@ public:
 
     QWidget *view();
     bool isViewLoaded() const { return m_view != nullptr; }
+    // Lays the view out whole at its present size before it shows: every layout in it
+    // placed, its texts measured. A screen made ahead of its presentation does this in a
+    // frame of its own, and showing it later has little left to do.
+    void layOutAhead();
 
     QString title() const { return m_title; }
     virtual void setTitle(const QString &title);
