@@ -89,6 +89,11 @@ void ProgressOverlay::present(const QString &status)
 void ProgressOverlay::fadeOut()
 {
     setBackdrop({});
+    // From now on it shows its box alone, so it shrinks to the box, in the turn in which
+    // the window paints again all the overlay uncovers: when it goes at the end of the
+    // fade, only the box's place is painted again, not the whole window once more.
+    delete findChild<ParentFill *>(QString(), Qt::FindDirectChildrenOnly);
+    setGeometry(boxRect().translated(pos()));
     Animator::shared().cancel(m_fade);
     const qreal from = m_opacity;
     Animator::Spec spec;

@@ -220,3 +220,30 @@ TEST_F(ProgressOverlayTest, BackdropGoesWhenDismissedOrNoLongerFits)
     EXPECT_FALSE(overlay->paintsBackdrop());
     EXPECT_FALSE(overlay->testAttribute(Qt::WA_OpaquePaintEvent));
 }
+
+// Once dismissed, the overlay fades its box out and goes: the window paints again all it
+// uncovers as the fade starts, and after that nothing outside the box's place.
+TEST_F(ProgressOverlayTest, AfterItsFadeStartsOnlyWhereItsBoxWasIsPaintedAgain)
+{
+    Animator::shared().setInstant(false);
+    auto *below = new PaintCounter(&window);
+    below->setGeometry(window.rect());
+    below->show();
+    ProgressOverlay::showStatus(&window, QStringLiteral("Loading"));
+    QPointer<ProgressOverlay> overlay = ProgressOverlay::current();
+    const QRect box = overlay->boxRect();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->angle() > 60.0; }));
+
+    ProgressOverlay::dismiss();
+    window.repaint();
+    below->painted.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlay; }));
+    // A paint of the box's middle, which takes along whatever the overlay's going left.
+    const qsizetype paints = below->painted.size();
+    window.update(QRect(box.center(), QSize(1, 1)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return below->painted.size() > paints; }));
+    for (const QRect &rect : std::as_const(below->painted)) {
+        EXPECT_TRUE(box.contains(rect))
+            << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+    }
+}
