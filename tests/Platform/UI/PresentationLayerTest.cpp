@@ -11,21 +11,42 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace {
+
+// A window with its root screen, and full-screen pages to present over it.
+class PresentationLayerTest : public testing::Test
+{
+protected:
+    // Whether the window came on screen.
+    bool showWindow()
+    {
+        window.setRootViewController(root);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    static ViewController *fullScreenPage()
+    {
+        auto *page = new ViewController;
+        page->setModalPresentationStyle(PresentationStyle::fullScreen);
+        return page;
+    }
+
+    Window window;
+    ViewController *root = new ViewController;
+};
+
+} // namespace
+
 // A full-screen page at rest hides the screen beneath it wholly: a change on the page
 // repaints the page, not that screen as well. Once the page starts to go, the screen
 // beneath is painted again where it comes into sight.
-TEST(PresentationLayerTest, AFullScreenPageAtRestKeepsTheScreenBeneathFromRepainting)
+TEST_F(PresentationLayerTest, AFullScreenPageAtRestKeepsTheScreenBeneathFromRepainting)
 {
     // Instant until the page is at rest.
     Animator::shared().setInstant(true);
-    Window window;
-    auto *root = new ViewController;
-    window.setRootViewController(root);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showWindow());
     PaintCounter rootPaints(root->view());
-    auto *page = new ViewController;
-    page->setModalPresentationStyle(PresentationStyle::fullScreen);
+    ViewController *page = fullScreenPage();
     PaintCounter pagePaints(page->view());
     root->present(page, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pagePaints.paints > 0; }));
@@ -47,20 +68,15 @@ TEST(PresentationLayerTest, AFullScreenPageAtRestKeepsTheScreenBeneathFromRepain
 // A full-screen page slides in over the frame the window showed: the screen beneath is
 // not painted again, neither as the page appears nor while it slides, yet stays in sight
 // above the page until the page covers it.
-TEST(PresentationLayerTest, AFullScreenPageSlidesInOverTheWindowsFrameWithoutRepaintingIt)
+TEST_F(PresentationLayerTest, AFullScreenPageSlidesInOverTheWindowsFrameWithoutRepaintingIt)
 {
     Animator::shared().setInstant(false);
-    Window window;
-    auto *root = new ViewController;
     ViewPalette::setBackgroundColor(root->view(), Qt::darkCyan);
-    window.setRootViewController(root);
     PaintCounter rootPaints(root->view());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showWindow());
     ASSERT_TRUE(QTest::qWaitFor([&] { return rootPaints.paints > 0; }));
 
-    auto *page = new ViewController;
-    page->setModalPresentationStyle(PresentationStyle::fullScreen);
+    ViewController *page = fullScreenPage();
     ViewPalette::setBackgroundColor(page->view(), Qt::darkMagenta);
     const int rootPaintsBefore = rootPaints.paints;
     bool presented = false;
@@ -78,17 +94,12 @@ TEST(PresentationLayerTest, AFullScreenPageSlidesInOverTheWindowsFrameWithoutRep
 
 // A screen made and laid out ahead of its presentation, at the window's size, is presented
 // as it was laid out: its layouts, nested ones too, ran before it showed.
-TEST(PresentationLayerTest, AScreenLaidOutAheadShowsAsItWasLaidOut)
+TEST_F(PresentationLayerTest, AScreenLaidOutAheadShowsAsItWasLaidOut)
 {
     Animator::shared().setInstant(true);
-    Window window;
-    auto *root = new ViewController;
-    window.setRootViewController(root);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showWindow());
 
-    auto *page = new ViewController;
-    page->setModalPresentationStyle(PresentationStyle::fullScreen);
+    ViewController *page = fullScreenPage();
     QWidget *view = page->view();
     // Margins of its own, as the app's screens set them: a layout's default margins differ
     // between a window and a widget inside one.
