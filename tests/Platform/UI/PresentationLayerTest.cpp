@@ -1,12 +1,15 @@
 #include "PaintCounter.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/ViewController.h"
+#include "Platform/UI/Layout/StackView.h"
+#include "Platform/UI/Lists/StackScrollView.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -33,6 +36,24 @@ protected:
 
     Window window;
     ViewController *root = new ViewController;
+};
+
+// A row of a page that notes each width it is measured at, and where it was as it showed.
+class MeasuredRow : public QWidget
+{
+public:
+    static constexpr int height = 40;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        measuredAt.insert(width);
+        return height;
+    }
+    mutable QSet<int> measuredAt;
+    QRect placeWhenShown;
+
+protected:
+    void showEvent(QShowEvent *) override { placeWhenShown = geometry(); }
 };
 
 } // namespace
@@ -124,4 +145,42 @@ TEST_F(PresentationLayerTest, AScreenLaidOutAheadShowsAsItWasLaidOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return title->isVisible(); }));
     EXPECT_EQ(row->geometry(), rowPlace);
     EXPECT_EQ(title->geometry(), titlePlace);
+}
+
+// The stack of a page made off screen waits for the width its page gives it: it measures
+// nothing at a width it will not have, not even on the turn after the page is built. Laid
+// out ahead, each row is measured at its width and put in its place, which it keeps as the
+// page shows.
+TEST_F(PresentationLayerTest, AStackLaidOutAheadMeasuresItsRowsOnlyAtTheirWidth)
+{
+    Animator::shared().setInstant(true);
+    ASSERT_TRUE(showWindow());
+
+    ViewController *page = fullScreenPage();
+    auto *column = new QVBoxLayout(page->view());
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new StackScrollView;
+    column->addWidget(scroll);
+    QList<MeasuredRow *> rows;
+    for (int index = 0; index < 4; ++index) {
+        rows << new MeasuredRow;
+        scroll->stackView()->addArrangedSubview(rows.last());
+    }
+    page->view()->resize(window.size());
+    QCoreApplication::sendPostedEvents();
+    page->layOutAhead();
+    const int width = window.width();
+    for (int index = 0; index < rows.size(); ++index) {
+        EXPECT_EQ(rows.at(index)->measuredAt, QSet<int>{width}) << "row " << index;
+        EXPECT_EQ(rows.at(index)->geometry(),
+                  QRect(0, index * MeasuredRow::height, width, MeasuredRow::height))
+            << "row " << index;
+    }
+
+    root->present(page, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows.last()->isVisible(); }));
+    for (const MeasuredRow *row : std::as_const(rows)) {
+        EXPECT_EQ(row->placeWhenShown, row->geometry());
+        EXPECT_EQ(row->measuredAt, QSet<int>{width});
+    }
 }

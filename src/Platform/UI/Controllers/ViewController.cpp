@@ -5,7 +5,9 @@
 #include "PresentationLayer.h"
 #include "TabBarController.h"
 
+#include <QCoreApplication>
 #include <QLayout>
+#include <QResizeEvent>
 
 ViewController::ViewController(QObject *parent)
     : QObject(parent)
@@ -34,10 +36,23 @@ void ViewController::layOutAhead()
     QWidget *root = view();
     // Polished as showing would, so that showing restyles nothing the layouts measured.
     root->ensurePolished();
-    QList<QWidget *> widgets{root};
-    // Parents before their children: each layout runs once its widget has its place.
-    widgets += root->findChildren<QWidget *>();
+    // Parents before their children: each view is laid out once it has its place. A view
+    // may remove some of its children as it lays out (a list its cells out of sight).
+    QList<QPointer<QWidget>> widgets{root};
+    for (QWidget *child : root->findChildren<QWidget *>()) {
+        widgets << child;
+    }
     for (QWidget *widget : std::as_const(widgets)) {
+        if (!widget) {
+            continue;
+        }
+        // A view off screen learns of its size only when it shows, as Qt renders a hidden
+        // view: told now, views that lay out their children themselves do so here.
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+            QResizeEvent resized(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resized);
+        }
         if (QLayout *layout = widget->layout()) {
             layout->activate();
         }

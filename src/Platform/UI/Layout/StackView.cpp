@@ -104,11 +104,14 @@ void StackView::arrangementChanged()
         relayout();
         return;
     }
-    // Off screen the views are placed once, after the page has been built (or when it is
-    // resized or shown first): built row by row, it would lay out all its rows again for
-    // each new one.
-    if (!m_relayoutPending) {
-        m_relayoutPending = true;
+    // Off screen the views are placed once, after the page has been built: built row by
+    // row, it would lay out all its rows again for each new one. A size given off screen
+    // reaches the stack as a resize when it shows (or when its page is laid out ahead),
+    // before its views show: they are placed then, at the width they will have, and not
+    // before at a width about to change. A stack with no resize to come places them on the
+    // next turn of the event loop.
+    m_relayoutPending = true;
+    if (!testAttribute(Qt::WA_PendingResizeEvent)) {
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     }
 }
@@ -126,9 +129,14 @@ void StackView::relayout()
 
 bool StackView::event(QEvent *event)
 {
-    // An arranged view changed what it wants (its height while it expands, say).
+    // An arranged view changed what it wants (its height while it expands, say), or the
+    // stack placing its views off screen.
     if (event->type() == QEvent::LayoutRequest) {
-        relayout();
+        if (isVisible() || !testAttribute(Qt::WA_PendingResizeEvent)) {
+            relayout();
+        } else {
+            m_relayoutPending = true;
+        }
         return true;
     }
     return QWidget::event(event);
