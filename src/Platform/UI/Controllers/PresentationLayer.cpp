@@ -2,10 +2,10 @@
 
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Theme/ViewPalette.h"
+#include "Platform/UI/Window/ShownFrame.h"
 #include "Platform/UI/Window/Window.h"
 #include "ViewController.h"
 
-#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,19 +18,6 @@ constexpr int sheetTopGap = 10;
 // A sheet on a tablet is a centred card at most this wide.
 constexpr int tabletSheetWidth = 704;
 constexpr double presentSeconds = 0.35;
-
-// The frame the window shows now, as its backing store holds it; null when it holds none
-// (a window not shown yet, a store that is not a picture in memory).
-QImage shownFrame(QWidget *window)
-{
-    QBackingStore *store = window->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (!window->testAttribute(Qt::WA_Mapped) || !device || device->devType() != QInternal::Image) {
-        return {};
-    }
-    const auto *frame = static_cast<const QImage *>(device);
-    return frame->size() == window->size() * frame->devicePixelRatio() ? frame->copy() : QImage();
-}
 
 } // namespace
 

@@ -2,11 +2,11 @@
 
 #include "ImageBlur.h"
 #include "Platform/Foundation/RunOnWorker.h"
+#include "Platform/UI/Window/ShownFrame.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 namespace {
 
@@ -150,15 +150,10 @@ void BlurView::refresh()
 
 QImage BlurView::lastFrame() const
 {
-    // The blur works on a picture of one pixel a point.
+    // The blur works on a picture of one pixel a point, in the window's own format: the
+    // blur converts it on its worker.
     QWidget *top = window();
-    QScreen *screen = top->screen();
-    if (!screen || top->devicePixelRatio() != 1.0) {
-        return {};
-    }
-    // In the window's own format: the blur converts it on its worker.
-    const QImage frame = screen->grabWindow(top->winId()).toImage();
-    return frame.size() == top->size() ? frame : QImage();
+    return top->devicePixelRatio() == 1.0 ? shownFrame(top) : QImage();
 }
 
 bool BlurView::isCoveredFromAbove() const
