@@ -306,25 +306,17 @@ void GenerateViewController::presentResult(const Art &artwork)
 {
     // The loading overlay has just gone, and the screen under it is painted again after
     // this turn. In the next frame the result page is built at the window's size, in the
-    // one after it is laid out, and in the third it comes up: any two of these in one
-    // frame would stall it.
+    // one after its fonts are loaded (the first page of a run sets them up), in the third
+    // it is laid out, and in the fourth it comes up: any two of these in one frame would
+    // stall it.
     Animator::shared().nextFrame(this, [this, artwork] {
-        NavigationController *made = GenerationResultViewController<Art>::make(artwork, true);
-        // Until it is presented, the page goes with this screen.
-        made->setParent(this);
-        made->view()->resize(view()->window()->size());
-        const QPointer<NavigationController> page(made);
-        Animator::shared().nextFrame(this, [this, page] {
-            if (!page) {
-                return;
-            }
-            page->layOutAhead();
-            Animator::shared().nextFrame(this, [this, page] {
-                if (page) {
-                    present(page, true);
-                }
-            });
-        });
+        NavigationController *page = GenerationResultViewController<Art>::make(artwork, true);
+        // Until it is presented, the page goes with this screen, and its steps with it.
+        page->setParent(this);
+        page->view()->resize(view()->window()->size());
+        Animator::shared().frameByFrame(page,
+                                        {[page] { page->loadFontsAhead(); }, [page] { page->layOutAhead(); },
+                                         [this, page] { present(page, true); }});
     });
 }
 

@@ -88,6 +88,23 @@ void Animator::nextFrame(const QObject *context, std::function<void()> block)
     }
 }
 
+void Animator::frameByFrame(const QObject *context, std::vector<std::function<void()>> steps)
+{
+    if (steps.empty()) {
+        return;
+    }
+    nextFrame(context,
+              [this, context = QPointer<const QObject>(context), steps = std::move(steps)]() mutable {
+                  const std::function<void()> step = std::move(steps.front());
+                  steps.erase(steps.begin());
+                  step();
+                  // The step may have ended the context.
+                  if (context) {
+                      frameByFrame(context, std::move(steps));
+                  }
+              });
+}
+
 void Animator::tick()
 {
     // Blocks deferred to this frame; those they defer in turn wait for the next.

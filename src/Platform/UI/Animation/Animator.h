@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The one driver of every animation and delayed block in the app. Each frame it
 // advances the running animations; an animation calls its step with the eased
@@ -48,6 +49,9 @@ public:
     // Runs block at the next frame while context lives: the window paints what this turn
     // changed first, so work too large for one frame can be spread over two.
     void nextFrame(const QObject *context, std::function<void()> block);
+    // Runs each step at a frame of its own, from the next one on, in order, while context
+    // lives: one piece of work too large for one frame, cut into pieces.
+    void frameByFrame(const QObject *context, std::vector<std::function<void()>> steps);
 
     // Every animation ends as it starts (step(1), then completion(true)), and delayed
     // blocks run as they are scheduled.

@@ -6,8 +6,10 @@
 #include "TabBarController.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QSet>
 
 ViewController::ViewController(QObject *parent)
     : QObject(parent)
@@ -56,6 +58,20 @@ void ViewController::layOutAhead()
         if (QLayout *layout = widget->layout()) {
             layout->activate();
         }
+    }
+}
+
+void ViewController::loadFontsAhead()
+{
+    QWidget *root = view();
+    root->ensurePolished();
+    QSet<QFont> fonts{root->font()};
+    for (const QWidget *child : root->findChildren<QWidget *>()) {
+        fonts.insert(child->font());
+    }
+    for (const QFont &font : std::as_const(fonts)) {
+        // Any measure loads the font.
+        QFontMetricsF(font).height();
     }
 }
 

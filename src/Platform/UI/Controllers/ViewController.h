@@ -31,6 +31,11 @@ public:
     // placed, its texts measured. A screen made ahead of its presentation does this in a
     // frame of its own, and showing it later has little left to do.
     void layOutAhead();
+    // Loads the fonts the view's texts are set in, polished as showing would. The first
+    // use of a font in the app reads its file and sets it up, which can take as long as
+    // laying out a whole screen: a screen made ahead does this in a frame of its own,
+    // before it is laid out.
+    void loadFontsAhead();
 
     QString title() const { return m_title; }
     virtual void setTitle(const QString &title);

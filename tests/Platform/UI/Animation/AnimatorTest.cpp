@@ -152,3 +152,36 @@ TEST(Animator, DefersABlockToTheNextFrameAndItsOwnToTheOneAfter)
     Animator::shared().nextFrame(context.get(), [&] { events << QStringLiteral("instant"); });
     EXPECT_EQ(events, (QStringList{QStringLiteral("timed"), QStringLiteral("instant")}));
 }
+
+// Steps cut from one piece of work run a frame apart, in order, and stop once their
+// context has gone, whether a step ended it or something else did.
+TEST(Animator, RunsStepsFrameByFrameWhileTheirContextLives)
+{
+    QStringList events;
+    auto context = std::make_unique<QObject>();
+    const auto step = [&](const QString &name) { return [&events, name] { events << name; }; };
+    Animator::shared().frameByFrame(context.get(),
+                                    {step(QStringLiteral("build")), step(QStringLiteral("lay out")),
+                                     [&] {
+                                         events << QStringLiteral("present");
+                                         context.reset();
+                                     },
+                                     step(QStringLiteral("dropped"))});
+    EXPECT_TRUE(events.isEmpty()) << "nothing runs before the next frame";
+    for (const QStringList &shown :
+         {QStringList{QStringLiteral("build")},
+          QStringList{QStringLiteral("build"), QStringLiteral("lay out")},
+          QStringList{QStringLiteral("build"), QStringLiteral("lay out"), QStringLiteral("present")}}) {
+        Animator::shared().runFrame();
+        EXPECT_EQ(events, shown);
+    }
+    Animator::shared().runFrame();
+    EXPECT_EQ(events.size(), 3) << "the step after the one that ended the context is dropped";
+    EXPECT_FALSE(Animator::shared().isRunning());
+
+    auto gone = std::make_unique<QObject>();
+    Animator::shared().frameByFrame(gone.get(), {step(QStringLiteral("never"))});
+    gone.reset();
+    Animator::shared().runFrame();
+    EXPECT_EQ(events.size(), 3);
+}
