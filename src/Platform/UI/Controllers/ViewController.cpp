@@ -33,18 +33,23 @@ QWidget *ViewController::view()
     return m_view;
 }
 
-void ViewController::layOutAhead()
+QList<QPointer<QWidget>> ViewController::polishedViews()
 {
     QWidget *root = view();
-    // Polished as showing would, so that showing restyles nothing the layouts measured.
     root->ensurePolished();
-    // Parents before their children: each view is laid out once it has its place. A view
-    // may remove some of its children as it lays out (a list its cells out of sight).
-    QList<QPointer<QWidget>> widgets{root};
+    QList<QPointer<QWidget>> views{root};
     for (QWidget *child : root->findChildren<QWidget *>()) {
-        widgets << child;
+        views << child;
     }
-    for (QWidget *widget : std::as_const(widgets)) {
+    return views;
+}
+
+void ViewController::layOutAhead()
+{
+    // Polished first, so that showing restyles nothing the layouts measured. Each view is
+    // laid out once it has its place. A view may remove some of its children as it lays
+    // out (a list its cells out of sight).
+    for (QWidget *widget : polishedViews()) {
         if (!widget) {
             continue;
         }
@@ -63,11 +68,9 @@ void ViewController::layOutAhead()
 
 void ViewController::loadFontsAhead()
 {
-    QWidget *root = view();
-    root->ensurePolished();
-    QSet<QFont> fonts{root->font()};
-    for (const QWidget *child : root->findChildren<QWidget *>()) {
-        fonts.insert(child->font());
+    QSet<QFont> fonts;
+    for (const QWidget *widget : polishedViews()) {
+        fonts.insert(widget->font());
     }
     for (const QFont &font : std::as_const(fonts)) {
         // Any measure loads the font.

@@ -101,6 +101,10 @@ protected:
     virtual QList<ViewController *> childrenForAppearance() const { return m_childControllers; }
 
 private:
+    // The view and every view in it, polished as showing would polish them, parents before
+    // their children.
+    QList<QPointer<QWidget>> polishedViews();
+
     enum class Appearance
     {
         disappeared,

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -105,15 +106,16 @@ void StackView::arrangementChanged()
         return;
     }
     // Off screen the views are placed once, after the page has been built: built row by
-    // row, it would lay out all its rows again for each new one. A size given off screen
-    // reaches the stack as a resize when it shows (or when its page is laid out ahead),
-    // before its views show: they are placed then, at the width they will have, and not
-    // before at a width about to change. A stack with no resize to come places them on the
-    // next turn of the event loop.
-    m_relayoutPending = true;
-    if (!testAttribute(Qt::WA_PendingResizeEvent)) {
+    // row, it would lay out all its rows again for each new one. A stack with no resize to
+    // come places them on the next turn of the event loop.
+    if (!std::exchange(m_relayoutPending, true) && !awaitsItsWidth()) {
         QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     }
+}
+
+bool StackView::awaitsItsWidth() const
+{
+    return !isVisible() && testAttribute(Qt::WA_PendingResizeEvent);
 }
 
 void StackView::relayout()
@@ -132,10 +134,10 @@ bool StackView::event(QEvent *event)
     // An arranged view changed what it wants (its height while it expands, say), or the
     // stack placing its views off screen.
     if (event->type() == QEvent::LayoutRequest) {
-        if (isVisible() || !testAttribute(Qt::WA_PendingResizeEvent)) {
-            relayout();
-        } else {
+        if (awaitsItsWidth()) {
             m_relayoutPending = true;
+        } else {
+            relayout();
         }
         return true;
     }

@@ -50,6 +50,10 @@ private:
     void relayout();
     // Lays the views out now on screen, and once for many changes off screen.
     void arrangementChanged();
+    // Off screen with a size given that reaches it as a resize when it shows (or when its
+    // page is laid out ahead): its views are placed then, not before at a width about to
+    // change.
+    bool awaitsItsWidth() const;
 
     QList<Arranged> m_arranged;
     qreal m_spacing = 0.0;
