@@ -37,8 +37,7 @@ void RemoteAnalyticsService::configure()
 {
     m_client->setTrackingSessionEvents(true);
     m_client->initialize(apiKey);
-    // A keychain may take its time to answer: the start-up never waits for it. This read is
-    // the run's one: the requests that follow take its answer.
+    // A keychain may take its time to answer: the start-up never waits for it.
     m_client->identifyWhenRead([] { return deviceIdProperties(KeychainHelper::shared().deviceID()); });
 }
 

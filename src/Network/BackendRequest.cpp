@@ -21,15 +21,16 @@ void BackendRequest::addCommonHeaders(BackendClient::Headers &headers)
 std::optional<QString> BackendRequest::deviceIdentifier(bool tellAnalyticsWhenCopied)
 {
     KeychainHelper &keychain = KeychainHelper::shared();
-    if (const auto known = keychain.deviceID()) {
-        return known;
+    if (const auto stored = keychain.deviceID()) {
+        return stored;
     }
     const auto identifier = GlobalVarManager::deviceID.wrappedValue();
     if (!identifier) {
         return std::nullopt;
     }
-    // From then on the run knows it: later requests neither copy it again nor tell analytics.
-    if (keychain.copyDeviceID(*identifier) && tellAnalyticsWhenCopied) {
+    // While the write fails, each request finds the keychain empty, copies and tells again.
+    keychain.writeDeviceID(*identifier);
+    if (tellAnalyticsWhenCopied) {
         QMetaObject::invokeMethod(QCoreApplication::instance(),
                                   [identifier] { AnalyticsManager::shared().identify(identifier); });
     }

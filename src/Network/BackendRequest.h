@@ -19,9 +19,9 @@ namespace BackendRequest {
 void addCommonHeaders(BackendClient::Headers &headers);
 
 // The device identifier: the keychain's, else the defaults' one, which is then copied
-// into the keychain (and, when asked, told to analytics on the GUI thread) by the first
-// request of the run that needs it. None when there is neither. May wait for the
-// keychain, once a run: call it on a worker of the blocking pool.
+// into the keychain (and, when asked, told to analytics on the GUI thread) by each request
+// that finds the keychain empty. None when there is neither. Asks the keychain, which may
+// be slow: call it on a worker of the blocking pool.
 std::optional<QString> deviceIdentifier(bool tellAnalyticsWhenCopied);
 
 // Every header of a request, the device identifier's included. On a worker.

@@ -328,42 +328,123 @@ TEST_F(BackendService, CopiesTheDeviceIdentifierToTheKeychainOnce)
     EXPECT_EQ(analytics->identifiedDeviceIds, (QList<std::optional<QString>>{QStringLiteral("DEFAULTS-ID")}));
 }
 
-TEST_F(BackendService, FindsTheDeviceIdentifierAsTheKeychainAndDefaultsAllowAskingTheKeychainOnceARun)
+TEST_F(BackendService, EveryRequestAsksTheKeychainForTheDeviceIdentifierElseCopiesTheDefaultsOne)
 {
-    enum class Keychain
+    // What the keychain does with each call: answers; says no at once to reads, writes or
+    // both; or never answers, each call ending at once as the caller's time-out would end it.
+    enum class Behaviour
     {
         answers,
-        readsFail,
-        writesFail,
+        refusesWrites,
+        refusesAll,
         neverAnswers
     };
+    const QString keychainId = QStringLiteral("KEYCHAIN-ID");
+    const QString defaultsId = QStringLiteral("DEFAULTS-ID");
+    const QString laterId = QStringLiteral("LATER-ID");
     const struct
     {
         const char *what;
-        Keychain keychain;
+        Behaviour keychain;
         std::optional<QString> keychainValue;
         std::optional<QString> defaultsValue;
-        QByteArray sent;    // empty: no Device-ID header
-        int textIdentifies; // analytics identify calls from two text-to-image requests
+        // Done to the keychain between the first press and the second.
+        std::function<void(InMemoryKeychain &)> afterFirstPress;
+        QList<QByteArray> sent; // one per text-to-image press; empty: no Device-ID header
+        QList<std::optional<QString>> identified;
         int reads;
         int writes;
+        std::optional<QString> keptInKeychain;
     } cases[] = {
-        {"keychain and defaults differ", Keychain::answers, QStringLiteral("KEYCHAIN-ID"),
-         QStringLiteral("DEFAULTS-ID"), "KEYCHAIN-ID", 0, 1, 0},
-        {"keychain writes keep failing", Keychain::writesFail, std::nullopt, QStringLiteral("DEFAULTS-ID"),
-         "DEFAULTS-ID", 1, 1, 1},
-        {"keychain reads keep failing", Keychain::readsFail, QStringLiteral("KEYCHAIN-ID"),
-         QStringLiteral("DEFAULTS-ID"), "DEFAULTS-ID", 1, 1, 1},
-        {"keychain never answers", Keychain::neverAnswers, QStringLiteral("KEYCHAIN-ID"),
-         QStringLiteral("DEFAULTS-ID"), "DEFAULTS-ID", 1, 1, 0},
-        {"no identifier anywhere", Keychain::answers, std::nullopt, std::nullopt, "", 0, 1, 0},
+        {"keychain empty, defaults value present",
+         Behaviour::answers,
+         std::nullopt,
+         defaultsId,
+         {},
+         {"DEFAULTS-ID", "DEFAULTS-ID"},
+         {defaultsId},
+         2,
+         1,
+         defaultsId},
+        {"keychain holding a value",
+         Behaviour::answers,
+         keychainId,
+         std::nullopt,
+         {},
+         {"KEYCHAIN-ID", "KEYCHAIN-ID"},
+         {},
+         2,
+         0,
+         keychainId},
+        {"keychain and defaults differ",
+         Behaviour::answers,
+         keychainId,
+         defaultsId,
+         {},
+         {"KEYCHAIN-ID", "KEYCHAIN-ID"},
+         {},
+         2,
+         0,
+         keychainId},
+        {"write keeps failing at once",
+         Behaviour::refusesWrites,
+         std::nullopt,
+         defaultsId,
+         {},
+         {"DEFAULTS-ID", "DEFAULTS-ID"},
+         {defaultsId, defaultsId},
+         2,
+         2,
+         std::nullopt},
+        {"keychain says no once, then answers",
+         Behaviour::refusesAll,
+         keychainId,
+         defaultsId,
+         [](InMemoryKeychain &store) {
+             store.setFailReads(false);
+             store.setFailWrites(false);
+         },
+         {"DEFAULTS-ID", "KEYCHAIN-ID"},
+         {defaultsId},
+         2,
+         1,
+         keychainId},
+        {"keychain never answers",
+         Behaviour::neverAnswers,
+         keychainId,
+         defaultsId,
+         {},
+         {"DEFAULTS-ID", "DEFAULTS-ID", "DEFAULTS-ID"},
+         {defaultsId, defaultsId, defaultsId},
+         1,
+         0,
+         keychainId},
+        {"a value appears in the keychain during the run",
+         Behaviour::answers,
+         std::nullopt,
+         std::nullopt,
+         [&laterId](InMemoryKeychain &store) { store.setItem(KeychainHelper::deviceIDKey, laterId); },
+         {"", "LATER-ID"},
+         {},
+         2,
+         0,
+         laterId},
+        {"no identifier anywhere",
+         Behaviour::answers,
+         std::nullopt,
+         std::nullopt,
+         {},
+         {"", ""},
+         {},
+         2,
+         0,
+         std::nullopt},
     };
     for (const auto &c : cases) {
         InMemoryKeychain &store = keychain();
-        store.setFailReads(c.keychain == Keychain::readsFail);
-        store.setFailWrites(c.keychain == Keychain::writesFail);
-        if (c.keychain == Keychain::neverAnswers) {
-            // Each call ends at once as the caller's time-out would end it.
+        store.setFailReads(c.keychain == Behaviour::refusesAll);
+        store.setFailWrites(c.keychain == Behaviour::refusesWrites || c.keychain == Behaviour::refusesAll);
+        if (c.keychain == Behaviour::neverAnswers) {
             store.hang();
             store.release();
         }
@@ -375,21 +456,28 @@ TEST_F(BackendService, FindsTheDeviceIdentifierAsTheKeychainAndDefaultsAllowAski
         server.answer(200, successBody);
         const qsizetype before = server.requests().size();
 
-        generate(textRequest());
-        generate(textRequest());
-        generate(imageRequest());
-
-        for (qsizetype i = before; i < server.requests().size(); ++i) {
-            EXPECT_EQ(server.requests().at(i).header("Device-ID"), c.sent) << c.what;
-            EXPECT_EQ(server.requests().at(i).hasHeader("Device-ID"), !c.sent.isEmpty()) << c.what;
+        for (qsizetype press = 0; press < c.sent.size(); ++press) {
+            generate(textRequest());
+            if (press == 0 && c.afterFirstPress) {
+                c.afterFirstPress(store);
+            }
         }
-        EXPECT_EQ(analytics->identifiedDeviceIds.size(), c.textIdentifies) << c.what;
+
+        ASSERT_EQ(server.requests().size() - before, c.sent.size()) << c.what;
+        for (qsizetype press = 0; press < c.sent.size(); ++press) {
+            const ScriptedServer::Request &request = server.requests().at(before + press);
+            EXPECT_EQ(request.header("Device-ID"), c.sent.at(press)) << c.what << ", press " << press + 1;
+            EXPECT_EQ(request.hasHeader("Device-ID"), !c.sent.at(press).isEmpty())
+                << c.what << ", press " << press + 1;
+        }
+        EXPECT_EQ(analytics->identifiedDeviceIds, c.identified) << c.what;
         EXPECT_EQ(store.reads(), c.reads) << c.what;
         EXPECT_EQ(store.writes(), c.writes) << c.what;
+        EXPECT_EQ(store.item(KeychainHelper::deviceIDKey), c.keptInKeychain) << c.what;
     }
 }
 
-TEST_F(BackendService, AKeychainThatNeverAnswersCostsOneWaitForThreePressesAndLeavesThePicturePoolFree)
+TEST_F(BackendService, PressesWhileTheKeychainHangsWaitForItsOneCallAndLeaveThePicturePoolFree)
 {
     server.answer(200, successBody);
     InMemoryKeychain &store = keychain();
@@ -404,29 +492,29 @@ TEST_F(BackendService, AKeychainThatNeverAnswersCostsOneWaitForThreePressesAndLe
     pictures.setMaxThreadCount(1);
 
     QObject caller;
-    const auto firstAnswered = std::make_shared<bool>(false);
-    TextToImageService().generate(textRequest(), &caller,
-                                  [firstAnswered](const auto &) { *firstAnswered = true; });
+    const auto answered = std::make_shared<int>(0);
+    for (int press = 0; press < 3; ++press) {
+        TextToImageService().generate(textRequest(), &caller, [answered](const auto &) { ++*answered; });
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.hangingCalls() == 1; }, 10000));
     const QFuture<QThread *> decoding = QtConcurrent::run(&pictures, [] { return QThread::currentThread(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return decoding.isFinished(); }, 10000));
-    EXPECT_FALSE(*firstAnswered);
+    EXPECT_EQ(*answered, 0);
 
     // The time-out ends the wait; from then on a call would hang again, for good.
     store.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return *firstAnswered; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.hangingCalls() == 0; }, 10000));
     store.hang();
-    generate(textRequest());
-    generate(textRequest());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return *answered == 3; }, 10000));
 
     EXPECT_EQ(store.reads(), 1);
     EXPECT_EQ(store.writes(), 0);
-    EXPECT_EQ(store.hangingCalls(), 0);
     ASSERT_EQ(server.requests().size(), 3);
     for (const auto &request : server.requests()) {
         EXPECT_EQ(request.header("Device-ID"), "DEFAULTS-ID");
     }
-    EXPECT_EQ(analytics->identifiedDeviceIds, (QList<std::optional<QString>>{QStringLiteral("DEFAULTS-ID")}));
+    EXPECT_EQ(analytics->identifiedDeviceIds,
+              QList<std::optional<QString>>(3, QStringLiteral("DEFAULTS-ID")));
 }
 
 TEST_F(BackendService, ImageToImageCopiesTheIdentifierWithoutTellingAnalytics)

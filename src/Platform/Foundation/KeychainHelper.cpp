@@ -2,20 +2,42 @@
 
 #include "SystemKeychain.h"
 
-struct KeychainHelper::Store
+// The keychain, asked one call at a time until a call gets no answer in time.
+class KeychainHelper::Store : public Keychain
 {
+public:
     explicit Store(std::unique_ptr<Keychain> keychain)
-        : keychain(std::move(keychain))
+        : m_keychain(std::move(keychain))
     {}
 
-    const std::unique_ptr<Keychain> keychain;
-    // Held while the keychain is asked, so that one answer serves every caller.
-    std::mutex mutex;
-    bool read = false;
-    bool written = false;
-    // A keychain that once did not answer in time is not asked again in this run.
-    bool unanswered = false;
-    std::optional<QString> deviceID;
+    Reading read(const QString &key) override
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_off) {
+            return {Outcome::failed, std::nullopt};
+        }
+        const Reading reading = m_keychain->read(key);
+        m_off = reading.outcome == Outcome::noAnswer;
+        return reading;
+    }
+
+    Outcome write(const QString &key, const QString &value) override
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_off) {
+            return Outcome::failed;
+        }
+        const Outcome outcome = m_keychain->write(key, value);
+        m_off = outcome == Outcome::noAnswer;
+        return outcome;
+    }
+
+private:
+    const std::unique_ptr<Keychain> m_keychain;
+    // Held for the whole call, so that callers wait for a call that hangs instead of
+    // starting more of them.
+    std::mutex m_mutex;
+    bool m_off = false;
 };
 
 KeychainHelper &KeychainHelper::shared()
@@ -35,32 +57,12 @@ std::shared_ptr<KeychainHelper::Store> KeychainHelper::store()
 
 std::optional<QString> KeychainHelper::deviceID()
 {
-    const std::shared_ptr<Store> store = this->store();
-    const std::lock_guard lock(store->mutex);
-    if (!store->read && !store->unanswered) {
-        store->read = true;
-        const Keychain::Reading reading = store->keychain->read(deviceIDKey);
-        store->unanswered = reading.outcome == Keychain::Outcome::noAnswer;
-        if (reading.value) {
-            store->deviceID = reading.value;
-        }
-    }
-    return store->deviceID;
+    return store()->read(deviceIDKey).value;
 }
 
-bool KeychainHelper::copyDeviceID(const QString &identifier)
+void KeychainHelper::writeDeviceID(const QString &identifier)
 {
-    const std::shared_ptr<Store> store = this->store();
-    const std::lock_guard lock(store->mutex);
-    if (store->deviceID) {
-        return false;
-    }
-    store->deviceID = identifier;
-    if (!store->written && !store->unanswered) {
-        store->written = true;
-        store->unanswered = store->keychain->write(deviceIDKey, identifier) == Keychain::Outcome::noAnswer;
-    }
-    return true;
+    store()->write(deviceIDKey, identifier);
 }
 
 void KeychainHelper::setKeychain(std::unique_ptr<Keychain> keychain)

@@ -6,10 +6,16 @@
 #include <memory>
 #include <mutex>
 
-// The holder of the app's keychain store, where the device identifier is kept too. It may
-// be used from any thread: requests read it on workers, as the keychain's answer may be
-// slow. The keychain is asked for the device identifier once a run and told it at most
-// once: a keychain that never answers costs one wait a run, not one a request.
+// The holder of the app's keychain store, where the device identifier is kept too.
+//
+// Any thread but the GUI thread may use it: every call asks the keychain, whose answer may
+// be slow. Calls go one at a time; one that comes while another runs waits for it and
+// starts no call of its own meanwhile.
+//
+// A call that gets no answer in time turns the keychain off for the rest of the run, as a
+// keychain that hangs does so for good: from then on every read counts as failed and every
+// write as failed, without asking it. So a hung keychain costs one wait a run, at most. A
+// failure the keychain reports is not remembered: the next call asks again.
 class KeychainHelper
 {
 public:
@@ -18,27 +24,23 @@ public:
 
     static KeychainHelper &shared();
 
-    // The run's device identifier: the keychain's, or the one copied into it earlier in
-    // the run; none when there is neither, or the keychain could not be read. Only the
-    // first call asks the keychain (calls meanwhile wait for its answer), so it may block:
-    // call it on a worker.
+    // The device identifier in the keychain now; none when it holds none or could not be
+    // read. Blocks: call it on a worker.
     std::optional<QString> deviceID();
-    // Keeps `identifier`, found elsewhere, as the run's device identifier and writes it to
-    // the keychain, unless the run knows one already: true for the call that made it
-    // known. Written once a run, and not at all once the keychain has failed to answer in
-    // time; a failed write is not tried again. Blocks: call it on a worker.
-    bool copyDeviceID(const QString &identifier);
+    // Writes `identifier` to the keychain as the device identifier; a failed write is
+    // ignored. Blocks: call it on a worker.
+    void writeDeviceID(const QString &identifier);
 
-    // For tests: a fake store in place of the system keychain (nullptr restores it), of
-    // which nothing is known yet.
+    // For tests: a fake store in place of the system keychain (nullptr restores it), not
+    // turned off whatever the one before did.
     void setKeychain(std::unique_ptr<Keychain> keychain);
 
 private:
-    struct Store;
+    class Store;
 
     KeychainHelper() = default;
-    // The store with what the run knows of it, kept alive while a worker holds it even
-    // when another takes its place meanwhile.
+    // The store, kept alive while a worker holds it even when another takes its place
+    // meanwhile.
     std::shared_ptr<Store> store();
 
     std::mutex m_mutex;
