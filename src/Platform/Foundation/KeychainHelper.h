@@ -9,8 +9,8 @@
 // The holder of the app's keychain store, where the device identifier is kept too.
 //
 // Any thread but the GUI thread may use it: every call asks the keychain, whose answer may
-// be slow, so a worker that calls it belongs to blockingPool(), never to the pool that
-// decodes pictures. Calls go one at a time; one that comes while another runs waits for
+// be slow, so it is called on blockingPool() or a thread of the caller's own, never on the
+// pool that decodes pictures. Calls go one at a time; one that comes while another runs waits for
 // it and starts no call of its own meanwhile.
 //
 // A call that gets no answer in time turns the keychain off for the rest of the run, as a
