@@ -118,6 +118,14 @@ void showCategory(Window &window, int index)
     settle();
 }
 
+// The builder with these parts chosen, scrolled to its end.
+void showPageEnd(Window &window, const QStringList &parts)
+{
+    StackScrollView *page = showBuilder(window, parts)->contentScrollView();
+    page->setContentOffset(page->maximumContentOffset());
+    settle();
+}
+
 const QStringList someParts{u"anime character portrait"_s, u"beautiful"_s, u"detailed eyes"_s,
                             u"a lighthouse in a storm"_s, u"painted by Canaletto"_s};
 
@@ -164,13 +172,8 @@ QList<ScreenshotScene> promptBuilderScenes()
         {u"builder-architecture"_s, [](Window &window) { showCategory(window, 2); }},
         {u"builder-portraits"_s, [](Window &window) { showCategory(window, 3); }},
         {u"builder-cityscapes"_s, [](Window &window) { showCategory(window, 4); }},
-        {u"builder-page-end"_s,
-         [](Window &window) {
-             PromptBuilderViewController *builder = showBuilder(window, someParts);
-             StackScrollView *page = builder->contentScrollView();
-             page->setContentOffset(page->maximumContentOffset());
-             settle();
-         }},
+        {u"builder-page-end"_s, [](Window &window) { showPageEnd(window, someParts); }},
+        {u"builder-page-end-empty"_s, [](Window &window) { showPageEnd(window, {}); }},
         {u"builder-save-alert"_s,
          [](Window &window) {
              showBuilder(window, someParts)->savePresetTapped();

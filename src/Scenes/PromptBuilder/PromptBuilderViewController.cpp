@@ -79,6 +79,14 @@ void PromptBuilderViewController::viewDidLoad()
 void PromptBuilderViewController::setupInputs()
 {
     m_contentScrollView = new StackScrollView(stackTop, view());
+    // The page runs to the screen's bottom, under the apply button, and its end scrolls
+    // clear of the button: a spacing above it, above the home indicator too.
+    const qreal scale = LayoutConstants::layoutScale();
+    m_contentScrollView->setContentInset(
+        QMarginsF(0, 0, 0,
+                  LayoutConstants::spacing24 +
+                      (ScreenHelpers::floatingButtonBottom + ScreenHelpers::pillButtonHeight) * scale));
+    m_contentScrollView->setInsetsContentForSafeArea(true);
     StackView *stack = m_contentScrollView->stackView();
     stack->setSpacing(LayoutConstants::spacing24);
 
@@ -196,14 +204,12 @@ void PromptBuilderViewController::setupApplyButton()
 
     auto *layout = new AnchorLayout(view());
     layout->setSafeAreaSource([this] { return safeAreaInsets(); });
-    m_applyBackdrop = ScreenHelpers::pinFloatingButton(*layout, m_generateButton, sideInset);
-    // The page ends where the button's backdrop begins, even while the button is hidden:
-    // nothing the user can touch on the page lies where the button appears.
     layout->pin(m_contentScrollView)
         .top(Anchor::safeArea().top + pageTopInset)
         .leading(Anchor::parent().leading)
         .trailing(Anchor::parent().trailing)
-        .bottom(Anchor::of(m_applyBackdrop).top);
+        .bottom(Anchor::parent().bottom);
+    m_applyBackdrop = ScreenHelpers::pinFloatingButton(*layout, m_generateButton, sideInset);
     selectedPromptsDidChange();
 }
 
@@ -265,13 +271,8 @@ void PromptBuilderViewController::showPresets()
 void PromptBuilderViewController::selectedPromptsDidChange()
 {
     const bool nothingToApply = m_viewModel->selectedPrompts().isEmpty();
-    const bool appears = !nothingToApply && m_generateButton->isHidden();
     m_generateButton->setHidden(nothingToApply);
     m_applyBackdrop->setHidden(nothingToApply);
-    if (appears) {
-        // What was just tapped stands whole above the button, under the same spot.
-        m_contentScrollView->revealPressedItem();
-    }
 }
 
 void PromptBuilderViewController::selectedCategoryDidChange(PromptSuggestionCategory category)

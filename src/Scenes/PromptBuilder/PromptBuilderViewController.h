@@ -18,11 +18,10 @@ class StackScrollView;
 
 // The prompt builder: a page with the chip editor, the preset buttons, a short word on
 // what to do, the category chips and the eight suggestion sections, under a cancel item,
-// and the apply button floating at the bottom while there are parts to apply; the page
-// ends above the button's place, so the button never appears over what was tapped. A
-// category chip shows the sections that hold its suggestions; a tapped suggestion adds
-// its fragments to the editor. The parts can be saved as a named preset; saved presets
-// open in a sheet of their own.
+// and the apply button floating at the bottom while there are parts to apply. A category
+// chip shows the sections that hold its suggestions; a tapped suggestion adds its
+// fragments to the editor. The parts can be saved as a named preset; saved presets open
+// in a sheet of their own.
 class PromptBuilderViewController : public BaseViewController,
                                     public PromptBuilderViewModelDelegate,
                                     public PromptSuggestionListTextInputViewDelegate,

@@ -15,7 +15,6 @@
 #include "Platform/UI/Controls/TextView.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/CollectionView.h"
-#include "Platform/UI/Lists/ReusableCell.h"
 #include "Platform/UI/Lists/StackScrollView.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
@@ -411,25 +410,28 @@ TEST_F(BuilderTest, ManagePresetsOpensThePresetListOverTheBuilder)
     EXPECT_EQ(loggedSinceOpening(), (QList<Logged>{{Event::managePresetsClicked, std::nullopt}}));
 }
 
-// The page ends above the floating apply button, far enough below the last section that
-// the button never covers it, on a phone and on a tablet.
-TEST_F(BuilderTest, ThePagesEndStaysClearOfTheApplyButton)
+// The page runs to the screen's bottom, under the floating apply button, and its end
+// scrolls a spacing clear of the button, on a phone and on a tablet.
+TEST_F(BuilderTest, ThePageRunsUnderTheApplyButtonAndItsEndScrollsClearOfIt)
 {
     for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
         SCOPED_TRACE(profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone");
         open(profile);
         const qreal scale = LayoutConstants::layoutScale();
+        StackScrollView *page = builder->contentScrollView();
+        EXPECT_EQ(page->mapTo(builder->view(), QPoint(0, page->height())).y(), builder->view()->height());
+        // With nothing chosen, the page shows to the last row of pixels.
+        const QPoint lowest(builder->view()->width() / 2, builder->view()->height() - 1);
+        QWidget *atBottom = window->childAt(builder->view()->mapTo(window.get(), lowest));
+        EXPECT_TRUE(page->isAncestorOf(atBottom)) << (atBottom ? atBottom->objectName().toStdString() : "");
+
         builder->promptInputView()->addPrompts({u"a"_s});
         tapCategory(1); // the longest page
         settle();
-        StackScrollView *page = builder->contentScrollView();
         page->setContentOffset(page->maximumContentOffset());
         QWidget *apply = builder->generateButton();
         EXPECT_EQ(apply->y() + apply->height(),
                   builder->view()->height() - qRound(16 * scale) - builder->safeAreaInsets().bottom());
-        // The page itself ends where the button's backdrop begins, so nothing on it is
-        // ever under the button, shown or not.
-        EXPECT_EQ(page->mapTo(builder->view(), QPoint(0, page->height())).y(), apply->y() - 24);
         EXPECT_EQ(apply->height(), qRound(55 * scale));
         EXPECT_EQ(apply->width(), builder->view()->width() - 48);
         // The last cards end a full spacing above the button.
@@ -491,65 +493,45 @@ TEST_F(BuilderTest, ASecondTapAtTheSamePlaceLandsOnTheSameSuggestion)
     }
 }
 
-// The apply button appears with the first part; it never appears over what was just
-// tapped. A tap on the lowest row the page shows of each section, then a second tap at
-// the same spot: both land on that section's suggestions, never on the button.
-TEST_F(BuilderTest, TheApplyButtonNeverAppearsUnderTheFinger)
+// The apply button appears with the first part, over the page, which stays where it was:
+// a suggestion tapped where the button appears stays under the finger, behind the button,
+// and a second tap at the same spot applies.
+TEST_F(BuilderTest, TheApplyButtonAppearsOverThePageWithoutMovingIt)
 {
     for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
-        const char *device = profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone";
-        for (int index = 0; index < 8; ++index) {
-            open(profile);
-            PromptSuggestionListInputView *shown = builder->inputViews().at(index);
-            SCOPED_TRACE(std::string(device) + ", " +
-                         shown->suggestionListModel().staticName().toStdString());
-            // A category whose page holds the section.
-            CollectionView *categories = builder->categoriesCollectionView();
-            for (int category = 0; shown->isHidden() && category < builder->numberOfItems(*categories, 0);
-                 ++category) {
-                tapCategory(category);
-                settle();
-            }
-            ASSERT_FALSE(shown->isHidden());
-            StackScrollView *page = builder->contentScrollView();
-            // The section's end runs a little past the page's bottom edge.
-            const int sectionBottom = shown->mapTo(page->contentView(), QPoint(0, shown->height())).y();
-            page->setContentOffset({0, sectionBottom - page->height() + 30.0});
-            settle();
+        SCOPED_TRACE(profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone");
+        open(profile);
+        receiver.applied.clear();
+        // The lowest section of the page at opening.
+        PromptSuggestionListInputView *terms = section(u"descriptiveTerms"_s);
+        QWidget *card = terms->promptGroupsCollectionView()->cellForItem({0, 0});
+        ASSERT_NE(card, nullptr);
+        // The card's middle where the button's middle will be.
+        QWidget *apply = builder->generateButton();
+        ASSERT_TRUE(apply->isHidden());
+        const int buttonMiddle = builder->view()->height() - builder->safeAreaInsets().bottom() -
+                                 qRound((16 + 55 / 2.0) * LayoutConstants::layoutScale());
+        const QPoint cardMiddle = card->mapTo(builder->view(), card->rect().center());
+        StackScrollView *page = builder->contentScrollView();
+        page->setContentOffset(page->contentOffset() + QPointF(0, cardMiddle.y() - buttonMiddle));
+        settle();
+        const QPoint spot = card->mapTo(window.get(), card->rect().center());
+        ASSERT_EQ(spot.y(), builder->view()->mapTo(window.get(), QPoint(0, buttonMiddle)).y());
+        WindowTouches touches(window.get());
 
-            // The lowest card of the section the page shows a good part of.
-            const QRect pageOnScreen(page->mapTo(window.get(), QPoint()), page->size());
-            QRect lowest;
-            for (const ReusableCell *cell :
-                 shown->promptGroupsCollectionView()->contentView()->findChildren<ReusableCell *>()) {
-                const QRect onScreen =
-                    QRect(cell->mapTo(window.get(), QPoint()), cell->size()).intersected(pageOnScreen);
-                if (cell->isVisible() && onScreen.height() >= 12 && onScreen.width() >= 12 &&
-                    onScreen.bottom() > lowest.bottom()) {
-                    lowest = onScreen;
-                }
-            }
-            ASSERT_FALSE(lowest.isEmpty());
-            const QPoint spot = lowest.center();
-            WindowTouches touches(window.get());
+        touches.tap(spot, 1000);
+        settle();
+        const QStringList fragments =
+            terms->filteredListModel().promptGroup().promptSuggestions.first().prompts;
+        ASSERT_EQ(builder->promptInputView()->selectedPrompts(), fragments);
+        ASSERT_TRUE(apply->isVisible());
+        EXPECT_EQ(card->mapTo(window.get(), card->rect().center()), spot) << "the page did not move";
+        QWidget *under = window->childAt(spot);
+        EXPECT_TRUE(under == apply || apply->isAncestorOf(under)) << "the button lies over the card";
 
-            touches.tap(spot, 1000);
-            settle();
-            const QStringList once = builder->promptInputView()->selectedPrompts();
-            ASSERT_FALSE(once.isEmpty()) << "the first tap picked a suggestion";
-            QWidget *apply = builder->generateButton();
-            ASSERT_TRUE(apply->isVisible());
-            const QRect applyOnScreen(apply->mapTo(window.get(), QPoint()), apply->size());
-            EXPECT_FALSE(applyOnScreen.contains(spot)) << "the button stands clear of the spot";
-            QWidget *under = window->childAt(spot);
-            ASSERT_NE(under, nullptr);
-            EXPECT_TRUE(shown->isAncestorOf(under)) << "the spot still shows the section";
-
-            touches.tap(spot, 3000);
-            settle();
-            EXPECT_GT(builder->promptInputView()->selectedPrompts().size(), once.size())
-                << "the second tap picked a suggestion too";
-            EXPECT_TRUE(receiver.applied.isEmpty()) << "the button did not take it";
-        }
+        touches.tap(spot, 3000);
+        settle();
+        EXPECT_EQ(receiver.applied, QStringList{fragments.join(u", "_s)});
+        EXPECT_EQ(builder->promptInputView()->selectedPrompts(), fragments) << "no suggestion was added";
     }
 }

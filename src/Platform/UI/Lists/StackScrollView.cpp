@@ -1,10 +1,7 @@
 #include "StackScrollView.h"
 
 #include "Platform/UI/Layout/StackView.h"
-#include "ReusableCell.h"
 
-#include <QAbstractButton>
-#include <algorithm>
 #include <utility>
 
 StackScrollView::StackScrollView(qreal stackTop, QWidget *parent)
@@ -21,18 +18,10 @@ void StackScrollView::pressedInside(QWidget *view)
     // Presses on the views of the page reach the views themselves, not the page: the
     // window's router tells of them.
     m_pressedView = nullptr;
-    m_pressedItem = nullptr;
     for (QWidget *widget = view; widget && widget != this; widget = widget->parentWidget()) {
-        if (!m_pressedItem &&
-            (qobject_cast<ReusableCell *>(widget) || qobject_cast<QAbstractButton *>(widget))) {
-            m_pressedItem = widget;
-        }
         if (widget->parentWidget() == m_stackView) {
             m_pressedView = widget;
             m_pressedViewTop = widget->y();
-            if (!m_pressedItem) {
-                m_pressedItem = view;
-            }
             break;
         }
     }
@@ -42,23 +31,7 @@ void StackScrollView::userWillScroll()
 {
     // The user takes over: what was pressed no longer stays where it was.
     m_pressedView = nullptr;
-    m_pressedItem = nullptr;
     m_revealed = nullptr;
-}
-
-void StackScrollView::revealPressedItem()
-{
-    const QWidget *item = pressedItem();
-    if (!item) {
-        return;
-    }
-    // Scrolled by no more than the part of it that is out of sight, the item still lies
-    // under the spot that was pressed (which was on its visible part).
-    const QRectF frame = frameInContent(item);
-    const QRectF visible = visibleContentRect();
-    qreal by = std::max<qreal>(0.0, frame.bottom() - visible.bottom());
-    by = std::min(by, frame.top() - visible.top());
-    setContentOffset(contentOffset() + QPointF(0, by));
 }
 
 void StackScrollView::viewportDidChange()

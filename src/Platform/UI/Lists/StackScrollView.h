@@ -32,13 +32,6 @@ public:
     // The page that `view` lies on, if any.
     static StackScrollView *enclosing(const QWidget *view);
 
-    // The item that holds the last press on the page (a cell or a button, else the view
-    // under the finger), while it is kept in place.
-    QWidget *pressedItem() const { return m_pressedView ? m_pressedItem.data() : nullptr; }
-    // Scrolls at once, as little as needed, to show all of the pressed item inside the
-    // view's bounds (its insets left out): the spot that was pressed stays on it.
-    void revealPressedItem();
-
 signals:
     void backgroundTapped();
 
@@ -59,5 +52,4 @@ private:
     // The page's view (a view of the stack) that holds the last press, and its top then.
     QPointer<QWidget> m_pressedView;
     int m_pressedViewTop = 0;
-    QPointer<QWidget> m_pressedItem;
 };
