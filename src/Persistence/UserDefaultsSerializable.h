@@ -13,9 +13,7 @@
 
 // The value kinds the plain defaults wrappers accept, each with the form it is
 // stored in: plain values as they are, containers element by element (a set as a
-// list), and enumerations through their underlying value. The app's wrappers hold
-// Booleans, and the value files keep only those and data blobs (StoredVariant): a
-// wrapper of any other kind keeps its value for the run only.
+// list), and enumerations through their underlying value.
 template <typename T>
 struct UserDefaultsSerializable
 {

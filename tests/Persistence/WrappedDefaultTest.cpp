@@ -5,6 +5,7 @@
 #include "PrintTo.h"
 
 #include <QDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,16 +36,14 @@ std::pair<std::optional<T>, std::optional<T>> inThisAndTheNextRun(const T &value
     return {thisRun, WrappedDefaultOptional<T>(QStringLiteral("value"), &store).wrappedValue()};
 }
 
-template <typename T>
-std::pair<std::optional<T>, std::optional<T>> both(const T &value)
+// Each value comes back, in this run and in the next.
+template <typename... T>
+void expectEachComesBack(const T &...values)
 {
-    return {value, value};
-}
-
-template <typename T>
-std::pair<std::optional<T>, std::optional<T>> thisRunOnly(const T &value)
-{
-    return {value, std::nullopt};
+    const auto expectComesBack = [](const auto &value) {
+        EXPECT_EQ(inThisAndTheNextRun(value), std::pair(std::optional(value), std::optional(value)));
+    };
+    (expectComesBack(values), ...);
 }
 
 } // namespace
@@ -169,31 +168,16 @@ TEST(WrappedDefaultOptional, WritingNoValueRemovesTheKey)
     EXPECT_EQ(published, (QList<std::optional<QString>>{std::nullopt, QStringLiteral("Vesk"), std::nullopt}));
 }
 
-// Every kind comes back in the run. The value files keep only the kinds the app writes,
-// Booleans and data blobs (StoredVariant): any other kind is gone in the next run.
-TEST(UserDefaultsSerializable, EveryKindComesBackInTheRunAndBooleansAndBlobsInTheNextRun)
+TEST(UserDefaultsSerializable, EveryKindComesBackInTheRunAndInTheNextRun)
 {
     const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
-    EXPECT_EQ(inThisAndTheNextRun(true), both(true));
-    EXPECT_EQ(inThisAndTheNextRun(false), both(false));
-    EXPECT_EQ(inThisAndTheNextRun(QByteArray("\x00\xff", 2)), both(QByteArray("\x00\xff", 2)));
-    EXPECT_EQ(inThisAndTheNextRun(qint64(-9'007'199'254'740'993)),
-              thisRunOnly(qint64(-9'007'199'254'740'993)));
-    EXPECT_EQ(inThisAndTheNextRun(std::numeric_limits<quint64>::max()),
-              thisRunOnly(std::numeric_limits<quint64>::max()));
-    EXPECT_EQ(inThisAndTheNextRun(0.1f), thisRunOnly(0.1f));
-    EXPECT_EQ(inThisAndTheNextRun(0.1), thisRunOnly(0.1));
-    EXPECT_EQ(inThisAndTheNextRun(QStringLiteral("Sí ✓")), thisRunOnly(QStringLiteral("Sí ✓")));
-    EXPECT_EQ(inThisAndTheNextRun(QUrl(QStringLiteral("https://example.org/a b"))),
-              thisRunOnly(QUrl(QStringLiteral("https://example.org/a b"))));
-    EXPECT_EQ(inThisAndTheNextRun(moment), thisRunOnly(moment));
-    EXPECT_EQ(inThisAndTheNextRun(QList<qint64>{3, 1, 2}), thisRunOnly(QList<qint64>{3, 1, 2}));
-    EXPECT_EQ(inThisAndTheNextRun(QList<QString>{QString()}), thisRunOnly(QList<QString>{QString()}));
-    EXPECT_EQ(inThisAndTheNextRun(QSet<QString>{QStringLiteral("a"), QStringLiteral("b")}),
-              thisRunOnly(QSet<QString>{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(inThisAndTheNextRun(QMap<QString, double>{{QStringLiteral("x"), 1.5}}),
-              thisRunOnly(QMap<QString, double>{{QStringLiteral("x"), 1.5}}));
-    EXPECT_EQ(inThisAndTheNextRun(Shade::darker), thisRunOnly(Shade::darker));
+    expectEachComesBack(true, false, QByteArray("\x00\xff", 2), qint64(-9'007'199'254'740'993),
+                        std::numeric_limits<quint64>::max(), 0.1f, 0.1, QStringLiteral("Sí ✓"), QString(),
+                        QUrl(QStringLiteral("https://example.org/a b")), moment,
+                        moment.toOffsetFromUtc(-3600), moment.toTimeZone(QTimeZone(19800)),
+                        QList<qint64>{3, 1, 2}, QList<qint64>{}, QList<QString>{QString()},
+                        QSet<QString>{QStringLiteral("a"), QStringLiteral("b")},
+                        QMap<QString, double>{{QStringLiteral("x"), 1.5}}, Shade::darker);
 }
 
 TEST(UserDefaultsSerializable, StoresASetAsAListAndAnEnumerationAsItsRawValue)

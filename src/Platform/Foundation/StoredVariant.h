@@ -7,11 +7,14 @@
 #include <optional>
 
 // A value as the defaults keep it in a file: one QVariant in Qt's data stream form (Qt 6.4).
-// Only the kinds the app stores are read back: data blobs and Booleans (every other value
-// is JSON text in a blob). Every size the bytes declare is checked against the bytes that
+// Only the kinds the defaults wrappers store are read back: Booleans, integers and
+// floating-point numbers of every width, texts, data blobs, URLs, dates, and lists and
+// dictionaries of these. Every size the bytes declare is checked against the bytes that
 // follow before anything is made of them, so damaged bytes never cost more memory than they
-// take up, and a kind that the app never stores (a number, a text, a date, a URL, a list...)
-// is never handed to Qt's reader for it.
+// take up, and a kind that the app never stores is never handed to Qt's reader for it. A
+// date is read in UTC, in local time or at a fixed offset (one in a zone at a fixed offset
+// as a date at that offset), never in a time zone named by a place, whose name Qt's reader
+// would look up as a file.
 class StoredVariant
 {
 public:

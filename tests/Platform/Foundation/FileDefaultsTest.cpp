@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
@@ -181,21 +182,25 @@ TEST(FileDefaults, DataBlobsComeBackByteForByteInTheSameAndInANewStore)
     EXPECT_EQ(reopened.keys().size(), std::size(cases));
 }
 
-// The app stores Booleans and data blobs (everything else as JSON text in a blob); a file
-// holding any other kind is not read (StoredVariant), but kept for the run.
 TEST(FileDefaults, PlainValuesKeepTheirValueInANewStore)
 {
+    const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
     const struct
     {
         const char *key;
         QVariant value;
-        bool readInANewStore;
     } cases[] = {
-        {"true", true, true},
-        {"false", false, true},
-        {"integer", qint64(-9'007'199'254'740'993), false},
-        {"text", QStringLiteral("Sí, ✓ 🙂"), false},
-        {"date", QDateTime(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC), false},
+        {"true", true},
+        {"false", false},
+        {"integer", qint64(-9'007'199'254'740'993)},
+        {"double", 0.1},
+        {"text", QStringLiteral("Sí, ✓ 🙂")},
+        {"emptyText", QString()},
+        {"date", moment},
+        {"dateAtAnOffset", moment.toTimeZone(QTimeZone(-12600))},
+        {"url", QUrl(QStringLiteral("https://example.org/a?b=c"))},
+        {"list", QVariantList{1, QStringLiteral("two"), 3.5}},
+        {"dictionary", QVariantMap{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QStringLiteral("x")}}},
     };
     {
         FileDefaults defaults(storeFolder());
@@ -207,12 +212,11 @@ TEST(FileDefaults, PlainValuesKeepTheirValueInANewStore)
     FileDefaults reopened(storeFolder());
     for (const auto &c : cases) {
         const QVariant stored = reopened.object(QLatin1String(c.key));
-        EXPECT_EQ(stored.isValid(), c.readInANewStore) << c.key;
-        if (c.readInANewStore) {
-            EXPECT_EQ(stored.typeId(), c.value.typeId()) << c.key;
-            EXPECT_EQ(stored, c.value) << c.key;
-        }
+        ASSERT_TRUE(stored.isValid()) << c.key;
+        EXPECT_EQ(stored.typeId(), c.value.typeId()) << c.key;
+        EXPECT_EQ(stored, c.value) << c.key;
     }
+    EXPECT_TRUE(reopened.keptAsideFiles().isEmpty());
 }
 
 TEST(FileDefaults, RegisteredDefaultsAnswerOnlyWhereNothingIsStoredAndAreNeverWritten)
@@ -646,7 +650,11 @@ TEST(FileDefaults, AKeptAsideKeyTakesTheNumberAfterTheHighestSoFar)
 // size a file may declare, is for StoredVariant's tests.)
 TEST(FileDefaults, ADamagedValueFileCostsOnlyItsKey)
 {
-    const QByteArray written = valueFile(QVariant(QByteArray(R"([{"id":"A"}])")));
+    const QByteArray written = valueFile(QVariant(QVariantMap{
+        {QStringLiteral("text"), QStringLiteral("Sí ✓")},
+        {QStringLiteral("list"), QVariantList{1, QByteArray(R"([{"id":"A"}])"), 2.5}},
+        {QStringLiteral("date"), QDateTime(QDate(2025, 12, 1), QTime(16, 0), QTimeZone(3600))},
+    }));
     QByteArray randomBytes(1000, '\0');
     QRandomGenerator(34).fillRange(reinterpret_cast<quint32 *>(randomBytes.data()), randomBytes.size() / 4);
     const struct
@@ -678,10 +686,11 @@ TEST(FileDefaults, ADamagedValueFileCostsOnlyItsKey)
 }
 
 // A crafted value file may hold a date in a time zone named by any path: Qt's reader would
-// open the file of that name (a FIFO there would hold the launch for ever). Such a value
-// costs only its key, like any other kind the app never stores, and no file outside the
-// store is opened.
-TEST(FileDefaults, ADateInANamedTimeZoneOpensNoFileAndCostsOnlyItsKey)
+// open the file of that name (a FIFO there would hold the launch for ever), and it looks up
+// the name of a zone at a fixed offset too. A date in a named zone costs only its key, like
+// any other kind the app never stores; one at a fixed offset is read at that offset, its
+// name unread. No file outside the store is opened.
+TEST(FileDefaults, ADateInATimeZoneOpensNoFileOfItsNameAndIsReadOnlyAtAFixedOffset)
 {
     QTemporaryDir outside(QDir::tempPath() + QStringLiteral("/vz-XXXXXX"));
     ASSERT_TRUE(outside.isValid());
@@ -689,17 +698,30 @@ TEST(FileDefaults, ADateInANamedTimeZoneOpensNoFileAndCostsOnlyItsKey)
     ASSERT_TRUE(writeFile(zoneFile, "TZif2"));
     // From any zone folder up to the root, then down to the file.
     const QString zone = QStringLiteral("../").repeated(16) + QDir::root().relativeFilePath(zoneFile);
-    QByteArray date;
-    QDataStream(&date, QIODevice::WriteOnly)
-        << quint32(QMetaType::QDateTime) << qint8(0) << QDate(2025, 12, 1).toJulianDay()
-        << quint32(16 * 3600 * 1000) << qint8(Qt::TimeZone) << zone;
+    // A date, given in a time zone that the parts describe.
+    const auto dateIn = [](const auto &...zone) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << quint32(QMetaType::QDateTime) << qint8(0) << QDate(2025, 12, 1).toJulianDay()
+            << quint32(16 * 3600 * 1000) << qint8(Qt::TimeZone);
+        (out << ... << zone);
+        return bytes;
+    };
+    const QByteArray named = dateIn(zone);
+    const QByteArray atOffset =
+        dateIn(QStringLiteral("OffsetFromUtc"), zone, qint32(-3600), zone, zone, qint32(0), zone);
     QByteArray dictionary;
     QDataStream(&dictionary, QIODevice::WriteOnly) << quint32(1) << QStringLiteral("damaged");
     FileEventLog files;
     ASSERT_TRUE(files.watchWithOpens(outside.path()));
 
-    expectCostsOnlyItsKey(valueFile() + date, false, "a date in a zone named by a path");
-    expectCostsOnlyItsKey(dictionary + date, true, "former file: a date in a zone named by a path");
+    expectCostsOnlyItsKey(valueFile() + named, false, "a date in a zone named by a path");
+    expectCostsOnlyItsKey(dictionary + named, true, "former file: a date in a zone named by a path");
+    ASSERT_TRUE(
+        writeFile(FileDefaults(storeFolder()).fileOf(QStringLiteral("atOffset")), valueFile() + atOffset));
+    EXPECT_EQ(
+        FileDefaults(storeFolder()).object(QStringLiteral("atOffset")).toDateTime().toString(Qt::ISODate),
+        QStringLiteral("2025-12-01T16:00:00-01:00"));
 
     EXPECT_EQ(files.takeEvents(), QStringList());
 }

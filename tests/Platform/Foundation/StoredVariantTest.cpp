@@ -42,11 +42,41 @@ QByteArray inDictionary(const QByteArray &valueBytes)
 
 } // namespace
 
-// Every kind of value the app stores comes back as it was, in a dictionary too.
+// Every kind of value the defaults wrappers store comes back as it was, in a dictionary too.
 TEST(StoredVariant, EveryKindTheAppStoresComesBack)
 {
+    const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
     const QVariant values[] = {
-        true, false, QByteArray(R"([{"id":"A"}])"), QByteArray("\x00\xff", 2), QByteArray(""), QByteArray(),
+        true,
+        false,
+        QVariant::fromValue(char(-3)),
+        QVariant::fromValue(qint8(-7)),
+        QVariant::fromValue(quint8(200)),
+        QVariant::fromValue(short(-300)),
+        QVariant::fromValue(ushort(60000)),
+        -5,
+        5u,
+        QVariant::fromValue(long(-9)),
+        QVariant::fromValue(ulong(9)),
+        qint64(-9'007'199'254'740'993),
+        std::numeric_limits<quint64>::max(),
+        0.1f,
+        0.1,
+        QStringLiteral("Sí ✓ 🙂"),
+        QString(),
+        QByteArray(R"([{"id":"A"}])"),
+        QByteArray("\x00\xff", 2),
+        QByteArray(""),
+        QByteArray(),
+        QUrl(QStringLiteral("https://example.org/a b")),
+        moment,
+        moment.toLocalTime(),
+        moment.toOffsetFromUtc(3600),
+        QDateTime(),
+        QVariantList{1, QStringLiteral("two"), QVariantList{3.5}},
+        QVariantList{},
+        QVariantMap{{QStringLiteral("a"), 1},
+                    {QStringLiteral("b"), QVariantMap{{QStringLiteral("c"), true}}}},
     };
     for (const QVariant &value : values) {
         const QByteArray bytes = StoredVariant::bytes(value);
@@ -64,32 +94,57 @@ TEST(StoredVariant, EveryKindTheAppStoresComesBack)
     EXPECT_EQ(StoredVariant::readDictionary(streamed(former)), former);
 }
 
-// Every other kind, however plain, is damage or a crafted file. Qt's reader is never asked
-// for one: a date in a named time zone, for one, has it open the zone's file, by any name.
-TEST(StoredVariant, NoOtherKindIsRead)
+// A date in a zone at a fixed offset (UTC among them) comes back at that offset, showing
+// the same time of day, wherever it is in the value; the zone's name is never looked up, so
+// a name that is no zone at all costs nothing.
+TEST(StoredVariant, ADateInAZoneAtAFixedOffsetComesBackAtThatOffset)
 {
     const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC);
+    const struct
+    {
+        QTimeZone zone;
+        const char *shown;
+    } cases[] = {
+        {QTimeZone::utc(), "2025-12-01T16:00:00.250Z"},
+        {QTimeZone(7200), "2025-12-01T18:00:00.250+02:00"},
+        {QTimeZone(-34200), "2025-12-01T06:30:00.250-09:30"},
+        {QTimeZone(20700), "2025-12-01T21:45:00.250+05:45"},
+        {QTimeZone("No/Such/Zone", 3600, QStringLiteral("Vesk"), QStringLiteral("VSK")),
+         "2025-12-01T17:00:00.250+01:00"},
+    };
+    for (const auto &c : cases) {
+        const QDateTime inZone = moment.toTimeZone(c.zone);
+        ASSERT_EQ(inZone.timeSpec(), Qt::TimeZone) << c.shown;
+        const std::optional<QVariant> read = StoredVariant::read(StoredVariant::bytes(inZone));
+        ASSERT_TRUE(read.has_value()) << c.shown;
+        EXPECT_EQ(read->toDateTime().toString(Qt::ISODateWithMs), QString::fromLatin1(c.shown));
+        const QVariant nested[] = {
+            QVariantList{moment, inZone, QVariantList{inZone}, moment},
+            QVariantMap{{QStringLiteral("at"), inZone}, {QStringLiteral("then"), inZone.addDays(1)}},
+        };
+        for (const QVariant &value : nested) {
+            EXPECT_EQ(StoredVariant::read(StoredVariant::bytes(value)), value)
+                << c.shown << " in a " << value.typeName();
+        }
+    }
+}
+
+// A date in a zone named by a place, even deep inside a list or dictionary, and any kind the
+// wrappers never store, is damage or a crafted file: Qt's reader is never asked for it (it
+// would open the zone's file, by any name).
+TEST(StoredVariant, ADateInANamedZoneOrAnyOtherKindIsNotRead)
+{
+    const QDateTime inBerlin =
+        QDateTime(QDate(2025, 12, 1), QTime(16, 0, 0, 250), Qt::UTC).toTimeZone(QTimeZone("Europe/Berlin"));
+    ASSERT_TRUE(inBerlin.isValid());
     const QVariant values[] = {
-        QVariant::fromValue(char(-3)),
-        QVariant::fromValue(quint8(200)),
-        QVariant::fromValue(short(-300)),
-        -5,
-        5u,
-        qint64(-9'007'199'254'740'993),
-        std::numeric_limits<quint64>::max(),
-        0.1f,
-        0.1,
-        QStringLiteral("Sí ✓ 🙂"),
-        QString(),
-        QUrl(QStringLiteral("https://example.org/a b")),
-        moment,
-        moment.toOffsetFromUtc(3600),
-        moment.toTimeZone(QTimeZone("Europe/Berlin")),
-        QVariantList{QByteArray("blob")},
+        inBerlin,
+        QVariantList{1, QVariantList{inBerlin}},
+        QVariantMap{{QStringLiteral("a"), true}, {QStringLiteral("b"), inBerlin}},
         QStringList{QStringLiteral("A.jpg")},
-        QVariantMap{{QStringLiteral("a"), true}},
         QPoint(1, 2),
         QBitArray(3, true),
+        QVariantList{QPoint(1, 2)},
     };
     for (const QVariant &value : values) {
         const QByteArray bytes = StoredVariant::bytes(value);
@@ -122,7 +177,13 @@ TEST(StoredVariant, NoTypeOrSizeThatBytesDeclareIsTakenAtItsWord)
 
 TEST(StoredVariant, AnythingButOneWholeValueOfAKindTheAppStoresReadsAsNothing)
 {
-    const QByteArray value = StoredVariant::bytes(QByteArray(R"([{"id":"A"}])"));
+    const QDateTime moment(QDate(2025, 12, 1), QTime(16, 0), Qt::UTC);
+    const QByteArray value = StoredVariant::bytes(QVariantMap{
+        {QStringLiteral("text"), QStringLiteral("Sí ✓")},
+        {QStringLiteral("list"), QVariantList{1, QByteArray(R"([{"id":"A"}])"), 2.5}},
+        {QStringLiteral("date"), moment.toTimeZone(QTimeZone(7200))},
+    });
+    const QByteArray dateBefore = streamed(quint32(QMetaType::QDateTime), qint8(0), qint64(0), quint32(0));
     const QByteArray dictionary =
         streamed(QVariantMap{{QStringLiteral("flag"), true}, {QStringLiteral("set"), QByteArray("[]")}});
     QByteArray deeplyNested;
@@ -138,6 +199,12 @@ TEST(StoredVariant, AnythingButOneWholeValueOfAKindTheAppStoresReadsAsNothing)
         {"a value with a byte after it", value + '\0'},
         {"no value at all", StoredVariant::bytes(QVariant())},
         {"a null flag that is neither 0 nor 1", streamed(quint32(QMetaType::Bool), qint8(2), qint8(1))},
+        {"a text of an odd number of bytes",
+         streamed(quint32(QMetaType::QString), qint8(0), quint32(3), "abc")},
+        {"a date in no known time form", dateBefore + streamed(qint8(4))},
+        {"a date in a zone of no known form",
+         dateBefore + streamed(qint8(Qt::TimeZone), QStringLiteral("OffsetFromUTC"), QStringLiteral("UTC"),
+                               qint32(0), QString(), QString(), qint32(0), QString())},
         {"lists nested a hundred thousand deep", deeplyNested},
     };
     for (const auto &c : cases) {
