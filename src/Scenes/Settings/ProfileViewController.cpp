@@ -187,7 +187,7 @@ TableViewCell *ProfileViewController::cellForRow(TableView &tableView, const Ind
             } else if constexpr (std::is_same_v<Kind, ProfileTableViewCellModel::Switch>) {
                 auto *cell = tableView.dequeueReusableCell<ProfileSwitchTableViewCell>(indexPath);
                 if (cell) {
-                    cell->configure(value.switchModel);
+                    cell->configure(ProfileViewControllerViewModel::shownSwitchModel(value.switchModel));
                 }
                 return cell;
             } else if constexpr (std::is_same_v<Kind, ProfileTableViewCellModel::AppStore>) {

@@ -53,6 +53,15 @@ void ProfileViewControllerViewModel::toggleHaptics()
     }
 }
 
+ProfileSwitchTableViewCellModel
+ProfileViewControllerViewModel::shownSwitchModel(const ProfileSwitchTableViewCellModel &row)
+{
+    // Haptics is the table's one switch.
+    ProfileSwitchTableViewCellModel shown = row;
+    shown.isOn = AppSettings::shared().enableHaptics();
+    return shown;
+}
+
 QString ProfileViewControllerViewModel::versionText()
 {
     return localizedFormat(u"profile.version"_s, {Bundle::appVersion()});

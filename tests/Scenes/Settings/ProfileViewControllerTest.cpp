@@ -365,6 +365,43 @@ TEST_F(SettingsScreen, HapticsSwitchFlipsTheStoredFlagAndPlaysOnlyWhenTurnedOn)
     EXPECT_EQ(analytics->events(), QList<Event>{Event::settingsPageOpened});
 }
 
+TEST_F(SettingsScreen, HapticsRowFilledAgainShowsTheStoredFlag)
+{
+    const IndexPath hapticsRow{0, 6};
+    const struct
+    {
+        const char *what;
+        std::function<void(TableView &)> refill;
+    } refills[] = {
+        {"scrolled away and back",
+         [&](TableView &table) {
+             const IndexPath lastApp{1, int(AppLinks::otherApps().size()) - 1};
+             table.scrollToItem(lastApp, ScrollPosition::top, false);
+             EXPECT_EQ(table.cellForItem(hapticsRow), nullptr) << "the row went out of sight";
+             table.scrollToItem({0, 0}, ScrollPosition::top, false);
+         }},
+        {"reloaded", [](TableView &table) { table.reloadData(); }},
+    };
+    for (const auto &refill : refills) {
+        for (const bool storedAtOpening : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << refill.what << ", stored " << storedAtOpening << " at opening");
+            AppSettings::shared().setEnableHaptics(storedAtOpening);
+            ASSERT_NE(open(), nullptr);
+            auto *row = qobject_cast<ProfileSwitchTableViewCell *>(table()->cellForItem(hapticsRow));
+            ASSERT_NE(row, nullptr);
+            QTest::mouseClick(row->switchView(), Qt::LeftButton, {}, row->switchView()->rect().center());
+            ASSERT_EQ(AppSettings::shared().enableHaptics(), !storedAtOpening);
+
+            refill.refill(*table());
+            row = qobject_cast<ProfileSwitchTableViewCell *>(table()->cellForItem(hapticsRow));
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->switchView()->isOn(), !storedAtOpening);
+            root->dismiss(false);
+        }
+    }
+}
+
 TEST_F(SettingsScreen, TappingRowsActsOnlyForActionAndAppRows)
 {
     ASSERT_NE(open(), nullptr);

@@ -137,9 +137,7 @@ void PresentationLayer::paintEvent(QPaintEvent *event)
 {
     if (!m_beneath.isNull()) {
         const QRect above = QRect(0, 0, width(), m_container->y()) & event->rect();
-        const qreal ratio = m_beneath.devicePixelRatio();
-        QPainter(this).drawImage(QRectF(above), m_beneath,
-                                 QRectF(QPointF(above.topLeft()) * ratio, QSizeF(above.size()) * ratio));
+        QPainter(this).drawImage(QRectF(above), m_beneath, pixelsShowing(m_beneath, above));
         return;
     }
     if (m_backdrop > 0.0) {

@@ -49,8 +49,18 @@ bool paintUpTo(QPainter &painter, QWidget *widget, const QPoint &offset, const Q
 QImage tinted(const QImage &blurred, const QColor &tint)
 {
     QImage picture = blurred.copy();
-    QPainter(&picture).fillRect(picture.rect(), tint);
+    QPainter(&picture).fillRect(QRectF(QPointF(), picture.deviceIndependentSize()), tint);
     return picture;
+}
+
+// `behind` blurred by `radius` points and cut to `part` (its pixels), at its pixel ratio.
+// Runs on any thread.
+QImage blurredPart(const QImage &behind, qreal radius, const QRect &part)
+{
+    const qreal ratio = behind.devicePixelRatio();
+    QImage blurred = ImageBlur::blurred(behind, radius * ratio).copy(part);
+    blurred.setDevicePixelRatio(ratio);
+    return blurred;
 }
 
 } // namespace
@@ -113,30 +123,35 @@ void BlurView::refresh()
     const QRect own(mapTo(top, QPoint(0, 0)), size());
     const QRect area = own.adjusted(-margin, -margin, margin, margin) & top->rect();
     QImage behind;
-    if (m_lastFrame.size() == top->size()) {
-        behind = area == m_lastFrame.rect() ? m_lastFrame : m_lastFrame.copy(area);
+    if (!m_lastFrame.isNull() && m_lastFrame.size() == top->size() * m_lastFrame.devicePixelRatio()) {
+        const QRect frameArea = pixelsShowing(m_lastFrame, area).toAlignedRect();
+        behind = frameArea == m_lastFrame.rect() ? m_lastFrame : m_lastFrame.copy(frameArea);
     }
     m_lastFrame = {};
     if (behind.isNull()) {
+        // Painted again, the picture has one pixel a point whatever the window's: that is
+        // enough for a blur, and cheap for a small view taken again each frame.
         behind = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
         behind.fill(Qt::transparent);
         QPainter painter(&behind);
         paintUpTo(painter, top, -area.topLeft(), behind.rect(), this);
     }
-    const QRect part = own.translated(-area.topLeft());
+    const QRect part = pixelsShowing(behind, own.translated(-area.topLeft())).toAlignedRect();
     if (qsizetype(behind.width()) * behind.height() <= largestBlurredAtOnce) {
-        setBlurred(ImageBlur::blurred(behind, m_blurRadius).copy(part), {});
+        setBlurred(blurredPart(behind, m_blurRadius, part), {});
         return;
     }
     m_blurring = true;
-    if (m_behind.isNull() && top->devicePixelRatio() == 1.0) {
+    // A picture at the window's pixel ratio is what the window shows there pixel for pixel:
+    // its own frame, or one painted again in a window of one pixel a point.
+    if (m_behind.isNull() && behind.devicePixelRatio() == top->devicePixelRatio()) {
         m_sharpBehind = part == behind.rect() ? behind : behind.copy(part);
         emit pictureChanged();
     }
     runOnWorker(
         this,
         [behind, radius = m_blurRadius, part, tint = m_tint] {
-            const QImage blurred = ImageBlur::blurred(behind, radius).copy(part);
+            const QImage blurred = blurredPart(behind, radius, part);
             return std::pair(blurred, tinted(blurred, tint));
         },
         [this, taken = m_taken, tint = m_tint](const std::pair<QImage, QImage> &pictures) {
@@ -146,14 +161,6 @@ void BlurView::refresh()
                 setBlurred(pictures.first, tint == m_tint ? pictures.second : QImage());
             }
         });
-}
-
-QImage BlurView::lastFrame() const
-{
-    // The blur works on a picture of one pixel a point, in the window's own format: the
-    // blur converts it on its worker.
-    QWidget *top = window();
-    return top->devicePixelRatio() == 1.0 ? shownFrame(top) : QImage();
 }
 
 bool BlurView::isCoveredFromAbove() const
@@ -249,7 +256,7 @@ void BlurView::showEvent(QShowEvent *event)
     // painted a frame, and what stands above the view now would be in it.
     m_lastFrame = m_takesLastFrame && window() != this && window()->testAttribute(Qt::WA_Mapped) &&
                           !isCoveredFromAbove()
-                      ? lastFrame()
+                      ? shownFrame(window())
                       : QImage();
     watchAncestors();
     scheduleRefresh();

@@ -62,11 +62,13 @@ public:
     void setTakesLastFrame(bool takes) { m_takesLastFrame = takes; }
 
     // What the view shows: the picture behind, blurred, with the tint over it, at the
-    // view's size (its corners not rounded); null until the first one is ready.
+    // view's size (its corners not rounded) and the pixel ratio of the picture it was taken
+    // from; null until the first one is ready.
     const QImage &picture() const;
     // While a worker blurs the first picture, and the view shows nothing: the picture
-    // behind, sharp, at the view's size, when it is what the window paints there pixel for
-    // pixel (a window of one pixel a point). Null otherwise. Whoever covers the view may
+    // behind, sharp, at the view's size and the window's pixel ratio, when it is what the
+    // window paints there pixel for pixel (the window's last frame, or any picture in a
+    // window of one pixel a point). Null otherwise. Whoever covers the view may
     // paint it in place of what lies below.
     const QImage &pictureBehind() const { return m_sharpBehind; }
 
@@ -88,8 +90,6 @@ private:
     // The blurred picture behind, and the same with the tint over it when at hand.
     void setBlurred(const QImage &blurred, const QImage &picture);
 
-    // The frame the window showed last, whole; null when the window cannot give it.
-    QImage lastFrame() const;
     bool isCoveredFromAbove() const;
 
     Style m_style;

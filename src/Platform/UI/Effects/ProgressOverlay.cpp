@@ -2,6 +2,7 @@
 
 #include "ParentFill.h"
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/ShownFrame.h"
 
 #include <QConicalGradient>
 #include <QPaintEvent>
@@ -205,7 +206,7 @@ void ProgressOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (paintsBackdrop()) {
-        painter.drawImage(event->rect(), m_backdrop, event->rect());
+        painter.drawImage(QRectF(event->rect()), m_backdrop, pixelsShowing(m_backdrop, event->rect()));
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_opacity);

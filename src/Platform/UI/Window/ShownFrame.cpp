@@ -13,3 +13,9 @@ QImage shownFrame(QWidget *window)
     const auto *frame = static_cast<const QImage *>(device);
     return frame->size() == window->size() * frame->devicePixelRatio() ? frame->copy() : QImage();
 }
+
+QRectF pixelsShowing(const QImage &picture, const QRectF &points)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return {points.topLeft() * ratio, points.size() * ratio};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 
 class QWidget;
 
@@ -8,3 +9,7 @@ class QWidget;
 // painted last, taken without asking the display server for it. Null when the store holds
 // no such picture (a window not shown yet, a store that is not a picture in memory).
 QImage shownFrame(QWidget *window);
+
+// The pixels of `picture`, a picture of the window at any pixel ratio, that show the part
+// `points` of the window.
+QRectF pixelsShowing(const QImage &picture, const QRectF &points);
