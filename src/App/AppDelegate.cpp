@@ -35,6 +35,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A path, a machine's name or the system's words read left to right inside any sentence:
+// in a right-to-left one, their slashes and stops would move to the other end.
+QString leftToRight(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+} // namespace
+
 AppDelegate::AppDelegate()
 {
     connect(&AppLifecycle::shared(), &AppLifecycle::didBecomeActive, this, &AppDelegate::didBecomeActive);
@@ -80,13 +91,14 @@ void AppDelegate::didFindAppAlreadyOpen(const QString &machine)
     if (machine.isEmpty()) {
         sayInsteadOfLaunching(u"launch.alreadyOpen"_s, {});
     } else {
-        sayInsteadOfLaunching(u"launch.alreadyOpenOn"_s, {machine});
+        sayInsteadOfLaunching(u"launch.alreadyOpenOn"_s, {leftToRight(machine)});
     }
 }
 
 void AppDelegate::didFindDataFolderUnusable(const QString &folder, const QString &problem)
 {
-    sayInsteadOfLaunching(u"launch.dataFolderUnusable"_s, {QDir::toNativeSeparators(folder), problem});
+    sayInsteadOfLaunching(u"launch.dataFolderUnusable"_s,
+                          {leftToRight(QDir::toNativeSeparators(folder)), leftToRight(problem)});
 }
 
 void AppDelegate::sayInsteadOfLaunching(const QString &key, const QStringList &values)

@@ -306,7 +306,8 @@ TEST_F(Launch, AStartThatFindsTheAppAlreadyOpenSaysSoAndTouchesNothing)
 
 // A start that cannot launch on its data folder for another reason says which in its own
 // window, also in the system's language and touching nothing: the machine whose app holds
-// the folder, or the folder it cannot use and the system's reason.
+// the folder, or the folder it cannot use and the system's reason, each kept left to right
+// within the sentence.
 TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
 {
     const struct
@@ -317,13 +318,14 @@ TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
     } starts[] = {
         {"held from another machine",
          [](AppDelegate &delegate) { delegate.didFindAppAlreadyOpen(u"far-away-laptop"_s); },
-         u"Vesk is already open on the computer “far-away-laptop”."_s},
+         u"Vesk is already open on the computer “\u2066far-away-laptop\u2069”."_s},
         {"a folder that cannot be used",
          [](AppDelegate &delegate) {
              delegate.didFindDataFolderUnusable(u"/media/stick/Vesk"_s, u"No space left on device"_s);
          },
-         u"Vesk can't use its data folder “/media/stick/Vesk”: No space left on device. Nothing can be saved "
-         "until this is fixed."_s},
+         u"Vesk can't use its data folder “\u2066/media/stick/Vesk\u2069”: \u2066No space left on "
+         u"device\u2069. "
+         "Nothing can be saved until this is fixed."_s},
     };
     const QDir folder(AppConfiguration::dataDirectory());
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

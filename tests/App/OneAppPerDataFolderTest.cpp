@@ -413,8 +413,8 @@ TEST(OneAppPerDataFolder, TheRunningAppMarksItsLockSoThatItNeverGoesStale)
 // The app itself on a folder it cannot use, or held from another machine: it says so in
 // its window and keeps it up until the message is closed (the window's words are the
 // delegate's, tested with it), and writes nothing in the folder. A FIFO in place of the
-// lock, of a value file or of a kept-aside copy's list keeps no launch waiting: the app comes
-// up, takes later starts' calls, and sweeps the picture nothing names.
+// lock, of a value file, of the crash log or of a kept-aside copy's list keeps no launch waiting: the app
+// comes up, takes later starts' calls, and sweeps the picture nothing names.
 TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
 {
     const auto fullDisk = [] {
@@ -471,6 +471,14 @@ TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
          {},
          u"Defaults/sessionCount.value.unreadable.1"_s,
          false},
+        {"a FIFO in place of the crash log",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             makeFifo(QDir(folder).filePath(u"crash.log"_s));
+         },
+         {},
+         {},
+         {}},
         {"a FIFO in place of a kept-aside copy's list",
          [](const QString &folder) {
              leaveEarlierEvents(folder);
