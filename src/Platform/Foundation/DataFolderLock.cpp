@@ -82,10 +82,8 @@ bool isRunning(qint64 process)
 
 bool isSameFile(int descriptor, const QByteArray &path)
 {
-    struct stat opened
-    {};
-    struct stat named
-    {};
+    struct stat opened;
+    struct stat named;
     return ::fstat(descriptor, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
@@ -93,8 +91,7 @@ bool isSameFile(int descriptor, const QByteArray &path)
 // Seconds since the file was last marked, either way: a clock set wrong shows as a large age.
 qint64 secondsSinceMarked(int descriptor)
 {
-    struct stat status
-    {};
+    struct stat status;
     if (::fstat(descriptor, &status) != 0) {
         return 0;
     }

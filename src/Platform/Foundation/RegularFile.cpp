@@ -18,8 +18,7 @@ int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode)
         }
         return -1;
     }
-    struct stat status
-    {};
+    struct stat status;
     const int error = ::fstat(descriptor, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : notRegular;
     if (error != 0) {
         ::close(descriptor);
