@@ -19,11 +19,17 @@ int main(int argc, char *argv[])
         const DataFolderLock::Taking taking = dataFolder.take();
         // Made after the lock, so it is gone (everything stored) before the lock is let go.
         AppDelegate delegate;
+        if (taking == DataFolderLock::Taking::failed) {
+            // Going on would store nothing, and say nothing of it.
+            delegate.didFindDataFolderUnusable(AppConfiguration::dataDirectory(), dataFolder.problem());
+            return app.exec();
+        }
         if (taking == DataFolderLock::Taking::heldElsewhere) {
-            if (dataFolder.askHolderToComeForward()) {
+            // An app on another machine cannot be called from this one.
+            if (dataFolder.holderMachine().isEmpty() && dataFolder.askHolderToComeForward()) {
                 return 0;
             }
-            delegate.didFindAppAlreadyOpen();
+            delegate.didFindAppAlreadyOpen(dataFolder.holderMachine());
             return app.exec();
         }
         QObject::connect(&dataFolder, &DataFolderLock::comeForwardAsked, &delegate,

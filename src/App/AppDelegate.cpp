@@ -27,12 +27,24 @@
 #include "Platform/UI/Window/Window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A path, a machine's name or the system's words read left to right inside any sentence:
+// in a right-to-left one, their slashes and stops would move to the other end.
+QString leftToRight(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+} // namespace
 
 AppDelegate::AppDelegate()
 {
@@ -74,7 +86,22 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     return true;
 }
 
-void AppDelegate::didFindAppAlreadyOpen()
+void AppDelegate::didFindAppAlreadyOpen(const QString &machine)
+{
+    if (machine.isEmpty()) {
+        sayInsteadOfLaunching(u"launch.alreadyOpen"_s, {});
+    } else {
+        sayInsteadOfLaunching(u"launch.alreadyOpenOn"_s, {leftToRight(machine)});
+    }
+}
+
+void AppDelegate::didFindDataFolderUnusable(const QString &folder, const QString &problem)
+{
+    sayInsteadOfLaunching(u"launch.dataFolderUnusable"_s,
+                          {leftToRight(QDir::toNativeSeparators(folder)), leftToRight(problem)});
+}
+
+void AppDelegate::sayInsteadOfLaunching(const QString &key, const QStringList &values)
 {
     // The language chosen on the phone's settings page is kept in the data folder.
     PreferredLanguages::setOverride(QLocale::system().uiLanguages());
@@ -83,7 +110,7 @@ void AppDelegate::didFindAppAlreadyOpen()
     auto *root = new ViewController;
     m_window->setRootViewController(root);
     m_window->show();
-    auto *alert = new AlertController(localizedString(u"appName"_s), localizedString(u"launch.alreadyOpen"_s),
+    auto *alert = new AlertController(localizedString(u"appName"_s), localizedFormat(key, values),
                                       AlertController::Style::alert);
     alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle,
                       [] { QCoreApplication::quit(); }});

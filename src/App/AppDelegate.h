@@ -23,9 +23,13 @@ public:
 
     bool didFinishLaunching(const QVariantMap &launchOptions = {});
     // In place of the launch, when another running app holds the data folder and did not
-    // come forward: the window says Vesk is already open and closing the message quits.
-    // Nothing in the data folder is read or written, so it shows the system's language.
-    void didFindAppAlreadyOpen();
+    // come forward: the window says Vesk is already open (on `machine`, when that is another
+    // one) and closing the message quits. Nothing in the data folder is read or written, so
+    // it shows the system's language.
+    void didFindAppAlreadyOpen(const QString &machine = {});
+    // In place of the launch, when the data folder cannot be locked: the window names the
+    // folder and the system's reason, and closing the message quits. Nothing is stored.
+    void didFindDataFolderUnusable(const QString &folder, const QString &problem);
     // Another start asked for this app: its window comes to the front.
     void bringWindowForward();
     void didBecomeActive();
@@ -42,6 +46,8 @@ private:
     // The fonts, texts and look every window of the app shows.
     static void installInterface();
     void makeWindow();
+    // The window with only the message of `key`, in the system's language; closing it quits.
+    void sayInsteadOfLaunching(const QString &key, const QStringList &values);
 
     bool m_launched = false;
     std::unique_ptr<Window> m_window;

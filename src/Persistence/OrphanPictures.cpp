@@ -4,6 +4,7 @@
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
+#include "Platform/Foundation/RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +13,9 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
 
 Q_LOGGING_CATEGORY(orphanLog, "vesk.storage.orphans")
 
@@ -68,13 +72,14 @@ QByteArray listBytes(const QFileInfo &copy, const QSet<QString> &names)
 
 std::optional<QSet<QString>> listedNames(const QFileInfo &copy)
 {
-    QFile file(copy.filePath() + OrphanPictures::namesListSuffix);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes =
+        RegularFile::readAll(copy.filePath() + OrphanPictures::namesListSuffix);
+    if (!bytes) {
         return std::nullopt;
     }
-    QList<QByteArray> lines = file.readAll().split('\n');
-    if (file.error() != QFileDevice::NoError || lines.size() < 3 || lines.takeFirst() != fingerprint(copy) ||
-        lines.takeLast() != QByteArray() || lines.takeLast() != "end") {
+    QList<QByteArray> lines = bytes->split('\n');
+    if (lines.size() < 3 || lines.takeFirst() != fingerprint(copy) || lines.takeLast() != QByteArray() ||
+        lines.takeLast() != "end") {
         return std::nullopt;
     }
     QSet<QString> names;
@@ -88,25 +93,25 @@ std::optional<QSet<QString>> listedNames(const QFileInfo &copy)
     return names;
 }
 
-// Every picture name anywhere in the copy's bytes, as one-byte text or as two-byte text (the
-// stream's form): zero bytes are left out before looking, which at worst finds more names.
-// A piece at a time, so a large copy never sits in memory whole.
-std::optional<QSet<QString>> scannedNames(const QFileInfo &copy)
+// Adds every picture name anywhere in the file's bytes, as one-byte text or as two-byte text
+// (the stream's form): zero bytes are left out before looking, which at worst finds more
+// names. A piece at a time, so a large file never sits in memory whole. What is not a
+// regular file holds no names; false when the file cannot be read.
+bool addNamesInFile(const QString &path, QSet<QString> &names)
 {
-    QFile file(copy.filePath());
-    if (!copy.isFile() || !file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
+    QFile file;
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
+        return errno == RegularFile::notRegular || errno == ENOENT;
     }
     constexpr qint64 pieceSize = 1 << 20;
-    QSet<QString> names;
     QByteArray carried;
     for (;;) {
         const QByteArray piece = file.read(pieceSize);
         if (file.error() != QFileDevice::NoError) {
-            return std::nullopt;
+            return false;
         }
         if (piece.isEmpty()) {
-            return names;
+            return true;
         }
         QByteArray searched = carried + piece;
         // A name cut by the piece's end begins in what is carried over, two bytes a letter at most.
@@ -114,6 +119,33 @@ std::optional<QSet<QString>> scannedNames(const QFileInfo &copy)
         searched.removeIf([](char byte) { return byte == '\0'; });
         addPictureNamesIn(QString::fromLatin1(searched), names);
     }
+}
+
+// The same for every file in a folder and in the folders within it (links to folders are
+// not followed); false when any of them cannot be listed or read.
+bool addNamesInFolder(const QString &path, QSet<QString> &names)
+{
+    DIR *const listing = ::opendir(QFile::encodeName(path).constData());
+    if (!listing) {
+        return false;
+    }
+    ::closedir(listing);
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(), [&](const QFileInfo &entry) {
+        return entry.isDir() && !entry.isSymLink() ? addNamesInFolder(entry.filePath(), names)
+                                                   : addNamesInFile(entry.filePath(), names);
+    });
+}
+
+// Every picture name in a copy: a file's bytes, or the files of a folder (a key's file that
+// was a folder is kept aside as it is).
+std::optional<QSet<QString>> scannedNames(const QFileInfo &copy)
+{
+    QSet<QString> names;
+    const bool read =
+        copy.isDir() ? addNamesInFolder(copy.filePath(), names) : addNamesInFile(copy.filePath(), names);
+    return read ? std::optional(std::move(names)) : std::nullopt;
 }
 
 // The names a kept-aside copy holds: from its list, else from its bytes, listed then.

@@ -21,8 +21,10 @@ inline const QString namesListSuffix = QStringLiteral(".names");
 // reference picture being picked.
 //
 // What a kept-aside copy names is read from its list, made once from the copy's bytes
-// (looked through a piece at a time, as one-byte and as two-byte text) by the first sweep
-// that finds the copy without one; the copy itself is not read again. No picture goes while
+// (looked through a piece at a time, as one-byte and as two-byte text; of a copy that is a
+// folder, the bytes of every file in it) by the first sweep that finds the copy without one;
+// the copy itself is not read again. What is neither a regular file nor a folder (a FIFO)
+// holds no names, and a list that is not a regular file is made again. No picture goes while
 // any stored value could not be read completely at this start, or while a kept-aside copy
 // cannot be read for its list: the pictures may be all that is left of the artworks it
 // held. Returns the paths removed. Blocking: call it on a worker.

@@ -32,7 +32,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QThreadPool>
+#include <functional>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -298,6 +301,47 @@ TEST_F(Launch, AStartThatFindsTheAppAlreadyOpenSaysSoAndTouchesNothing)
     EXPECT_EQ(alert->message(), QStringLiteral("Vesk is already open in another window."));
     EXPECT_EQ(CallLog::shared().calls(), QStringList());
     EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+}
+
+// A start that cannot launch on its data folder for another reason says which in its own
+// window, also in the system's language and touching nothing: the machine whose app holds
+// the folder, or the folder it cannot use and the system's reason, each kept left to right
+// within the sentence.
+TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(AppDelegate &)> start;
+        QString message;
+    } starts[] = {
+        {"held from another machine",
+         [](AppDelegate &delegate) { delegate.didFindAppAlreadyOpen(u"far-away-laptop"_s); },
+         u"Vesk is already open on the computer “\u2066far-away-laptop\u2069”."_s},
+        {"a folder that cannot be used",
+         [](AppDelegate &delegate) {
+             delegate.didFindDataFolderUnusable(u"/media/stick/Vesk"_s, u"No space left on device"_s);
+         },
+         u"Vesk can't use its data folder “\u2066/media/stick/Vesk\u2069”: \u2066No space left on "
+         u"device\u2069. "
+         "Nothing can be saved until this is fixed."_s},
+    };
+    const QDir folder(AppConfiguration::dataDirectory());
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.what);
+        AppDelegate delegate;
+        start.start(delegate);
+        ASSERT_NE(delegate.window(), nullptr);
+        EXPECT_TRUE(delegate.window()->isVisible());
+        auto *alert = qobject_cast<AlertController *>(
+            delegate.window()->rootViewController()->presentedViewController());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), start.message);
+        EXPECT_EQ(CallLog::shared().calls(), QStringList());
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
     PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
 }
 

@@ -1,3 +1,5 @@
+#include "FileSizeLimit.h"
+#include "OtherUser.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/DataFolderLock.h"
@@ -7,13 +9,18 @@
 
 #include <QDirIterator>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -55,16 +62,20 @@ void fillLikeAnEarlierRun()
     analytics.write("{\"event\":\"earlier\"}\n");
 }
 
-// The app itself, started offscreen on a data folder.
+// The app itself, started offscreen on a data folder; `inTheApp` runs in its process
+// before the app does.
 class AppProcess
 {
 public:
-    explicit AppProcess(const QString &dataFolder)
+    explicit AppProcess(const QString &dataFolder, const std::function<void()> &inTheApp = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"VESK_DATA_DIR"_s, dataFolder);
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         m_process.setProcessEnvironment(environment);
+        if (inTheApp) {
+            m_process.setChildProcessModifier(inTheApp);
+        }
         m_process.start(QStringLiteral(VESK_APP_EXECUTABLE), {});
     }
     ~AppProcess()
@@ -85,6 +96,44 @@ public:
 private:
     QProcess m_process;
 };
+
+// A lock file as an app on `machine` leaves it, last marked `ageSeconds` ago.
+void leaveLock(const QString &folder, const QByteArray &machine, int ageSeconds)
+{
+    QFile file(DataFolderLock::lockFilePath(folder));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("4242\nVesk\n" + machine + "\n");
+    file.flush();
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+}
+
+void makeFifo(const QString &path)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+}
+
+// The machine a lock file names.
+QByteArray machineIn(const QString &lockFile)
+{
+    QFile file(lockFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n').value(2) : QByteArray();
+}
+
+QString systemText(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+const QByteArray earlierEvents = QByteArrayLiteral("{\"event\":\"earlier\"}\n");
+
+// What an earlier run recorded, which must outlive whatever a start makes of the folder.
+void leaveEarlierEvents(const QString &folder)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile events(QDir(folder).filePath(u"analytics.jsonl"_s));
+    ASSERT_TRUE(events.open(QIODevice::WriteOnly));
+    events.write(earlierEvents);
+}
 
 bool listensOn(const QString &dataFolder)
 {
@@ -199,4 +248,289 @@ TEST(OneAppPerDataFolder, ALockFileThatNamesNoAppIsTakenOverOnceOld)
     ASSERT_EQ(holder.take(), DataFolderLock::Taking::taken);
     leave({}, 3600);
     EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::heldElsewhere);
+}
+
+// What a start makes of each state its data folder may be in: it takes the lock, finds the
+// folder held (naming the other machine), or cannot use it and says why in the system's
+// words. Nothing is lost: a held or unusable folder is left as it was, and whatever stands
+// in the lock file's place is kept aside.
+TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsReason)
+{
+    using Taking = DataFolderLock::Taking;
+    enum class Condition
+    {
+        none,
+        readOnlyFolder,
+        fullDisk
+    };
+    const struct
+    {
+        const char *state;
+        std::function<void(const QString &folder)> prepare;
+        Condition condition;
+        Taking taking;
+        QString holderMachine;
+        // The system's reason when the folder cannot be used.
+        int error;
+        // Where what stood in the lock file's place is kept.
+        QString keptAsideAs;
+    } states[] = {
+        {"a lock from another machine, marked a minute ago",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, "far-away-laptop", 60);
+         },
+         Condition::none,
+         Taking::heldElsewhere,
+         u"far-away-laptop"_s,
+         0,
+         {}},
+        {"a lock from another machine, last marked two days ago",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, "far-away-laptop", 2 * 24 * 3600);
+         },
+         Condition::none,
+         Taking::taken,
+         {},
+         0,
+         {}},
+        {"a lock from this machine whose app is gone",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, QSysInfo::machineHostName().toUtf8(), 60);
+         },
+         Condition::none,
+         Taking::taken,
+         {},
+         0,
+         {}},
+        {"a file in place of the folder",
+         [](const QString &folder) {
+             QFile file(folder);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not a folder");
+         },
+         Condition::none,
+         Taking::failed,
+         {},
+         ENOTDIR,
+         {}},
+        {"a folder this user may not write to",
+         leaveEarlierEvents,
+         Condition::readOnlyFolder,
+         Taking::failed,
+         {},
+         EACCES,
+         {}},
+        {"a full disk", leaveEarlierEvents, Condition::fullDisk, Taking::failed, {}, EFBIG, {}},
+        {"a FIFO in place of the lock",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             makeFifo(DataFolderLock::lockFilePath(folder));
+         },
+         Condition::none,
+         Taking::taken,
+         {},
+         0,
+         u"vesk.lock.unreadable.1"_s},
+        {"a folder in place of the lock",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             ASSERT_TRUE(QDir().mkpath(DataFolderLock::lockFilePath(folder) + u"/inside"_s));
+         },
+         Condition::none,
+         Taking::taken,
+         {},
+         0,
+         u"vesk.lock.unreadable.1"_s},
+    };
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.state);
+        const QTemporaryDir base;
+        const QString folder = QDir(base.path()).filePath(u"data"_s);
+        state.prepare(folder);
+        QMap<QString, QByteArray> expected;
+        const QMap<QString, QByteArray> before = contentsOf(base.path());
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QString path = it.key();
+            if (!state.keptAsideAs.isEmpty() && path.startsWith(u"data/vesk.lock"_s)) {
+                path.replace(0, int(qstrlen("data/vesk.lock")), u"data/"_s + state.keptAsideAs);
+            }
+            expected.insert(path, it.value());
+        }
+
+        DataFolderLock lock(folder);
+        Taking taking;
+        {
+            std::optional<OtherUser> otherUser;
+            std::optional<FileSizeLimit> fullDisk;
+            if (state.condition == Condition::readOnlyFolder) {
+                otherUser.emplace(base.path(), QStringList{folder});
+            } else if (state.condition == Condition::fullDisk) {
+                fullDisk.emplace(0);
+            }
+            taking = lock.take();
+        }
+
+        EXPECT_EQ(taking, state.taking);
+        EXPECT_EQ(lock.holderMachine(), state.holderMachine);
+        EXPECT_EQ(lock.problem(), state.error ? systemText(state.error) : QString());
+        QMap<QString, QByteArray> after = contentsOf(base.path());
+        if (taking == Taking::taken) {
+            EXPECT_EQ(machineIn(DataFolderLock::lockFilePath(folder)), QSysInfo::machineHostName().toUtf8());
+            after.remove(u"data/vesk.lock"_s);
+            expected.remove(u"data/vesk.lock"_s);
+        }
+        EXPECT_EQ(after, expected);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// The running app marks its lock regularly, so a lock whose time went back (here by hand)
+// is soon fresh again and the folder stays held; once the app ends, the lock is gone.
+TEST(OneAppPerDataFolder, TheRunningAppMarksItsLockSoThatItNeverGoesStale)
+{
+    const QString folder = AppConfiguration::dataDirectory();
+    const QString lockFile = DataFolderLock::lockFilePath(folder);
+    {
+        DataFolderLock running(folder, std::chrono::milliseconds(50));
+        ASSERT_EQ(running.take(), DataFolderLock::Taking::taken);
+        {
+            QFile file(lockFile);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-2),
+                                         QFileDevice::FileModificationTime));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime()) < 3600, 20000);
+        EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::heldElsewhere);
+    }
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::taken);
+}
+
+// The app itself on a folder it cannot use, or held from another machine: it says so in
+// its window and keeps it up until the message is closed (the window's words are the
+// delegate's, tested with it), and writes nothing in the folder. A FIFO in place of the
+// lock, of a value file, of the crash log or of a kept-aside copy's list keeps no launch waiting: the app
+// comes up, takes later starts' calls, and sweeps the picture nothing names.
+TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
+{
+    const auto fullDisk = [] {
+        // In the app's process only: no file of it grows.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+    };
+    const struct
+    {
+        const char *state;
+        std::function<void(const QString &folder)> prepare;
+        std::function<void()> inTheApp;
+        // What the app says; nothing when it comes up.
+        QByteArray says;
+        // What it keeps aside.
+        QString keptAsideAs;
+        // Whether its launch sweeps: not while a value could not be read.
+        bool sweeps = true;
+    } states[] = {
+        {"a file in place of the folder",
+         [](const QString &folder) {
+             QFile file(folder);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not a folder");
+         },
+         {},
+         systemText(ENOTDIR).toUtf8(),
+         {}},
+        {"a full disk", leaveEarlierEvents, fullDisk, systemText(EFBIG).toUtf8(), {}},
+        {"a lock from another machine",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, "far-away-laptop", 60);
+         },
+         {},
+         "far-away-laptop",
+         {}},
+        {"a FIFO in place of the lock",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             makeFifo(DataFolderLock::lockFilePath(folder));
+         },
+         {},
+         {},
+         u"vesk.lock.unreadable.1"_s},
+        {"a FIFO in place of a value file",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             ASSERT_TRUE(QDir().mkpath(folder + u"/Defaults"_s));
+             makeFifo(folder + u"/Defaults/sessionCount.value"_s);
+         },
+         {},
+         {},
+         u"Defaults/sessionCount.value.unreadable.1"_s,
+         false},
+        {"a FIFO in place of the crash log",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             makeFifo(QDir(folder).filePath(u"crash.log"_s));
+         },
+         {},
+         {},
+         {}},
+        {"a FIFO in place of a kept-aside copy's list",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             ASSERT_TRUE(QDir().mkpath(folder + u"/Defaults"_s));
+             QFile copy(folder + u"/Defaults/textToImageArtModels.value.unreadable.1"_s);
+             ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+             makeFifo(copy.fileName() + u".names"_s);
+         },
+         {},
+         {},
+         {}},
+    };
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.state);
+        const QTemporaryDir base;
+        const QString folder = QDir(base.path()).filePath(u"data"_s);
+        state.prepare(folder);
+        const QMap<QString, QByteArray> before = contentsOf(base.path());
+        // A picture nothing names, old enough for the launch's sweep.
+        const QString orphan = QDir(folder).filePath(
+            u"Documents/Results/"_s + QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s);
+        if (state.says.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(orphan).path()));
+            QFile file(orphan);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+        }
+
+        AppProcess app(folder, state.inTheApp);
+        if (state.says.isEmpty()) {
+            const QString keptAside = QDir(folder).filePath(state.keptAsideAs);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return listensOn(folder) &&
+                           (state.keptAsideAs.isEmpty() || QFileInfo(keptAside).exists()) &&
+                           (!state.sweeps || !QFileInfo::exists(orphan));
+                },
+                processWaitMs))
+                << app.process().readAllStandardError().toStdString();
+            QFile events(QDir(folder).filePath(u"analytics.jsonl"_s));
+            EXPECT_TRUE(events.open(QIODevice::ReadOnly) && events.readAll().startsWith(earlierEvents));
+            continue;
+        }
+        QByteArray said;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                said += app.process().readAllStandardError();
+                return said.contains(state.says) || app.process().state() == QProcess::NotRunning;
+            },
+            processWaitMs));
+        EXPECT_TRUE(said.contains(state.says)) << said.toStdString();
+        EXPECT_EQ(app.process().state(), QProcess::Running) << said.toStdString();
+        EXPECT_EQ(contentsOf(base.path()), before);
+    }
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace ArtworkSamples;
 
@@ -266,6 +267,70 @@ TEST(OrphanPictures, KeptAsideCopiesKeepWhatTheyNameAndTheSweepGoesOn)
     EXPECT_EQ(removed, QStringList{orphan});
     for (const QString &file : pictures + namedByCopies) {
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    }
+}
+
+// Kept-aside copies and lists that are not regular files: a copy that is a folder (a key's
+// file that was a folder is kept aside as it is) is read file by file, a FIFO holds nothing
+// and is never opened, a list that is a FIFO is made again. No sweep waits on any of them,
+// and each leaves the sweep on, keeping every picture a copy names.
+TEST(OrphanPictures, CopiesAndListsThatAreNoFilesLeaveTheSweepOn)
+{
+    const auto inStore = [](const QString &name) {
+        return QDir(FileDefaults::standardFolder()).filePath(name);
+    };
+    const auto makeFifo = [](const QString &path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+    };
+    const struct
+    {
+        const char *what;
+        // Makes the copy, naming the given pictures.
+        std::function<void(const QStringList &)> make;
+    } copies[] = {
+        {"a folder, naming pictures in a file and in a folder within",
+         [&](const QStringList &named) {
+             const QString copy = inStore(QStringLiteral("textToImageArtModels.value.unreadable.1"));
+             ASSERT_TRUE(TestFiles::write(copy + QStringLiteral("/a"), named.at(0).toUtf8()));
+             ASSERT_TRUE(TestFiles::write(copy + QStringLiteral("/inner/b"), named.at(1).toUtf8()));
+             makeFifo(copy + QStringLiteral("/inner/fifo"));
+         }},
+        {"a file whose list is a FIFO",
+         [&](const QStringList &named) {
+             const QString copy = inStore(QStringLiteral("textToImageArtModels.value.unreadable.1"));
+             ASSERT_TRUE(TestFiles::write(copy, named.join(u' ').toUtf8()));
+             makeFifo(copy + OrphanPictures::namesListSuffix);
+         }},
+        {"a FIFO beside a file",
+         [&](const QStringList &named) {
+             makeFifo(inStore(QStringLiteral("textToImageArtModels.value.unreadable.1")));
+             ASSERT_TRUE(TestFiles::write(inStore(QStringLiteral("textToImageArtModels.value.unreadable.2")),
+                                          named.join(u' ').toUtf8()));
+         }},
+    };
+    for (const auto &copy : copies) {
+        SCOPED_TRACE(copy.what);
+        Defaults::setStandard(nullptr);
+        for (const QString &folder : {FileDefaults::standardFolder(), FileManager::documentsDirectory()}) {
+            QDir(folder).removeRecursively();
+        }
+        const QStringList pictures = storeArtworksWithPictures();
+        const QStringList namedByTheCopy{newPictureName(), newPictureName()};
+        copy.make(namedByTheCopy);
+        QStringList kept = pictures;
+        for (const QString &name : namedByTheCopy) {
+            kept << plant(FileManager::resultsDirectory(), name);
+        }
+        const QString orphan = plant(FileManager::resultsDirectory(), newPictureName());
+
+        EXPECT_EQ(sweepAtTheNextStart(), QStringList{orphan});
+        for (const QString &file : kept) {
+            EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+        }
+        // The next start finds the same.
+        const QString laterOrphan = plant(FileManager::resultsDirectory(), newPictureName());
+        EXPECT_EQ(sweepAtTheNextStart(), QStringList{laterOrphan});
     }
 }
 

@@ -1,5 +1,11 @@
 #include "DataFolderLock.h"
 
+#include "AsideName.h"
+#include "DurableFile.h"
+#include "RegularFile.h"
+#include "RunOnWorker.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -7,7 +13,16 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QSysInfo>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(dataFolderLockLog, "vesk.datafolder")
 
@@ -21,33 +36,112 @@ constexpr int retryPauseMs = 20;
 // A start writes its lock file's content at once: one older than this that still names no
 // app was cut short by a system crash.
 constexpr qint64 unnamedLockAgeSeconds = 10;
+// More than any lock file this app writes.
+constexpr qsizetype lockFileLimit = 4096;
 
 int remainingMs(const QDeadlineTimer &deadline)
 {
     return int(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+// What a lock file says of its app: "<process>\n<app>\n<machine>\n", as Qt's lock files do.
+struct LockInfo
+{
+    qint64 process = 0;
+    QString machine;
+
+    static QByteArray of(qint64 process)
+    {
+        return QByteArray::number(process) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
+               QSysInfo::machineHostName().toUtf8() + '\n';
+    }
+    // Nothing when the content names no app.
+    static std::optional<LockInfo> read(int descriptor)
+    {
+        QByteArray bytes(lockFileLimit, Qt::Uninitialized);
+        const ssize_t size = ::pread(descriptor, bytes.data(), size_t(bytes.size()), 0);
+        const QList<QByteArray> lines = bytes.left(std::max<ssize_t>(size, 0)).split('\n');
+        bool isNumber = false;
+        const qint64 process = lines.value(0).toLongLong(&isNumber);
+        if (!isNumber || process <= 0 || lines.size() < 4) {
+            return std::nullopt;
+        }
+        return LockInfo{process, QString::fromUtf8(lines.at(2))};
+    }
+};
+
+bool isRunning(qint64 process)
+{
+    return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
+}
+
+bool isSameFile(int descriptor, const QByteArray &path)
+{
+    struct stat opened;
+    struct stat named;
+    return ::fstat(descriptor, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Seconds since the file was last marked, either way: a clock set wrong shows as a large age.
+qint64 secondsSinceMarked(int descriptor)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0) {
+        return 0;
+    }
+    return std::abs(QDateTime::currentSecsSinceEpoch() - qint64(status.st_mtim.tv_sec));
+}
+
+bool writeWhole(int descriptor, const QByteArray &bytes)
+{
+    if (::ftruncate(descriptor, 0) != 0) {
+        return false;
+    }
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::pwrite(descriptor, bytes.constData() + done, size_t(bytes.size() - done), done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            errno = written == 0 ? ENOSPC : errno;
+            return false;
+        }
+        done += written;
+    }
+    // A disk that is full, or refuses the write later, says so here rather than after the
+    // app went on as if it could store.
+    return ::fdatasync(descriptor) == 0;
+}
+
 } // namespace
 
-DataFolderLock::DataFolderLock(QString folder, QObject *parent)
+DataFolderLock::DataFolderLock(QString folder, std::chrono::milliseconds refreshPeriod, QObject *parent)
     : QObject(parent)
     , m_folder(std::move(folder))
-    , m_lock(lockFilePath(m_folder))
+    , m_refreshPeriod(refreshPeriod)
 {
-    // Only a lock whose app is gone is stale: an app may run for days.
-    m_lock.setStaleLockTime(0);
     m_channel.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_channel, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *caller = m_channel.nextPendingConnection()) {
             answer(caller);
         }
     });
+    m_refreshTimer.setInterval(m_refreshPeriod);
+    connect(&m_refreshTimer, &QTimer::timeout, this, &DataFolderLock::refresh);
 }
 
 DataFolderLock::~DataFolderLock()
 {
     m_channel.close();
-    m_lock.unlock();
+    release();
 }
 
 QString DataFolderLock::lockFilePath(const QString &folder)
@@ -66,13 +160,31 @@ QString DataFolderLock::channelName(const QString &folder)
 
 DataFolderLock::Taking DataFolderLock::take()
 {
-    if (!QDir().mkpath(m_folder) || !lock()) {
-        if (m_lock.error() == QLockFile::LockFailedError) {
-            return Taking::heldElsewhere;
+    // A folder that cannot be made shows in the lock file's open, with the system's reason.
+    QDir().mkpath(m_folder);
+    const QDeadlineTimer deadline(holderWaitMs);
+    Step step = lock();
+    while (step == Step::again && !deadline.hasExpired()) {
+        QThread::msleep(retryPauseMs);
+        step = lock();
+    }
+    switch (step) {
+    case Step::taken:
+        break;
+    case Step::heldElsewhere:
+        if (!m_holderMachine.isEmpty()) {
+            qCInfo(dataFolderLockLog) << "the data folder is held by the app on" << m_holderMachine;
         }
-        qCWarning(dataFolderLockLog) << "cannot lock the data folder" << m_folder;
+        return Taking::heldElsewhere;
+    case Step::again:
+        // Another start kept looking at the same lock file all along.
+        return Taking::heldElsewhere;
+    case Step::failed:
+        qCWarning(dataFolderLockLog).noquote()
+            << "cannot use the data folder" << m_folder << "-" << m_problem;
         return Taking::failed;
     }
+    m_refreshTimer.start();
     // Whatever listened under the name before is gone: the lock was free.
     const QString name = channelName(m_folder);
     QLocalServer::removeServer(name);
@@ -82,20 +194,124 @@ DataFolderLock::Taking DataFolderLock::take()
     return Taking::taken;
 }
 
-bool DataFolderLock::lock()
+DataFolderLock::Step DataFolderLock::fail(QString problem)
 {
-    if (m_lock.tryLock()) {
+    m_problem = std::move(problem);
+    return Step::failed;
+}
+
+DataFolderLock::Step DataFolderLock::lock()
+{
+    const QString path = lockFilePath(m_folder);
+    const QByteArray name = QFile::encodeName(path);
+    bool made = true;
+    int descriptor = RegularFile::openDescriptor(path, O_RDWR | O_CREAT | O_EXCL);
+    if (descriptor < 0 && errno == EEXIST) {
+        made = false;
+        descriptor = RegularFile::openDescriptor(path, O_RDWR);
+    }
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT && !made) {
+            return Step::again; // gone since it was found
+        }
+        if (error != RegularFile::notRegular) {
+            return fail(systemText(error));
+        }
+        // A FIFO, a folder or the like: no app holds it, and it is kept as it is.
+        const Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
+        qCWarning(dataFolderLockLog).noquote()
+            << "the lock file is not a file; it is kept aside -" << (aside ? aside.path() : aside.problem());
+        return aside ? Step::again : fail(aside.problem());
+    }
+    // The system lock goes with the app that held it, on this machine.
+    bool nativeLockHeld = true;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR) {
+            ::close(descriptor);
+            return Step::again;
+        }
+        if (error == EWOULDBLOCK) {
+            // A start that made the file waits out another start looking at it.
+            if (!made) {
+                const std::optional<LockInfo> info = LockInfo::read(descriptor);
+                m_holderMachine =
+                    info && info->machine != QSysInfo::machineHostName() ? info->machine : QString();
+            }
+            ::close(descriptor);
+            return made ? Step::again : Step::heldElsewhere;
+        }
+        // A file system without such locks: the file's content and time say it all.
+        nativeLockHeld = false;
+    }
+    // A lock file removed and made anew since it was opened is another one.
+    if (!isSameFile(descriptor, name)) {
+        ::close(descriptor);
+        return Step::again;
+    }
+    if (!made && isHeldByItsWriter(descriptor, nativeLockHeld)) {
+        ::close(descriptor);
+        return Step::heldElsewhere;
+    }
+    if (!writeWhole(descriptor, LockInfo::of(QCoreApplication::applicationPid()))) {
+        const int error = errno;
+        // What is there is this start's, or stale: it would only keep later starts waiting.
+        ::unlink(name.constData());
+        ::close(descriptor);
+        return fail(systemText(error));
+    }
+    m_descriptor = descriptor;
+    return Step::taken;
+}
+
+bool DataFolderLock::isHeldByItsWriter(int descriptor, bool nativeLockHeld)
+{
+    const qint64 age = secondsSinceMarked(descriptor);
+    const std::optional<LockInfo> info = LockInfo::read(descriptor);
+    // Empty, or cut short: a start may still be writing it, or a system crash cut it.
+    if (!info) {
+        return age < unnamedLockAgeSeconds;
+    }
+    const auto staleAge = std::chrono::duration_cast<std::chrono::seconds>(m_refreshPeriod * stalePeriods);
+    if (age >= staleAge.count()) {
+        return false;
+    }
+    if (info->machine != QSysInfo::machineHostName()) {
+        m_holderMachine = info->machine;
         return true;
     }
-    // With no age limit, QLockFile finds a lock stale only by the app it names, so a file that
-    // names none would keep the folder from every start. Its removal fails while an app holds it.
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    const QFileInfo file(lockFilePath(m_folder));
-    return m_lock.error() == QLockFile::LockFailedError && !m_lock.getLockInfo(&pid, &host, &app) &&
-           file.lastModified().secsTo(QDateTime::currentDateTime()) >= unnamedLockAgeSeconds &&
-           m_lock.removeStaleLockFile() && m_lock.tryLock();
+    // On this machine its app would hold the system lock, where there is one.
+    return !nativeLockHeld && info->process != QCoreApplication::applicationPid() && isRunning(info->process);
+}
+
+void DataFolderLock::refresh()
+{
+    // A slow disk still busy with the last mark needs no second one.
+    if (!m_refreshing.isFinished()) {
+        return;
+    }
+    m_refreshing = QtConcurrent::run(blockingPool(), [descriptor = m_descriptor] {
+        if (::futimens(descriptor, nullptr) != 0) {
+            qCWarning(dataFolderLockLog).noquote() << "cannot mark the lock as held -" << systemText(errno);
+        }
+    });
+}
+
+void DataFolderLock::release()
+{
+    m_refreshTimer.stop();
+    m_refreshing.waitForFinished();
+    if (m_descriptor < 0) {
+        return;
+    }
+    const QByteArray name = QFile::encodeName(lockFilePath(m_folder));
+    // Removed while still held, so that no start takes the file on its way out.
+    if (isSameFile(m_descriptor, name)) {
+        ::unlink(name.constData());
+    }
+    ::close(m_descriptor);
+    m_descriptor = -1;
 }
 
 void DataFolderLock::answer(QLocalSocket *caller)

@@ -1,6 +1,7 @@
 #include "DurableFile.h"
 
 #include "AsideName.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,9 +102,9 @@ Outcome DurableFile::write(const QString &path, QByteArrayView bytes)
 
 Outcome DurableFile::copy(const QString &source, const QString &destination)
 {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return Outcome::failed(QStringLiteral("cannot open %1: %2").arg(source, file.errorString()));
+    QFile file;
+    if (!RegularFile::open(file, source, QIODevice::ReadOnly)) {
+        return Outcome::failed(failure("cannot open", source, errno));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {

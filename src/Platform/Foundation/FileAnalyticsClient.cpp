@@ -1,6 +1,7 @@
 #include "FileAnalyticsClient.h"
 
 #include "AppConfiguration.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,9 +93,10 @@ void FileAnalyticsClient::append(const QDateTime &time, const QString &eventType
         line.insert(QStringLiteral("properties"), *properties);
     }
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QFile file(m_filePath);
+    QFile file;
     const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()) {
+    if (!RegularFile::open(file, m_filePath, QIODevice::WriteOnly | QIODevice::Append) ||
+        file.write(bytes) != bytes.size()) {
         qCWarning(analyticsClientLog) << "could not record an event in" << m_filePath << file.errorString();
     }
 }

@@ -3,6 +3,7 @@
 #include "AppConfiguration.h"
 #include "AsideName.h"
 #include "DurableFile.h"
+#include "RegularFile.h"
 #include "StoredVariant.h"
 
 #include <QDir>
@@ -46,13 +47,9 @@ struct FileReading
 
 FileReading readFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return {};
-    }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        return {true, true, {}};
+    QFile file;
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
+        return errno == ENOENT ? FileReading{} : FileReading{true, true, {}};
     }
     QByteArray bytes = file.readAll();
     return {true, file.error() != QFileDevice::NoError, std::move(bytes)};

@@ -1,14 +1,29 @@
 #include "PictureReader.h"
 
 #include "ImageFitting.h"
+#include "RegularFile.h"
 
 #include <QImageReader>
 #include <cmath>
 
+namespace {
+
+// Points the reader at the picture file; anything else under its name reads as no picture.
+void openPicture(QFile &file, QImageReader &reader, const QString &path)
+{
+    if (RegularFile::open(file, path, QIODevice::ReadOnly)) {
+        reader.setDevice(&file);
+    }
+    reader.setDecideFormatFromContent(true);
+}
+
+} // namespace
+
 QImage PictureReader::read(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file;
+    QImageReader reader;
+    openPicture(file, reader, path);
     return reader.read();
 }
 
@@ -17,8 +32,9 @@ QImage PictureReader::readCovering(const QString &path, const QSize &pixelSize)
     if (pixelSize.isEmpty()) {
         return {};
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file;
+    QImageReader reader;
+    openPicture(file, reader, path);
     const QSize stored = reader.size();
     if (stored.isEmpty()) {
         return {};
@@ -33,8 +49,9 @@ QImage PictureReader::readCovering(const QString &path, const QSize &pixelSize)
 
 QImage PictureReader::readFitted(const QString &path, const QSizeF &canvas)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    QFile file;
+    QImageReader reader;
+    openPicture(file, reader, path);
     reader.setAutoTransform(false);
     // A photo at least twice the canvas is decoded no larger than the cut needs: the smallest
     // size whose cut still covers the canvas (JPEG decodes straight at a half, a quarter or an

@@ -6,7 +6,8 @@
 #include <QString>
 
 // Reads stored picture files. The kind of picture comes from the file's bytes, never from
-// its name: the app keeps what the backend sent under a ".jpg" name, whatever it is.
+// its name: the app keeps what the backend sent under a ".jpg" name, whatever it is. Only
+// a regular file is read: anything else under the name reads as no picture, at once.
 // Reading decodes: call these on a worker thread.
 class PictureReader
 {

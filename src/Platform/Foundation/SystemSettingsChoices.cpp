@@ -3,9 +3,9 @@
 #include "AppConfiguration.h"
 #include "DurableFile.h"
 #include "FileManager.h"
+#include "RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,12 +27,12 @@ QString SystemSettingsChoices::filePath()
 SystemSettingsChoices::Values SystemSettingsChoices::read()
 {
     Values values;
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = RegularFile::readAll(filePath());
+    if (!bytes) {
         return values;
     }
     // Each value stands on its own: one the platform cannot read keeps its default.
-    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject stored = QJsonDocument::fromJson(*bytes).object();
     if (const QJsonValue language = stored.value(languageKey);
         language.isString() && !language.toString().isEmpty()) {
         values.preferredLanguage = language.toString();

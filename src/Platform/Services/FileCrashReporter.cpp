@@ -1,6 +1,7 @@
 #include "FileCrashReporter.h"
 
 #include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -91,8 +92,7 @@ void FileCrashReporter::configure()
     }
     m_configured = true;
     QDir().mkpath(AppConfiguration::dataDirectory());
-    logDescriptor =
-        ::open(QFile::encodeName(logPath()).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    logDescriptor = RegularFile::openDescriptor(logPath(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     // Qt's warnings are the app's errors: at the error level they are kept with
     // criticals and fatals; debug and info messages are not.
     lowestKept = lowestTypeFor(m_level);

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -531,6 +532,9 @@ TEST(FileDefaults, EverythingStoredIsNothingWhileAnyValueCouldNotBeRead)
          nothingWhileRunning},
         {"a folder in place of a value file", [&] { QDir().mkpath(damagedFile + QStringLiteral("/C.jpg")); },
          nothingWhileRunning},
+        // Never opened: its open would wait for a writer that never comes.
+        {"a FIFO in place of a value file",
+         [&] { ::mkfifo(QFile::encodeName(damagedFile).constData(), 0600); }, nothingWhileRunning},
         {"a value file this user may not read",
          [&] {
              writeFile(damagedFile, valueFile(QVariant(QByteArray("C.jpg"))));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,6 +57,9 @@ TEST_F(PictureReading, WhatIsNoPictureReadsAsNone)
     text.write("this is no picture");
     text.close();
     const QString picture = write(bands({30, 30}), "PNG");
+    // Never opened: its open would wait for a writer that never comes.
+    const QString fifo = folder.filePath(QStringLiteral("fifo.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct
     {
         const char *what;
@@ -65,6 +69,7 @@ TEST_F(PictureReading, WhatIsNoPictureReadsAsNone)
         {"missing file", folder.filePath(QStringLiteral("gone.jpg")), {10, 10}},
         {"text under a picture's name", text.fileName(), {10, 10}},
         {"a folder", folder.path(), {10, 10}},
+        {"a FIFO under a picture's name", fifo, {10, 10}},
         {"empty size", picture, {0, 10}},
     };
     for (const auto &c : cases) {

@@ -1,0 +1,70 @@
+#include "RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int descriptor = -1;
+    do {
+        descriptor = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        // A folder opened for writing, and a FIFO with no reader or a socket, refuse here.
+        if (errno == EISDIR || errno == ENXIO) {
+            errno = notRegular;
+        }
+        return -1;
+    }
+    struct stat status;
+    const int error = ::fstat(descriptor, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : notRegular;
+    if (error != 0) {
+        ::close(descriptor);
+        errno = error;
+        return -1;
+    }
+    // Reads of a regular file never wait anyway; the flag only mattered for the open.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mode)
+{
+    int flags = mode.testFlag(QIODevice::ReadWrite)   ? O_RDWR
+                : mode.testFlag(QIODevice::WriteOnly) ? O_WRONLY
+                                                      : O_RDONLY;
+    if (mode.testFlag(QIODevice::WriteOnly)) {
+        flags |= O_CREAT;
+    }
+    if (mode.testFlag(QIODevice::Append)) {
+        flags |= O_APPEND;
+    }
+    if (mode.testFlag(QIODevice::Truncate)) {
+        flags |= O_TRUNC;
+    }
+    const int descriptor = openDescriptor(path, flags);
+    if (descriptor < 0) {
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> RegularFile::readAll(const QString &path)
+{
+    QFile file;
+    if (!open(file, path, QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return bytes;
+}
