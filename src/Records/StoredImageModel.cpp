@@ -26,16 +26,27 @@ qint64 longestPictureSide()
     return 2 * longest;
 }
 
-// The backend makes JPEG and PNG pictures. Any other format is no answer to the app's
-// request, and some would be a danger to show or pass on (an SVG draws the local files it
-// names), so only these two are read, by the bytes they start with.
-const char *pictureFormat(const QByteArray &bytes)
+// The raster formats the app's picture reader decodes, each known by the bytes it starts
+// with, so that the header is read in that one format. Nothing else is kept: a format that
+// draws other files (an SVG draws the local files it names) would be a danger to show or
+// pass on.
+const char *pictureFormat(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xff\xd8\xff")) {
-        return "jpeg";
+    static const std::pair<QByteArrayView, const char *> starts[] = {
+        {"\xff\xd8\xff", "jpeg"},
+        {"\x89PNG\r\n\x1a\n", "png"},
+        {"GIF87a", "gif"},
+        {"GIF89a", "gif"},
+        {"BM", "bmp"},
+    };
+    for (const auto &[start, format] : starts) {
+        if (bytes.startsWith(start)) {
+            return format;
+        }
     }
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-        return "png";
+    // A RIFF file names its kind after its own length.
+    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.sliced(8, 4) == "WEBP") {
+        return "webp";
     }
     return nullptr;
 }
