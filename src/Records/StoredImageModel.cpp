@@ -115,12 +115,6 @@ std::optional<StoredImageModel> StoredImageModel::fromJson(const QJsonValue &val
     StoredImageModel model;
     model.id = reader.uuid("id"_L1);
     model.imageName = reader.string("imageName"_L1);
-    // The app names each picture after its id. Any other name is damage (one flipped bit
-    // suffices): read as it stands, the record would name no file, and the launch sweep
-    // would take the picture for one that nothing names.
-    if (model.imageName.compare(FileManager::pictureName(model.id), Qt::CaseInsensitive) != 0) {
-        reader.fail();
-    }
     model.seed = reader.integer("seed"_L1);
     const auto reason = ImageResponseModel::finishReasonFromRawValue(reader.string("finishReason"_L1));
     if (!reason) {

@@ -13,7 +13,7 @@
 struct StoredImageModel
 {
     QUuid id;
-    QString imageName; // "<id>.jpg" for every picture the app wrote; any other name fails fromJson
+    QString imageName; // "<id>.jpg" for every picture the app writes; read as stored, whatever it holds
     qint64 seed = 0;
     ImageResponseModel::FinishReason finishReason = ImageResponseModel::FinishReason::success;
 
