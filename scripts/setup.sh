@@ -9,6 +9,8 @@ packages=(
   libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-multimedia-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6 qt6-qpa-plugins
+  # WebP, among the reply pictures the app keeps and shows.
+  qt6-image-formats-plugins
   qtkeychain-qt6-dev librlottie-dev libtesseract-dev tesseract-ocr-eng
   # Qt Multimedia's camera runs on GStreamer: the V4L2 source (good), conversion and
   # sinks (base), and the JPEG muxer of its still capture (bad).

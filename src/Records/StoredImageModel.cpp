@@ -26,16 +26,27 @@ qint64 longestPictureSide()
     return 2 * longest;
 }
 
-// The backend makes JPEG and PNG pictures. Any other format is no answer to the app's
-// request, and some would be a danger to show or pass on (an SVG draws the local files it
-// names), so only these two are read, by the bytes they start with.
-const char *pictureFormat(const QByteArray &bytes)
+// The raster formats the app's picture reader decodes, each known by the bytes it starts
+// with, so that the header is read in that one format. Nothing else is kept: a format that
+// draws other files (an SVG draws the local files it names) would be a danger to show or
+// pass on.
+const char *pictureFormat(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xff\xd8\xff")) {
-        return "jpeg";
+    static const std::pair<QByteArrayView, const char *> starts[] = {
+        {"\xff\xd8\xff", "jpeg"},
+        {"\x89PNG\r\n\x1a\n", "png"},
+        {"GIF87a", "gif"},
+        {"GIF89a", "gif"},
+        {"BM", "bmp"},
+    };
+    for (const auto &[start, format] : starts) {
+        if (bytes.startsWith(start)) {
+            return format;
+        }
     }
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-        return "png";
+    // A RIFF file names its kind after its own length.
+    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.sliced(8, 4) == "WEBP") {
+        return "webp";
     }
     return nullptr;
 }
@@ -104,12 +115,6 @@ std::optional<StoredImageModel> StoredImageModel::fromJson(const QJsonValue &val
     StoredImageModel model;
     model.id = reader.uuid("id"_L1);
     model.imageName = reader.string("imageName"_L1);
-    // The app names each picture after its id. Any other name is damage (one flipped bit
-    // suffices): read as it stands, the record would name no file, and the launch sweep
-    // would take the picture for one that nothing names.
-    if (model.imageName.compare(FileManager::pictureName(model.id), Qt::CaseInsensitive) != 0) {
-        reader.fail();
-    }
     model.seed = reader.integer("seed"_L1);
     const auto reason = ImageResponseModel::finishReasonFromRawValue(reader.string("finishReason"_L1));
     if (!reason) {

@@ -13,15 +13,15 @@
 struct StoredImageModel
 {
     QUuid id;
-    QString imageName; // "<id>.jpg" for every picture the app wrote; any other name fails fromJson
+    QString imageName; // "<id>.jpg" for every picture the app writes; read as stored, whatever it holds
     qint64 seed = 0;
     ImageResponseModel::FinishReason finishReason = ImageResponseModel::FinishReason::success;
 
     // Writes the reply picture's bytes, as received, to Results/<new UUID>.jpg, to the end
     // and synced to the disk. Text that is no base64 gives invalidBase64; bytes that are no
-    // JPEG or PNG picture by their first bytes and header, or a picture more than twice the
-    // longest side of any canvas the app asks for on either side, notAPicture; a folder or
-    // file that cannot be written savingError.
+    // JPEG, PNG, WebP, GIF or BMP picture by their first bytes and header, or a picture more
+    // than twice the longest side of any canvas the app asks for on either side, notAPicture;
+    // a folder or file that cannot be written savingError.
     static Produced<StoredImageModel, StorageSaveError> save(const ImageResponseModel &artifact);
 
     // The picture's file; empty when imageName is not a plain file name.

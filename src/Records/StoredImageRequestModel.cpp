@@ -54,12 +54,6 @@ std::optional<StoredImageRequestModel> StoredImageRequestModel::fromJson(const Q
     StoredImageRequestModel request;
     request.readFields(reader, KeyStyle::fieldName);
     request.imageName = reader.string("imageName"_L1);
-    // A stored request always names its own copy, never the picture being picked. Any other
-    // name is damage: read as it stands, the record would name no file, and the launch sweep
-    // would take the copy for one that nothing names.
-    if (!FileManager::isPictureName(request.imageName)) {
-        reader.fail();
-    }
     request.initImageMode = reader.optionalString("initImageMode"_L1);
     request.imageStrength = reader.optionalNumber(imageStrengthKey.in(KeyStyle::fieldName));
     return reader.ok() ? std::optional<StoredImageRequestModel>(request) : std::nullopt;

@@ -401,8 +401,9 @@ TEST(OrphanPictures, RemovesNoPictureWhileAKeptAsideCopyCannotBeRead)
     EXPECT_TRUE(QFile::exists(orphan));
 }
 
-// One flipped bit in a picture's name, in a record that still reads as JSON: the record is
-// damage, kept aside like any other, and the picture it stood for stays at every later start.
+// One flipped bit in a picture's name: the record still reads, with the name as it stands,
+// so the artwork stays in the collection; and the picture it stood for stays at every later
+// start, kept by the UUID the record still holds.
 TEST(OrphanPictures, APictureWhoseNameIsDamagedInItsRecordStays)
 {
     const struct
@@ -447,17 +448,23 @@ TEST(OrphanPictures, APictureWhoseNameIsDamagedInItsRecordStays)
         stored.replace(named, "\"imageName\":\"" + damage.to.toUtf8() + '"');
         ASSERT_TRUE(Defaults::standard().setObject(key, stored).result());
 
-        // The next start leaves the damaged artwork out, and keeps its record aside at the
-        // set's next write.
+        // The next start reads both artworks, the damaged one with the name as it stands,
+        // and keeps nothing aside at the sets' next writes.
         Defaults::setStandard(nullptr);
-        const bool textDamaged = key == GlobalVarManager::textToImageArtModels.key();
-        EXPECT_NE(GlobalVarManager::textToImageArtModels.wrappedValue().contains(text), textDamaged);
-        EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().contains(image), textDamaged);
+        TextToImageUserArtModel damagedText = text;
+        ImageToImageUserArtModel damagedImage = image;
+        if (key == GlobalVarManager::textToImageArtModels.key()) {
+            damagedText.result.artifacts.first().imageName = damage.to;
+        } else {
+            damagedImage.request.imageName = damage.to;
+        }
+        EXPECT_EQ(GlobalVarManager::textToImageArtModels.wrappedValue().values(),
+                  QList<TextToImageUserArtModel>{damagedText});
+        EXPECT_EQ(GlobalVarManager::imageToImageArtModels.wrappedValue().values(),
+                  QList<ImageToImageUserArtModel>{damagedImage});
         ASSERT_TRUE(GlobalVarManager::insert(textArtwork()).result());
         ASSERT_TRUE(GlobalVarManager::insert(imageArtwork()).result());
-        const QByteArray keptAside =
-            Defaults::standard().object(key + QStringLiteral(".unreadable.1")).toByteArray();
-        EXPECT_TRUE(keptAside.contains(damage.to.toUtf8())) << keptAside.toStdString();
+        EXPECT_TRUE(Defaults::standard().keptAsideFiles().isEmpty());
 
         OrphanPictures::sweep();
         Defaults::setStandard(nullptr);

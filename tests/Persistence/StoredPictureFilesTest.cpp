@@ -104,9 +104,13 @@ TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
 }
 
 // Bytes that are no picture, however many, never become a ".jpg" artwork; nor does a
-// JPEG or PNG larger than any the app asks for (the largest canvas is 1344 pixels on a side).
+// picture larger than any the app asks for (the largest canvas is 1344 pixels on a side), a
+// picture in another format than the one its first bytes tell, or a drawing that names
+// other files.
 TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
 {
+    using TestPictures::bytesOf;
+    using TestPictures::noise;
     const QByteArray picture = pictureBytes(3);
     const QByteArray cases[] = {
         QByteArray("plain text"),
@@ -120,6 +124,18 @@ TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
         TestPictures::jpegDeclaring(30000, 30000),
         TestPictures::jpegDeclaring(2689, 8),
         TestPictures::jpegDeclaring(8, 2689),
+        TestPictures::gifDeclaring(65535, 65535),
+        TestPictures::gifDeclaring(2689, 8),
+        TestPictures::gifDeclaring(8, 2689),
+        bytesOf(noise(2689, 8), "WEBP"),
+        bytesOf(noise(8, 2689), "WEBP"),
+        bytesOf(noise(2689, 8), "BMP"),
+        bytesOf(noise(8, 2689), "BMP"),
+        bytesOf(noise(8, 8), "WEBP").left(20),
+        QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16),
+        "BM" + picture,
+        "GIF89a" + picture,
+        QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"),
     };
     for (const QByteArray &bytes : cases) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
@@ -129,12 +145,16 @@ TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
     EXPECT_FALSE(QFileInfo::exists(FileManager::resultsDirectory()));
 }
 
+// In every raster format the app reads: JPEG, PNG, WebP, GIF and BMP.
 TEST(StoredPicture, KeepsAPictureUpToTwiceTheLongestSideOfAnyCanvas)
 {
-    for (const QByteArray &bytes :
-         {TestPictures::pngDeclaring(2688, 2688), TestPictures::bytesOf(TestPictures::noise(2688, 8)),
-          TestPictures::jpegDeclaring(2688, 2688),
-          TestPictures::bytesOf(TestPictures::noise(8, 2688), "JPEG")}) {
+    using TestPictures::bytesOf;
+    using TestPictures::noise;
+    for (const QByteArray &bytes : {TestPictures::pngDeclaring(2688, 2688), bytesOf(noise(2688, 8)),
+                                    TestPictures::jpegDeclaring(2688, 2688), bytesOf(noise(8, 2688), "JPEG"),
+                                    bytesOf(noise(2688, 8), "WEBP"), bytesOf(noise(8, 2688), "WEBP"),
+                                    TestPictures::gifDeclaring(2688, 2688), TestPictures::gifDeclaring(1, 1),
+                                    bytesOf(noise(2688, 8), "BMP"), bytesOf(noise(8, 2688), "BMP")}) {
         const auto saved = StoredImageModel::save(replyPicture(bytes));
         ASSERT_TRUE(saved) << bytes.left(32).toHex().toStdString();
         const StoredImageModel &picture = saved.value();

@@ -4,6 +4,7 @@
 #include "Records/StoredResponseModel.h"
 #include "Records/StoredTextRequestModel.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -155,41 +156,46 @@ TEST(StoredPictureJson, AWrongFormFailsThePicture)
     }
 }
 
-// The app names every picture it keeps after a UUID: a result's picture after its own id, a
-// reference picture's copy after a new one. A record that names its picture otherwise is
-// damaged (one flipped bit is enough) and fails: read, it would name no file, and its
-// picture would look like one that nothing names.
-TEST(StoredPictureNames, ANameTheAppDoesNotGiveFailsTheRecord)
+// The app names every picture it keeps after a UUID, but a record reads with whatever text
+// it holds as the name (one flipped bit, a name of another kind, a path) and writes it back
+// as it found it; only a name that is no text fails the record.
+TEST(StoredPictureNames, AnyTextReadsAsTheNameAndIsWrittenBackUnchanged)
 {
     const QString id = QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678");
-    const struct
-    {
-        QString name;
-        bool pictureReads;
-        bool referenceReads;
-        const char *why;
-    } cases[] = {
-        {id + QStringLiteral(".jpg"), true, true, "the name the app gives"},
-        {id.toLower() + QStringLiteral(".JPG"), true, true, "the same in other letter case"},
-        {QStringLiteral("4D22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"), false, true, "another UUID's name"},
-        {QStringLiteral("4G22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"), false, false, "a letter no UUID has"},
-        {QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpf"), false, false, "another ending"},
-        {QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678jpg"), false, false, "no dot"},
-        {QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpg\n"), false, false, "a line break after it"},
-        {QStringLiteral("tempReferenceImage.jpg"), false, false, "the picture being picked"},
-        {QStringLiteral("../x.jpg"), false, false, "a path"},
-        {QString(), false, false, "empty"},
+    const QString names[] = {
+        id + QStringLiteral(".jpg"),
+        id.toLower() + QStringLiteral(".JPG"),
+        QStringLiteral("4D22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"),
+        QStringLiteral("4G22C3D4-E5F6-4789-8ABC-DEF012345678.jpg"),
+        QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpf"),
+        QStringLiteral("4E22C3D4-E5F6-4789-8ABC-DEF012345678.jpg\n"),
+        QStringLiteral("tempReferenceImage.jpg"),
+        QStringLiteral("../x.jpg"),
+        QString(),
     };
-    for (const auto &c : cases) {
-        QJsonObject picture =
-            parsed(R"({"id":")" + id.toUtf8() + R"(","seed":1,"finishReason":"SUCCESS"})").toObject();
-        picture.insert(QStringLiteral("imageName"), c.name);
-        EXPECT_EQ(StoredImageModel::fromJson(picture).has_value(), c.pictureReads) << "result: " << c.why;
+    const auto withName = [&](QJsonObject record, const QJsonValue &name) {
+        record.insert(QStringLiteral("imageName"), name);
+        return record;
+    };
+    const QJsonObject picture =
+        parsed(R"({"id":")" + id.toUtf8() + R"(","seed":1,"finishReason":"SUCCESS"})").toObject();
+    const QJsonObject request = parsed("{" + requiredTextFields + "}").toObject();
+    for (const QString &name : names) {
+        const auto readPicture = StoredImageModel::fromJson(withName(picture, name));
+        ASSERT_TRUE(readPicture.has_value()) << "result: " << name.toStdString();
+        EXPECT_EQ(readPicture->imageName, name);
+        EXPECT_EQ(readPicture->toJson(), withName(picture, name));
 
-        QJsonObject request = parsed("{" + requiredTextFields + "}").toObject();
-        request.insert(QStringLiteral("imageName"), c.name);
-        EXPECT_EQ(StoredImageRequestModel::fromJson(request).has_value(), c.referenceReads)
-            << "reference: " << c.why;
+        const auto readRequest = StoredImageRequestModel::fromJson(withName(request, name));
+        ASSERT_TRUE(readRequest.has_value()) << "reference: " << name.toStdString();
+        EXPECT_EQ(readRequest->imageName, name);
+        EXPECT_EQ(readRequest->toJson(), withName(request, name));
+    }
+    for (const QJsonValue &noText : {QJsonValue(7), QJsonValue(QJsonValue::Null), QJsonValue(QJsonArray())}) {
+        EXPECT_EQ(StoredImageModel::fromJson(withName(picture, noText)), std::nullopt)
+            << testing::PrintToString(noText);
+        EXPECT_EQ(StoredImageRequestModel::fromJson(withName(request, noText)), std::nullopt)
+            << testing::PrintToString(noText);
     }
 }
 

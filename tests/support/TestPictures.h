@@ -84,4 +84,34 @@ inline QByteArray jpegDeclaring(quint16 width, quint16 height)
     return {};
 }
 
+// A GIF file of one pixel in `colour` that declares a picture of any size: a reader of its
+// header sees a picture of that size. Qt writes no GIF, so it is made here.
+inline QByteArray gifDeclaring(quint16 width, quint16 height, QRgb colour = 0xffffffffu)
+{
+    QByteArray file("GIF89a");
+    const auto add16 = [&file](quint16 value) {
+        file += char(value & 0xff);
+        file += char(value >> 8);
+    };
+    // The screen: its size, then a table of two colours, the first the picture's.
+    add16(width);
+    add16(height);
+    file += QByteArray("\x80\0\0", 3);
+    file += char(qRed(colour));
+    file += char(qGreen(colour));
+    file += char(qBlue(colour));
+    file += QByteArray(3, '\0');
+    // The one frame over the whole screen, not interlaced, with no table of its own.
+    file += ',';
+    add16(0);
+    add16(0);
+    add16(width);
+    add16(height);
+    file += '\0';
+    // Its pixels in one block of three-bit codes (clear, colour 0, end), the empty block
+    // that ends them, and the file's end.
+    file += QByteArray("\x02\x02\x44\x01\x00;", 6);
+    return file;
+}
+
 } // namespace TestPictures

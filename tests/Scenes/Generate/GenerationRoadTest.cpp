@@ -25,6 +25,7 @@
 #include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
+#include "Scenes/GenerationResult/ResultImageView.h"
 #include "Scenes/MyCollection/MyCollectionViewCell.h"
 #include "Scenes/MyCollection/MyCollectionViewController.h"
 #include "ScriptedServer.h"
@@ -248,13 +249,8 @@ TEST_F(GenerateTabRoad, FailedRepliesStoreNothingAndCountNothing)
          text("request.error.somethingWentWrong"), Event::requestSent},
         {"bytes that are no picture", 200, replyWith({QByteArray(2 * 1024 * 1024, 'x')}),
          text("request.error.somethingWentWrong"), Event::requestSent},
-        // Pictures, but none the backend makes: only JPEG and PNG are kept.
+        // A picture, but of a kind that draws other files: only raster formats are kept.
         {"an SVG picture that draws a local file", 200, replyWith({svgDrawing(u"/etc/hostname"_s)}),
-         text("request.error.somethingWentWrong"), Event::requestSent},
-        {"a GIF picture", 200,
-         replyWith({QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")}),
-         text("request.error.somethingWentWrong"), Event::requestSent},
-        {"a BMP picture", 200, replyWith({TestPictures::bytesOf(TestPictures::noise(8, 8), "BMP")}),
          text("request.error.somethingWentWrong"), Event::requestSent},
         {"body cut short", 200, onePicture, text("request.error.somethingWentWrong"), Event::customError},
     };
@@ -273,6 +269,58 @@ TEST_F(GenerateTabRoad, FailedRepliesStoreNothingAndCountNothing)
     EXPECT_EQ(storageUpdates, 0);
     EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 0);
     EXPECT_TRUE(QDir(FileManager::resultsDirectory()).isEmpty());
+}
+
+// Whatever raster format the backend answers in, the picture is stored as received, counted,
+// and shown on the result page.
+TEST_F(GenerateTabRoad, APictureInEveryFormatTheAppReadsIsStoredCountedAndShown)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    const QColor colour(40, 120, 200);
+    QImage solid(8, 8, QImage::Format_RGB32);
+    solid.fill(colour);
+    const struct
+    {
+        const char *format;
+        QByteArray bytes;
+    } cases[] = {
+        {"JPEG", TestPictures::bytesOf(solid, "JPEG")},
+        {"PNG", TestPictures::bytesOf(solid, "PNG")},
+        {"WebP", TestPictures::bytesOf(solid, "WEBP")},
+        {"GIF", TestPictures::gifDeclaring(1, 1, colour.rgb())},
+        {"BMP", TestPictures::bytesOf(solid, "BMP")},
+    };
+    int stored = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.format);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        server.answer(200, replyWith({c.bytes}));
+        generate(u"a red kite"_s);
+
+        auto *page = qobject_cast<NavigationController *>(screen().presentedViewController());
+        ASSERT_NE(page, nullptr) << shownAlert().toStdString();
+        auto *result = dynamic_cast<GenerationResultViewController<TextToImageUserArtModel> *>(
+            page->topViewController());
+        ASSERT_NE(result, nullptr);
+        ++stored;
+        EXPECT_EQ(storedTextArtworks().size(), stored);
+        EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), stored);
+        const QList<StoredImageModel> &pictures = result->viewModel().artModel().result.artifacts;
+        ASSERT_EQ(pictures.size(), 1);
+        QFile file(pictures.first().fileURL().toLocalFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_EQ(file.readAll(), c.bytes);
+        ASSERT_TRUE(QTest::qWaitFor([result] { return !result->resultImageView()->image().isNull(); }));
+        const QImage shown = result->resultImageView()->image();
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        EXPECT_LE(std::abs(centre.red() - colour.red()) + std::abs(centre.green() - colour.green()) +
+                      std::abs(centre.blue() - colour.blue()),
+                  24)
+            << centre.name().toStdString();
+        screen().dismiss(false);
+    }
+    EXPECT_EQ(storageUpdates, stored);
 }
 
 TEST_F(GenerateTabRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
