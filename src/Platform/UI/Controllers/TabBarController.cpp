@@ -53,6 +53,12 @@ void TabBarController::setSelectedIndex(int index)
     select(index);
 }
 
+QWidget *TabBarController::focusTarget()
+{
+    ViewController *selected = selectedViewController();
+    return selected ? selected->focusTarget() : view();
+}
+
 void TabBarController::select(int index)
 {
     if (index < 0 || index >= m_tabs.size() || index == m_selected) {
@@ -82,6 +88,7 @@ void TabBarController::select(int index)
         }
         to->endAppearanceTransition();
     }
+    focusWindowFront();
 }
 
 QList<ViewController *> TabBarController::childrenForAppearance() const
