@@ -1,5 +1,6 @@
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Controllers/TabBarController.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Window/Window.h"
@@ -67,6 +68,20 @@ public:
 
 protected:
     QWidget *loadView() override { return new KeyCountingView; }
+};
+
+// Tabs that make their screens as their view loads, as the app's home does.
+class LoadingTabs : public TabBarController
+{
+public:
+    ViewController *first = new ViewController;
+
+protected:
+    void viewDidLoad() override
+    {
+        setViewControllers({new NavigationController(first), new ViewController},
+                           {{QStringLiteral("One"), {}}, {QStringLiteral("Two"), {}}});
+    }
 };
 
 // A window whose root is a stack holding a form.
@@ -209,4 +224,20 @@ TEST_F(KeyFocusTest, AnAlertWithAFieldTakesTheTyping)
     EXPECT_EQ(form->field->text(), QString());
     EXPECT_EQ(returns.count(), 0);
     EXPECT_EQ(form->taps, 1);
+}
+
+// A new root takes the focus for the screen it shows, however deep in its containers,
+// and only once its views are made: a stack over tabs that make their screens as they
+// load shows those screens.
+TEST_F(KeyFocusTest, ANewRootTakesTheFocusForTheScreenItShows)
+{
+    tapFieldThenButton();
+    auto *tabs = new LoadingTabs;
+    auto *root = new NavigationController(tabs);
+
+    window.setRootViewController(root);
+
+    EXPECT_TRUE(root->view()->isAncestorOf(tabs->first->view()));
+    EXPECT_TRUE(tabs->first->view()->isVisible());
+    EXPECT_EQ(window.focusWidget(), tabs->first->view());
 }

@@ -133,9 +133,8 @@ QList<QLineEdit *> AlertController::textFields() const
 
 QWidget *AlertController::focusTarget()
 {
-    QWidget *alert = view(); // makes the fields
     const QList<QLineEdit *> fields = textFields();
-    return fields.isEmpty() ? alert : fields.first();
+    return fields.isEmpty() ? ViewController::focusTarget() : fields.first();
 }
 
 QWidget *AlertController::loadView()

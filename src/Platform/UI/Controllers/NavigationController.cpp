@@ -106,7 +106,8 @@ bool NavigationController::goBack()
 QWidget *NavigationController::focusTarget()
 {
     ViewController *top = topViewController();
-    return top && isViewLoaded() ? top->focusTarget() : view();
+    QWidget *target = top ? top->focusTarget() : nullptr;
+    return target ? target : ViewController::focusTarget();
 }
 
 void NavigationController::pushViewController(ViewController *controller, bool animated)

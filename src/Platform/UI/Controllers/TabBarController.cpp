@@ -56,7 +56,8 @@ void TabBarController::setSelectedIndex(int index)
 QWidget *TabBarController::focusTarget()
 {
     ViewController *selected = selectedViewController();
-    return selected ? selected->focusTarget() : view();
+    QWidget *target = selected ? selected->focusTarget() : nullptr;
+    return target ? target : ViewController::focusTarget();
 }
 
 void TabBarController::select(int index)

@@ -86,8 +86,9 @@ public:
 
     // Where the keyboard's focus goes when the screen comes to the front: its view (which
     // takes keys for no control), or a container's shown screen's choice. A screen that
-    // opens the keyboard as it shows names its first text input.
-    virtual QWidget *focusTarget() { return view(); }
+    // opens the keyboard as it shows names its first text input. None while the view is
+    // not loaded: asking loads nothing.
+    virtual QWidget *focusTarget() { return m_view; }
 
     // The window that shows a root screen tells it so.
     void setWindow(Window *window);

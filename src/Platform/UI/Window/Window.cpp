@@ -78,8 +78,10 @@ ViewController *Window::frontViewController() const
 
 void Window::focusFront()
 {
+    // A screen whose view is still loading (a container loads its screens' views inside
+    // its own) is not in front yet, and asking for its view would load it again.
     ViewController *front = frontViewController();
-    if (!front) {
+    if (!front || !front->isViewLoaded()) {
         return;
     }
     QWidget *view = front->view();
