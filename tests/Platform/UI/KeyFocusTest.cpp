@@ -241,3 +241,20 @@ TEST_F(KeyFocusTest, ANewRootTakesTheFocusForTheScreenItShows)
     EXPECT_TRUE(tabs->first->view()->isVisible());
     EXPECT_EQ(window.focusWidget(), tabs->first->view());
 }
+
+// Escape goes back on the screen in front, even one that a screen inside the root presented:
+// the stack it covers keeps its screens.
+TEST_F(KeyFocusTest, EscapeGoesBackOnTheScreenInFrontOnly)
+{
+    auto *top = new KeyScreen;
+    stack->pushViewController(top, false);
+    auto *inFront = new NavigationController(new KeyScreen);
+    inFront->pushViewController(new KeyScreen, false);
+    top->present(inFront, true);
+    QTRY_VERIFY(inFront->isAppeared());
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+
+    QTRY_COMPARE(inFront->viewControllers().size(), 1);
+    EXPECT_EQ(stack->viewControllers().size(), 2);
+}

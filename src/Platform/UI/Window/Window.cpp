@@ -135,16 +135,14 @@ void Window::setRootViewController(ViewController *root)
 
 void Window::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Escape || !m_root) {
+    ViewController *front = frontViewController();
+    if (event->key() != Qt::Key_Escape || !front) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // Escape goes back on the topmost screen: the last one presented, else the root.
-    ViewController *top = m_root;
-    while (top->presentedViewController()) {
-        top = top->presentedViewController();
-    }
-    top->goBack();
+    // Escape goes back on the screen in front (whichever screen presented it), never on one
+    // it covers.
+    front->goBack();
 }
 
 void Window::resizeEvent(QResizeEvent *event)
