@@ -94,10 +94,6 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event)
         }
         keysToFront();
         return false;
-    case QEvent::KeyRelease:
-    case QEvent::InputMethod:
-        keysToFront();
-        return false;
     default:
         return false;
     }
