@@ -7,7 +7,6 @@
 #include "PrintTo.h"
 #include "WindowTouches.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -56,7 +55,7 @@ protected:
     }
 };
 
-// A plain screen that counts the keys reaching it.
+// A plain screen, shown in its style when presented.
 class KeyScreen : public ViewController
 {
 public:
@@ -64,10 +63,6 @@ public:
     {
         setModalPresentationStyle(style);
     }
-    int keys() { return static_cast<KeyCountingView *>(view())->keys; }
-
-protected:
-    QWidget *loadView() override { return new KeyCountingView; }
 };
 
 // Tabs that make their screens as their view loads, as the app's home does.
@@ -186,7 +181,7 @@ TEST_F(KeyFocusTest, KeysReachOnlyTheScreenInFront)
 
         const QPointer<ViewController> front = coming.show(form, stack);
         press(keys);
-        QTRY_VERIFY(front->isAppeared());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return front->isAppeared(); }));
         press(keys);
 
         EXPECT_EQ(form->taps, 1);
@@ -196,7 +191,7 @@ TEST_F(KeyFocusTest, KeysReachOnlyTheScreenInFront)
         EXPECT_TRUE(focusIn(front)) << window.focusWidget();
 
         coming.hide(front, stack);
-        QTRY_VERIFY(!front);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !front; }));
         EXPECT_TRUE(focusIn(form)) << window.focusWidget();
         press({Qt::Key_Space, Qt::Key_Return});
         EXPECT_EQ(form->taps, 1);
@@ -216,7 +211,7 @@ TEST_F(KeyFocusTest, AnAlertWithAFieldTakesTheTyping)
     QSignalSpy returns(form->field, &QLineEdit::returnPressed);
     const QPointer<AlertController> shown(alert);
     form->present(alert, true);
-    QTRY_VERIFY(shown->isAppeared());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->isAppeared(); }));
 
     press({Qt::Key_A, Qt::Key_B, Qt::Key_Space, Qt::Key_Return});
 
@@ -248,13 +243,13 @@ TEST_F(KeyFocusTest, EscapeGoesBackOnTheScreenInFrontOnly)
 {
     auto *top = new KeyScreen;
     stack->pushViewController(top, false);
-    auto *inFront = new NavigationController(new KeyScreen);
+    const QPointer<NavigationController> inFront = new NavigationController(new KeyScreen);
     inFront->pushViewController(new KeyScreen, false);
     top->present(inFront, true);
-    QTRY_VERIFY(inFront->isAppeared());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inFront->isAppeared(); }));
 
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
 
-    QTRY_COMPARE(inFront->viewControllers().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inFront && inFront->viewControllers().size() == 1; }));
     EXPECT_EQ(stack->viewControllers().size(), 2);
 }
