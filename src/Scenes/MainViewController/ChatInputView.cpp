@@ -85,7 +85,6 @@ void ChatInputView::setup()
         button->setImage(ImageAssets::image(image, QSize(imageSide, imageSide), ratio));
         button->setTintColor(tint);
         button->setHapticMode(haptic);
-        button->setTakesFocus(false);
         return button;
     };
     const int iconSide = iconButtonSide - 8;

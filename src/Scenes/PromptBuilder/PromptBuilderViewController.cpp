@@ -123,8 +123,6 @@ QWidget *PromptBuilderViewController::makePresetActions()
     m_managePresetButton->setBackgroundColor(Qt::transparent);
     m_managePresetButton->setBorder(1, AppColors::withAlpha(AppColors::lightWhiteDarkWhite(), 0.1));
     for (Button *button : {m_savePresetButton, m_managePresetButton}) {
-        // Typing in the chip editor goes on while a button is tapped.
-        button->setTakesFocus(false);
         layout->addWidget(button);
     }
     layout->addStretch();
@@ -200,7 +198,6 @@ void PromptBuilderViewController::setupApplyButton()
                                                      [this] { m_viewModel->apply(); });
     m_generateButton->setParent(view());
     m_generateButton->setObjectName(u"applyButton"_s);
-    m_generateButton->setTakesFocus(false);
 
     auto *layout = new AnchorLayout(view());
     layout->setSafeAreaSource([this] { return safeAreaInsets(); });

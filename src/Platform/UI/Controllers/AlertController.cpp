@@ -131,6 +131,12 @@ QList<QLineEdit *> AlertController::textFields() const
     return fields;
 }
 
+QWidget *AlertController::focusTarget()
+{
+    const QList<QLineEdit *> fields = textFields();
+    return fields.isEmpty() ? ViewController::focusTarget() : fields.first();
+}
+
 QWidget *AlertController::loadView()
 {
     const bool popover = isPopover();
@@ -253,6 +259,8 @@ QPushButton *AlertController::makeActionButton(const Action &action, QWidget *pa
     const Look &look = this->look();
     auto *button = new QPushButton(action.title, parent);
     button->setObjectName(QStringLiteral("alertAction:") + action.title);
+    // As every button of the phone, it holds no focus: no key taps it.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setFlat(true);
     button->setFixedHeight(m_style == Style::actionSheet ? sheetActionHeight : alertActionHeight);
     button->setCursor(Qt::PointingHandCursor);

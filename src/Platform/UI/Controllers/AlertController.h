@@ -95,6 +95,9 @@ public:
     const std::optional<PopoverAnchor> &popoverAnchor() const { return m_popoverAnchor; }
     bool isPopover() const { return m_style == Style::actionSheet && m_popoverAnchor.has_value(); }
 
+    // An alert with text fields opens the keyboard on its first.
+    QWidget *focusTarget() override;
+
     // Taps the action with this title, as the user would.
     void tap(const QString &actionTitle);
 

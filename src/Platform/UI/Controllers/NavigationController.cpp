@@ -103,6 +103,13 @@ bool NavigationController::goBack()
     return isTransitioning() || popViewController(true);
 }
 
+QWidget *NavigationController::focusTarget()
+{
+    ViewController *top = topViewController();
+    QWidget *target = top ? top->focusTarget() : nullptr;
+    return target ? target : ViewController::focusTarget();
+}
+
 void NavigationController::pushViewController(ViewController *controller, bool animated)
 {
     if (!controller || m_stack.contains(controller) || isTransitioning()) {
@@ -124,6 +131,7 @@ void NavigationController::pushViewController(ViewController *controller, bool a
             controller->beginAppearanceTransition(true, false);
             controller->endAppearanceTransition();
         }
+        focusWindowFront();
         return;
     }
     transition(from, controller, Direction::push, animated && isShowing(), [] {});
@@ -177,6 +185,7 @@ void NavigationController::transition(ViewController *from, ViewController *to, 
             from->endAppearanceTransition();
             to->endAppearanceTransition();
         }
+        focusWindowFront();
         finished();
         emit didShow(to, animated);
     };
@@ -252,6 +261,9 @@ void NavigationController::finishInteractivePop(bool completes)
                 m_bar->setItem(&to->navigationItem());
                 from->removeFromParent();
                 from->deleteLater();
+            }
+            focusWindowFront();
+            if (completes) {
                 emit didShow(to, true);
             }
         });

@@ -40,6 +40,8 @@ public:
     // Escape pops the top screen (after the screens inside it had their say), unless the
     // way back is turned off.
     bool goBack() override;
+    // The top screen's choice.
+    QWidget *focusTarget() override;
 
     // The way back by an edge drag or Escape; on unless turned off, as the first-launch
     // pages do, which cannot be gone back to.

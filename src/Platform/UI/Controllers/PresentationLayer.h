@@ -33,6 +33,7 @@ public:
     void animateOut(bool animated, std::function<void()> done);
 
     QWidget *container() const { return m_container; }
+    ViewController *presented() const { return m_presented; }
     double backdropAlphaNow() const { return m_backdrop; }
 
 protected:

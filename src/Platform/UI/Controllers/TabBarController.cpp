@@ -53,6 +53,13 @@ void TabBarController::setSelectedIndex(int index)
     select(index);
 }
 
+QWidget *TabBarController::focusTarget()
+{
+    ViewController *selected = selectedViewController();
+    QWidget *target = selected ? selected->focusTarget() : nullptr;
+    return target ? target : ViewController::focusTarget();
+}
+
 void TabBarController::select(int index)
 {
     if (index < 0 || index >= m_tabs.size() || index == m_selected) {
@@ -82,6 +89,7 @@ void TabBarController::select(int index)
         }
         to->endAppearanceTransition();
     }
+    focusWindowFront();
 }
 
 QList<ViewController *> TabBarController::childrenForAppearance() const

@@ -20,6 +20,9 @@ public:
     ViewController *selectedViewController() const { return m_tabs.value(m_selected); }
     TabBar *tabBar();
 
+    // The selected screen's choice.
+    QWidget *focusTarget() override;
+
     // Asked only for the user's taps; a refusal leaves the tab as it is.
     std::function<bool(int index)> shouldSelect;
     // Told only after the user's taps switched the tab (or tapped the selected one).

@@ -143,6 +143,12 @@ ViewController *ViewController::presentingViewController() const
     return nullptr;
 }
 
+bool ViewController::isBeingDismissed() const
+{
+    return m_presenting && m_presenting->m_transition == Transition::dismissing &&
+           m_presenting->m_presented == this;
+}
+
 Window *ViewController::window() const
 {
     for (const ViewController *controller = this; controller;) {
@@ -165,6 +171,13 @@ QMargins ViewController::safeAreaInsets() const
         return shownIn->safeAreaInsets();
     }
     return Window::safeAreaInsets(m_view);
+}
+
+void ViewController::focusWindowFront() const
+{
+    if (Window *shownIn = window()) {
+        shownIn->focusFront();
+    }
 }
 
 void ViewController::animateCustomTransition(bool, bool, std::function<void()> done)
@@ -252,6 +265,8 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
         host->beginAppearanceTransition(false, animated);
     }
     controller->beginAppearanceTransition(true, animated);
+    // Keys go to the new screen from now on, not to the ones it comes over.
+    focusWindowFront();
     QPointer<ViewController> guardedHost(host);
     QPointer<ViewController> presented(controller);
     layer->animateIn(animated, [guardedHost, presented, coversHost, completion = std::move(completion)] {
@@ -314,6 +329,8 @@ void ViewController::finishDismissal(ViewController *presented, bool animated,
     presented->m_waiting.clear();
     const bool coversHost = presented->m_presentationStyle == PresentationStyle::fullScreen;
     m_transition = Transition::dismissing;
+    // The screen going takes no more keys: the one now in front does.
+    focusWindowFront();
     presented->beginAppearanceTransition(false, animated);
     if (coversHost) {
         beginAppearanceTransition(true, animated);

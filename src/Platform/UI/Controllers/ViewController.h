@@ -60,6 +60,8 @@ public:
     // completion runs once the screen is gone.
     ViewController *presentingViewController() const;
     ViewController *presentedViewController() const { return m_presented; }
+    // From the start of this screen's dismissal until it is gone.
+    bool isBeingDismissed() const;
     PresentationStyle modalPresentationStyle() const { return m_presentationStyle; }
     virtual void setModalPresentationStyle(PresentationStyle style) { m_presentationStyle = style; }
     void present(ViewController *controller, bool animated, std::function<void()> completion = {});
@@ -82,6 +84,12 @@ public:
     // back. True when one did.
     virtual bool goBack();
 
+    // Where the keyboard's focus goes when the screen comes to the front: its view (which
+    // takes keys for no control), or a container's shown screen's choice. A screen that
+    // opens the keyboard as it shows names its first text input. None while the view is
+    // not loaded: asking loads nothing.
+    virtual QWidget *focusTarget() { return m_view; }
+
     // The window that shows a root screen tells it so.
     void setWindow(Window *window);
 
@@ -92,6 +100,9 @@ protected:
     virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
     virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
     virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+    // The screen in front of this one's window takes the keyboard's focus, once a
+    // transition has changed which screen that is.
+    void focusWindowFront() const;
     // A screen presented with the custom style brings its own way in and out: its
     // presentation and its dismissal call this as they start and go on once `done` has
     // run. Without an animation of its own the screen is done at once.

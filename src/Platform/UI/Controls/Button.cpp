@@ -25,6 +25,7 @@ std::function<bool()> &hapticsSwitch()
 Button::Button(QWidget *parent)
     : QAbstractButton(parent)
 {
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, &Button::runAction);
 }
 
@@ -127,11 +128,6 @@ void Button::setPressAnimated(bool animated)
 {
     m_pressAnimated = animated;
     followDownState();
-}
-
-void Button::setTakesFocus(bool takesFocus)
-{
-    setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void Button::setDisabledAlpha(qreal alpha)

@@ -16,6 +16,9 @@
 // on a release inside, after the feedback of the button's haptic mode while haptics
 // are on. A disabled button is dimmed and does nothing. Plain buttons (navigation-bar items)
 // skip the press animation.
+//
+// As on the phone, a button never holds the keyboard's focus: a tap leaves text editing
+// going, and no key (Space, Return) presses it.
 class Button : public QAbstractButton
 {
     Q_OBJECT
@@ -62,8 +65,6 @@ public:
     // Plain buttons keep their size and alpha while pressed.
     void setPressAnimated(bool animated);
     bool isPressAnimated() const { return m_pressAnimated; }
-    // A button that takes no focus leaves text editing going when tapped.
-    void setTakesFocus(bool takesFocus);
     qreal disabledAlpha() const { return m_disabledAlpha; }
     void setDisabledAlpha(qreal alpha);
 

@@ -3,6 +3,7 @@
 #include "EdgeSwipeArea.h"
 #include "Platform/UI/Controls/EditMenu.h"
 #include "Platform/UI/Lists/ScrollView.h"
+#include "Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,9 +92,18 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event)
         if (EditMenu *menu = EditMenu::shownIn(m_window)) {
             menu->dismiss();
         }
+        keysToFront();
         return false;
     default:
         return false;
+    }
+}
+
+void InputRouter::keysToFront()
+{
+    // The window hands the key to the widget with the focus once this filter lets it go.
+    if (auto *window = qobject_cast<Window *>(m_window)) {
+        window->focusFront();
     }
 }
 

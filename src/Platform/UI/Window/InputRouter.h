@@ -29,6 +29,9 @@ class ScrollView;
 //     follow the drag.
 //  5. Otherwise the press, its moves and its release go to the view under the finger.
 //
+// A key goes to the screen in front, never to one it covers: should the focus lie
+// elsewhere (a screen beneath), the screen in front takes it before the key is delivered.
+//
 // Views say what they are instead of watching events themselves: a ScrollView is
 // scrollable (and hears of every press inside it: pressedInside()), a text input is
 // known by its kind, a view that tracks its own drags says so with setFollowsDrags().
@@ -76,6 +79,7 @@ private:
     // Another view took the touch: the pressed views let go of it.
     void cancelPressed();
     void openEditMenu(const QPoint &globalSpot);
+    void keysToFront();
     QWidget *viewAt(const QPointF &globalPosition) const;
     ScrollView *scrollViewFollowing(const QPointF &movement) const;
     // The handler of the armed area, while it is still there.

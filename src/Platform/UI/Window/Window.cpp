@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include "InputRouter.h"
+#include "Platform/UI/Controllers/PresentationLayer.h"
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 
@@ -61,6 +62,39 @@ QMargins Window::safeAreaInsets(const QWidget *view)
             std::max(0, frame.right() - safe.right()), std::max(0, frame.bottom() - safe.bottom())};
 }
 
+ViewController *Window::frontViewController() const
+{
+    // The layers stack above the root in the order they came, the last one on top.
+    const QObjectList &stack = children();
+    for (auto layer = stack.crbegin(); layer != stack.crend(); ++layer) {
+        const auto *presentation = qobject_cast<const PresentationLayer *>(*layer);
+        ViewController *presented = presentation ? presentation->presented() : nullptr;
+        if (presented && !presented->isBeingDismissed()) {
+            return presented;
+        }
+    }
+    return m_root;
+}
+
+void Window::focusFront()
+{
+    // A screen whose view is still loading (a container loads its screens' views inside
+    // its own) is not in front yet, and asking for its view would load it again.
+    ViewController *front = frontViewController();
+    if (!front || !front->isViewLoaded()) {
+        return;
+    }
+    QWidget *view = front->view();
+    const QWidget *focused = focusWidget();
+    if (focused && focused->isVisible() && (focused == view || view->isAncestorOf(focused))) {
+        return;
+    }
+    // A screen still sliding in is hidden behind its picture and can take no focus yet:
+    // until it shows, the window holds the focus (and the keys) itself.
+    QWidget *target = front->focusTarget();
+    (target && target->isVisible() ? target : this)->setFocus(Qt::OtherFocusReason);
+}
+
 void Window::setBackgroundColor(const QColor &color)
 {
     ViewPalette::setColor(this, QPalette::Window, color);
@@ -96,20 +130,19 @@ void Window::setRootViewController(ViewController *root)
     if (root && visible) {
         root->endAppearanceTransition();
     }
+    focusFront();
 }
 
 void Window::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Escape || !m_root) {
+    ViewController *front = frontViewController();
+    if (event->key() != Qt::Key_Escape || !front) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // Escape goes back on the topmost screen: the last one presented, else the root.
-    ViewController *top = m_root;
-    while (top->presentedViewController()) {
-        top = top->presentedViewController();
-    }
-    top->goBack();
+    // Escape goes back on the screen in front (whichever screen presented it), never on one
+    // it covers.
+    front->goBack();
 }
 
 void Window::resizeEvent(QResizeEvent *event)

@@ -33,6 +33,14 @@ public:
 
     InputRouter *inputRouter() const { return m_inputRouter; }
 
+    // The screen in front: the last one presented that is not on its way out, else the root.
+    ViewController *frontViewController() const;
+    // Keys reach only the screen in front: it takes the keyboard's focus unless a part of
+    // it that shows holds it already. The kit calls this whenever the screen in front
+    // changes (a root, a presentation or a dismissal, a push or pop, a tab) and before
+    // each key.
+    void focusFront();
+
     // The window the app shows: the last one made.
     static Window *keyWindow();
 

@@ -36,7 +36,6 @@ PromptPresetTableViewCell::PromptPresetTableViewCell(QWidget *parent)
     m_moreButton->setContentInsets(QMargins(8, 8, 8, 8));
     m_moreButton->setImage(ImageAssets::image(u"more"_s, QSize(28, 28), devicePixelRatioF()));
     m_moreButton->setHapticMode(HapticMode::none);
-    m_moreButton->setTakesFocus(false);
     m_moreButton->setAction([row = QPointer<PromptPresetTableViewCell>(this)] {
         if (row && row->m_delegate) {
             row->m_delegate->moreTapped(*row);

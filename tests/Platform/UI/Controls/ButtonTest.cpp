@@ -232,21 +232,18 @@ TEST_F(ButtonTest, PlaysItsFeedbackBeforeTheActionOnlyWhileTheSwitchIsOn)
     Button::setHapticsSwitch({});
 }
 
-TEST_F(ButtonTest, AButtonThatTakesNoFocusLeavesTextEditingAlone)
+TEST_F(ButtonTest, HoldsNoFocusSoATapLeavesTextEditingGoing)
 {
     auto *field = new QLineEdit(&host);
     field->show();
-    for (const bool takesFocus : {true, false}) {
-        button->setTakesFocus(takesFocus);
-        field->setFocus();
-        ASSERT_EQ(host.focusWidget(), field);
+    field->setFocus();
+    ASSERT_EQ(host.focusWidget(), field);
 
-        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 
-        EXPECT_EQ(host.focusWidget(), takesFocus ? static_cast<QWidget *>(button) : field)
-            << (takesFocus ? "takes focus" : "takes no focus");
-        EXPECT_EQ(actionRuns, takesFocus ? 1 : 2);
-    }
+    EXPECT_EQ(actionRuns, 1);
+    EXPECT_EQ(host.focusWidget(), field);
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(ButtonTest, DrawsATemplateImageInItsTintColour)

@@ -78,7 +78,6 @@ void TextInputView::setup()
         button->setObjectName(name);
         button->setImage(image);
         button->setTintColor(tint);
-        button->setTakesFocus(false);
         return button;
     };
     const qreal ratio = devicePixelRatioF();

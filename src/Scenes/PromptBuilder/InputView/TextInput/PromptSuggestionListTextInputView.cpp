@@ -94,7 +94,6 @@ void PromptSuggestionListTextInputView::setupView()
         u"clearText"_s, QSize(TextInputView::buttonSide - 8, TextInputView::buttonSide - 8),
         devicePixelRatioF()));
     m_clearButton->setTintColor(AppColors::primaryTextColor());
-    m_clearButton->setTakesFocus(false);
     m_clearButton->setAction([this] { clearTextView(); });
     m_clearButton->hide();
     m_clearButton->setEnabled(false);
@@ -119,7 +118,6 @@ void PromptSuggestionListTextInputView::setupView()
     m_clearAllButton->setFixedHeight(int(clearAllHeight));
     m_clearAllButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_clearAllButton->setHapticMode(HapticMode::heavy);
-    m_clearAllButton->setTakesFocus(false);
     m_clearAllButton->setAction([this] { clearAll(); });
     for (Button *button : {m_undoTextButton, m_redoTextButton, m_clearAllButton}) {
         actions->addWidget(button, 0, Qt::AlignVCenter);
@@ -173,7 +171,6 @@ PromptSuggestionListTextInputView::makeHistoryButton(const QString &imageName,
     button->setImage(image);
     button->setDisabledAlpha(historyDisabledAlpha);
     button->setHapticMode(HapticMode::heavy);
-    button->setTakesFocus(false);
     button->setAction([this, action] { (this->*action)(); });
     return button;
 }
