@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtMath>
+#include <cmath>
 
 namespace {
 
@@ -31,8 +32,9 @@ TextView::TextView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(cursorRoom);
     placeText();
-    // The phone shows no scroll bar at rest; the wheel and the keys still scroll.
+    // The phone shows no scroll bar at rest; a drag, the wheel and the keys still scroll.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    attachTo(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Lines wrap at the width, yet a trailing space may hang past it and give the
     // sideways bar a little range, which under right-to-left shifts every line by that
@@ -62,6 +64,29 @@ TextView::~TextView()
 {
     // The bar lives in the window while editing, outside this view's children.
     delete m_doneBar;
+}
+
+bool TextView::canFollow(const QPointF &movement) const
+{
+    const QScrollBar *lines = verticalScrollBar();
+    if (std::abs(movement.y()) <= std::abs(movement.x())) {
+        return false;
+    }
+    // A finger going down brings the earlier lines in.
+    return movement.y() > 0 ? lines->value() > lines->minimum() : lines->value() < lines->maximum();
+}
+
+void TextView::beginDrag(const QPointF &globalStart, quint64)
+{
+    m_dragStartY = globalStart.y();
+    m_dragStartLine = verticalScrollBar()->value();
+}
+
+void TextView::dragTo(const QPointF &globalPosition, quint64)
+{
+    // The text scrolls by whole lines: a line for each line's height the finger goes.
+    const qreal lines = (m_dragStartY - globalPosition.y()) / fontMetrics().lineSpacing();
+    verticalScrollBar()->setValue(m_dragStartLine + qRound(lines));
 }
 
 void TextView::setText(const QString &text)
