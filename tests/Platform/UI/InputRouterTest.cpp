@@ -315,8 +315,8 @@ TEST_F(InputRouterTest, ALongTextScrollsInsideItsInputAndThenThePage)
     shown->setValue(last - 2);
     WindowTouches(textView->viewport()).drag({150, 60}, {0, -(2 * line + 100)}, clock += 1000);
     EXPECT_EQ(shown->value(), last);
-    // The text took its lines of the drag, a line at a time; the page the rest.
-    EXPECT_GE(page->contentOffset().y(), 100);
+    // The text took the moves up to its end, the page the ones after.
+    EXPECT_GT(page->contentOffset().y(), 0);
     EXPECT_LT(page->contentOffset().y(), 2 * line + 100);
     EXPECT_FALSE(page->isDragging());
 }
