@@ -305,9 +305,13 @@ TEST_F(InputRouterTest, ALongTextScrollsInsideItsInputAndThenThePage)
         reset();
         page->setContentOffset({0, c.pageOffset});
         shown->setValue(c.firstLine);
+        const int caret = textView->textCursor().position();
         WindowTouches(textView->viewport()).drag({150, 60}, {0, c.distance}, clock += 1000);
         EXPECT_EQ(shown->value(), c.firstLineAfter);
         EXPECT_EQ(page->contentOffset(), QPointF(0, c.pageOffsetAfter));
+        // A drag moves neither the caret nor selects.
+        EXPECT_EQ(textView->textCursor().position(), caret);
+        EXPECT_FALSE(textView->textCursor().hasSelection());
     }
 
     // Past the text's end the rest of the same drag moves the page.

@@ -2,6 +2,7 @@
 
 #include "DoneBar.h"
 #include "Platform/UI/Theme/ViewPalette.h"
+#include "Platform/UI/Window/InputRouter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -208,7 +209,31 @@ bool TextView::event(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange) {
         placeText();
     }
+    if (event->type() == InputRouter::touchCancel()) {
+        letGoOfPress();
+        return true;
+    }
     return QPlainTextEdit::event(event);
+}
+
+void TextView::mousePressEvent(QMouseEvent *event)
+{
+    m_cursorBeforePress = textCursor();
+    m_pressPosition = event->position();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextView::letGoOfPress()
+{
+    // A scroll took the drag that began here. The input ends the selection the press began
+    // (and the scrolling along with it, which would fight the drag), and the caret goes
+    // back to where it was, out of sight or not: on the phone a drag never moves it.
+    const int shownLine = verticalScrollBar()->value();
+    QMouseEvent release(QEvent::MouseButtonRelease, m_pressPosition, viewport()->mapToGlobal(m_pressPosition),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
+    setTextCursor(m_cursorBeforePress);
+    verticalScrollBar()->setValue(shownLine);
 }
 
 int TextView::bottomOfWholeLines() const

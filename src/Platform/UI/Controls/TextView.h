@@ -92,6 +92,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -109,6 +110,7 @@ private:
     // Whether the filter allows `inserted` in place of the selection.
     bool allowsInserting(const QString &inserted) const;
     void takeBackEdit();
+    void letGoOfPress();
     void showDoneBar();
 
     QString m_placeholder;
@@ -124,6 +126,9 @@ private:
     // Where the drag that scrolls the text began, and the first line shown then.
     qreal m_dragStartY = 0.0;
     int m_dragStartLine = 0;
+    // The caret before the last press, and where that press landed on the viewport.
+    QTextCursor m_cursorBeforePress;
+    QPointF m_pressPosition;
     BoxLook m_box;
     QPointer<DoneBar> m_doneBar;
 };
