@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -270,6 +271,109 @@ TEST_F(InputRouterTest, ADragTakenByThePageCancelsThePressedViews)
     reset();
     WindowTouches(button).drag({10, 10}, {0, -90}, clock += 1000);
     EXPECT_EQ(outcome(), u"page scrolls"_s);
+}
+
+// A text taller than its input follows a drag while its text can move that way; at the
+// text's end the drag goes on to the page, as nested scroll views do.
+TEST_F(InputRouterTest, ALongTextScrollsInsideItsInputAndThenThePage)
+{
+    QStringList lines;
+    for (int line = 1; line <= 30; ++line) {
+        lines << u"line %1"_s.arg(line);
+    }
+    textView->setText(lines.join(u'\n'));
+    QScrollBar *shown = textView->verticalScrollBar();
+    const int last = shown->maximum();
+    ASSERT_GT(last, 10);
+    const qreal line = textView->fontMetrics().lineSpacing();
+    const struct
+    {
+        const char *what;
+        int firstLine;
+        qreal pageOffset;
+        qreal distance;
+        int firstLineAfter;
+        qreal pageOffsetAfter;
+    } cases[] = {
+        {"up by three lines: the text follows", 0, 0, -3 * line, 3, 0},
+        {"down by two lines: the text follows back", 5, 0, 2 * line, 3, 0},
+        {"down at the text's top: the page takes it", 0, 200, 90, 0, 110},
+        {"up at the text's end: the page takes it", last, 0, -90, last, 90},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        page->setContentOffset({0, c.pageOffset});
+        shown->setValue(c.firstLine);
+        const int caret = textView->textCursor().position();
+        WindowTouches(textView->viewport()).drag({150, 60}, {0, c.distance}, clock += 1000);
+        EXPECT_EQ(shown->value(), c.firstLineAfter);
+        EXPECT_EQ(page->contentOffset(), QPointF(0, c.pageOffsetAfter));
+        // A drag moves neither the caret nor selects.
+        EXPECT_EQ(textView->textCursor().position(), caret);
+        EXPECT_FALSE(textView->textCursor().hasSelection());
+    }
+
+    // Past the text's end the rest of the same drag moves the page.
+    reset();
+    shown->setValue(last - 2);
+    WindowTouches(textView->viewport()).drag({150, 60}, {0, -(2 * line + 100)}, clock += 1000);
+    EXPECT_EQ(shown->value(), last);
+    // The text took the moves up to its end, the page the ones after.
+    EXPECT_GT(page->contentOffset().y(), 0);
+    EXPECT_LT(page->contentOffset().y(), 2 * line + 100);
+    EXPECT_FALSE(page->isDragging());
+}
+
+// A touch whose release never reaches the window (let go outside it) ends at the next
+// press, and the window losing activation cancels the touch it has: nothing stays
+// dragging or held down, nothing glides and a late release taps nothing.
+TEST_F(InputRouterTest, ATouchWithoutItsReleaseEndsAtTheNextPressOrWhenTheWindowGoesInactive)
+{
+    QWidget elsewhere;
+    elsewhere.resize(100, 100);
+    const struct
+    {
+        const char *what;
+        QPointF moved;
+        bool deactivate;
+        qreal pageOffsetAfter;
+    } cases[] = {
+        {"a drag of the page, then another press", {0, -70}, false, 70},
+        {"a press on the button, then another press", {}, false, 0},
+        {"a drag of the page, then the window goes inactive", {0, -70}, true, 70},
+        {"a press on the button, then the window goes inactive", {}, true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        WindowTouches touches(button);
+        const quint64 start = clock += 1000;
+        touches.press({10, 10}, start);
+        if (!c.moved.isNull()) {
+            // A quick move: were the drag let go here, the page would glide.
+            touches.move(QPointF(10, 10) + c.moved, start + 20);
+        }
+        if (c.deactivate) {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QTRY_VERIFY(!window.isActiveWindow());
+            EXPECT_FALSE(page->isDragging());
+            EXPECT_FALSE(button->isDown());
+            // The release reaches the window after all.
+            touches.release(QPointF(10, 10) + c.moved, start + 40);
+            EXPECT_TRUE(tapped.isEmpty());
+            elsewhere.hide();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        WindowTouches(box).tap({10, 10}, start + 60);
+        EXPECT_FALSE(page->isDragging());
+        EXPECT_FALSE(button->isDown());
+        EXPECT_EQ(box->taps, 1);
+        EXPECT_TRUE(tapped.isEmpty()) << "the first press never became a tap";
+        EXPECT_EQ(page->contentOffset(), QPointF(0, c.pageOffsetAfter));
+    }
 }
 
 // While the edit menu is open, a press on it is the menu's, and any other press closes it

@@ -1,6 +1,7 @@
 #include "LoggingViewController.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
+#include "Platform/UI/Lists/ScrollView.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "WindowTouches.h"
@@ -91,6 +92,51 @@ TEST_F(EdgeSwipe, PopsOnlyWhenTheGateAllowsAndThereIsAScreenBelow)
         drag(c.from, c.to);
         EXPECT_EQ(navigation->viewControllers().size(), c.screensAfter) << c.what;
         EXPECT_FALSE(navigation->isTransitioning()) << c.what;
+    }
+}
+
+// A press at the leading edge arms the swipe back, yet a drag towards that edge can never
+// be one: a strip under it scrolls as it does from further in. A drag away from the edge
+// stays the swipe's.
+TEST_F(EdgeSwipe, ADragTheSwipeCannotUseGoesOnToTheStripUnderIt)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool mirrored = direction == Qt::RightToLeft;
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        window.setLayoutDirection(direction);
+        const int width = window.width();
+        // From `inset` points inside the leading edge, `by` points towards it.
+        const auto leading = [width, mirrored](int inset) { return mirrored ? width - inset : inset; };
+        const auto towardsEdge = [mirrored](int by) { return mirrored ? by : -by; };
+        const struct
+        {
+            const char *what;
+            int from;
+            int to;
+            bool stripScrolls;
+            qsizetype screensAfter;
+        } cases[] = {
+            {"from the edge towards it", leading(5), leading(5) + towardsEdge(120), true, 2},
+            {"from further in towards the edge", leading(60), leading(60) + towardsEdge(50), true, 2},
+            {"from the edge away from it: the swipe", leading(5), leading(5) - towardsEdge(300), false, 1},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            auto *top = new LoggingViewController(QStringLiteral("top"), log);
+            navigation->pushViewController(top, false);
+            auto *strip = new ScrollView(top->view());
+            strip->setGeometry(top->view()->rect());
+            strip->setContentSize({3.0 * width, qreal(top->view()->height())});
+            strip->show();
+            const QPointF rest = strip->contentOffset();
+
+            drag(c.from, c.to);
+            EXPECT_EQ(navigation->viewControllers().size(), c.screensAfter);
+            if (c.screensAfter == 2) {
+                EXPECT_EQ(strip->contentOffset() != rest, c.stripScrolls);
+                navigation->popViewController(false);
+            }
+        }
     }
 }
 

@@ -296,13 +296,19 @@ bool NavigationController::edgeSwipePressed(const QPoint &point, quint64 timesta
     return m_edgeDragArmed;
 }
 
-bool NavigationController::edgeSwipeMoved(const QPoint &point, quint64 timestamp)
+EdgeSwipeArea::Swipe NavigationController::edgeSwipeMoved(const QPoint &point, quint64 timestamp)
 {
     if (!m_edgeDragArmed) {
-        return false;
+        return Swipe::refused;
     }
     const int sign = m_content->layoutDirection() == Qt::RightToLeft ? -1 : 1;
     const int travelled = sign * (point.x() - m_edgeDragStart.x());
+    // A drag gone towards the edge it started at is never a swipe back.
+    if (!m_edgeDragging && travelled < 0 &&
+        (point - m_edgeDragStart).manhattanLength() >= QApplication::startDragDistance()) {
+        m_edgeDragArmed = false;
+        return Swipe::refused;
+    }
     if (!m_edgeDragging && travelled > QApplication::startDragDistance()) {
         m_edgeDragging = true;
         startInteractivePop();
@@ -315,7 +321,7 @@ bool NavigationController::edgeSwipeMoved(const QPoint &point, quint64 timestamp
         m_edgeDragLastTime = timestamp;
         m_transition->setProgress(1.0 - std::clamp(double(travelled) / m_content->width(), 0.0, 1.0));
     }
-    return m_edgeDragging;
+    return m_edgeDragging ? Swipe::started : Swipe::mayStart;
 }
 
 void NavigationController::edgeSwipeEnded()

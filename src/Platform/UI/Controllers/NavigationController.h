@@ -63,7 +63,7 @@ protected:
 
     // The edge drag over the content, as the window's router hands it over.
     bool edgeSwipePressed(const QPoint &point, quint64 timestamp) override;
-    bool edgeSwipeMoved(const QPoint &point, quint64 timestamp) override;
+    Swipe edgeSwipeMoved(const QPoint &point, quint64 timestamp) override;
     void edgeSwipeEnded() override;
 
 private:

@@ -119,6 +119,7 @@ const char *slotOf(EditMenu::Edit edit)
 void EditMenu::setTitles(const Titles &titles)
 {
     installedTitles() = titles;
+    EditMenuRole::setOpener([](QWidget *input, const QPoint &globalSpot) { open(input, globalSpot); });
 }
 
 EditMenu *EditMenu::open(QWidget *input, const QPoint &globalSpot)
@@ -141,16 +142,7 @@ EditMenu *EditMenu::open(QWidget *input, const QPoint &globalSpot)
 
 EditMenu *EditMenu::shownIn(const QWidget *input)
 {
-    if (!input) {
-        return nullptr;
-    }
-    const auto menus = input->window()->findChildren<EditMenu *>(QString(), Qt::FindDirectChildrenOnly);
-    for (EditMenu *menu : menus) {
-        if (menu->isVisible()) {
-            return menu;
-        }
-    }
-    return nullptr;
+    return input ? dynamic_cast<EditMenu *>(EditMenuRole::shownIn(input->window())) : nullptr;
 }
 
 EditMenu::EditMenu(QWidget *input, const QPoint &globalSpot)
@@ -159,6 +151,7 @@ EditMenu::EditMenu(QWidget *input, const QPoint &globalSpot)
     , m_globalSpot(globalSpot)
 {
     setObjectName(QStringLiteral("editMenu"));
+    attachTo(this);
     setFocusPolicy(Qt::NoFocus);
     setFont(Fonts::systemFont(titleSize));
     setAttribute(Qt::WA_TranslucentBackground);

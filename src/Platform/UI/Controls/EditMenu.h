@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Window/EditMenuRole.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -16,8 +18,9 @@
 //
 // The window's InputRouter opens it over any text input, on a long press or a right
 // click, in place of Qt's own context menu. The app installs the menu's words in its
-// interface language at start; without them no menu opens.
-class EditMenu : public QWidget
+// interface language at start, and with them this menu as the router's; without them no
+// menu opens.
+class EditMenu : public QWidget, public EditMenuRole
 {
     Q_OBJECT
 
@@ -55,7 +58,7 @@ public:
     QRect itemRect(Edit edit) const;
     // Makes the edit, as a tap on its item does.
     void choose(Edit edit);
-    void dismiss();
+    void dismiss() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "DoneBar.h"
 #include "Platform/UI/Theme/ViewPalette.h"
+#include "Platform/UI/Window/InputRouter.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtMath>
+#include <cmath>
 
 namespace {
 
@@ -31,8 +33,9 @@ TextView::TextView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     document()->setDocumentMargin(cursorRoom);
     placeText();
-    // The phone shows no scroll bar at rest; the wheel and the keys still scroll.
+    // The phone shows no scroll bar at rest; a drag, the wheel and the keys still scroll.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    attachTo(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Lines wrap at the width, yet a trailing space may hang past it and give the
     // sideways bar a little range, which under right-to-left shifts every line by that
@@ -62,6 +65,29 @@ TextView::~TextView()
 {
     // The bar lives in the window while editing, outside this view's children.
     delete m_doneBar;
+}
+
+bool TextView::canFollow(const QPointF &movement) const
+{
+    const QScrollBar *lines = verticalScrollBar();
+    if (std::abs(movement.y()) <= std::abs(movement.x())) {
+        return false;
+    }
+    // A finger going down brings the earlier lines in.
+    return movement.y() > 0 ? lines->value() > lines->minimum() : lines->value() < lines->maximum();
+}
+
+void TextView::beginDrag(const QPointF &globalStart, quint64)
+{
+    m_dragStartY = globalStart.y();
+    m_dragStartLine = verticalScrollBar()->value();
+}
+
+void TextView::dragTo(const QPointF &globalPosition, quint64)
+{
+    // The text scrolls by whole lines: a line for each line's height the finger goes.
+    const qreal lines = (m_dragStartY - globalPosition.y()) / fontMetrics().lineSpacing();
+    verticalScrollBar()->setValue(m_dragStartLine + qRound(lines));
 }
 
 void TextView::setText(const QString &text)
@@ -183,7 +209,31 @@ bool TextView::event(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange) {
         placeText();
     }
+    if (event->type() == InputRouter::touchCancel()) {
+        letGoOfPress();
+        return true;
+    }
     return QPlainTextEdit::event(event);
+}
+
+void TextView::mousePressEvent(QMouseEvent *event)
+{
+    m_cursorBeforePress = textCursor();
+    m_pressPosition = event->position();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextView::letGoOfPress()
+{
+    // A scroll took the drag that began here. The input ends the selection the press began
+    // (and the scrolling along with it, which would fight the drag), and the caret goes
+    // back to where it was, out of sight or not: on the phone a drag never moves it.
+    const int shownLine = verticalScrollBar()->value();
+    QMouseEvent release(QEvent::MouseButtonRelease, m_pressPosition, viewport()->mapToGlobal(m_pressPosition),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
+    setTextCursor(m_cursorBeforePress);
+    verticalScrollBar()->setValue(shownLine);
 }
 
 int TextView::bottomOfWholeLines() const

@@ -3,6 +3,7 @@
 #include "BoxLook.h"
 #include "DoneBar.h"
 #include "EditingFocus.h"
+#include "Platform/UI/Window/ScrollRole.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,7 +18,10 @@
 //
 // A button beside the input that must not end editing (paste, clear) takes
 // Qt::NoFocus, and so do the widgets it sits in: a click on it then moves no focus.
-class TextView : public QPlainTextEdit
+//
+// Text taller than the view scrolls: a drag follows it while the text can move that way,
+// and at the text's end the window's InputRouter hands the drag on to the page around.
+class TextView : public QPlainTextEdit, public ScrollRole
 {
     Q_OBJECT
 
@@ -68,6 +72,14 @@ public:
     bool returnKeyEndsEditing() const { return m_returnKeyEndsEditing; }
     void setReturnKeyEndsEditing(bool ends) { m_returnKeyEndsEditing = ends; }
 
+    // Only up and down, and only while there is more text that way.
+    bool canFollow(const QPointF &movement) const override;
+    void beginDrag(const QPointF &globalStart, quint64 timestamp) override;
+    void dragTo(const QPointF &globalPosition, quint64 timestamp) override;
+    // The text stops with the finger.
+    void endDrag(const QPointF &, quint64) override {}
+    void cancelDrag() override {}
+
 signals:
     void didBeginEditing();
     void didEndEditing();
@@ -80,6 +92,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -97,6 +110,7 @@ private:
     // Whether the filter allows `inserted` in place of the selection.
     bool allowsInserting(const QString &inserted) const;
     void takeBackEdit();
+    void letGoOfPress();
     void showDoneBar();
 
     QString m_placeholder;
@@ -109,6 +123,12 @@ private:
     // The text as the last allowed edit (or code) left it.
     QString m_allowedText;
     EditingFocus m_editing;
+    // Where the drag that scrolls the text began, and the first line shown then.
+    qreal m_dragStartY = 0.0;
+    int m_dragStartLine = 0;
+    // The caret before the last press, and where that press landed on the viewport.
+    QTextCursor m_cursorBeforePress;
+    QPointF m_pressPosition;
     BoxLook m_box;
     QPointer<DoneBar> m_doneBar;
 };

@@ -98,10 +98,9 @@ QList<IndexPath> CollectionView::indexPathsInRect(const QRectF &rect) const
     return m_layout->indexPathsInRect(rect);
 }
 
-QPointF CollectionView::targetContentOffset(const QPointF &offset, const QPointF &velocity) const
+std::optional<QPointF> CollectionView::restingOffset(const QPointF &offset, const QPointF &velocity) const
 {
-    return m_layout->restingOffset(offset, velocity)
-        .value_or(CellScrollView::targetContentOffset(offset, velocity));
+    return m_layout->restingOffset(offset, velocity);
 }
 
 bool CollectionView::isMirrored() const

@@ -51,7 +51,7 @@ protected:
     void cellWillAppear(ReusableCell *cell, const IndexPath &indexPath) override;
     QSizeF prepareItems(const QSizeF &room) override;
     QList<IndexPath> indexPathsInRect(const QRectF &rect) const override;
-    QPointF targetContentOffset(const QPointF &offset, const QPointF &velocity) const override;
+    std::optional<QPointF> restingOffset(const QPointF &offset, const QPointF &velocity) const override;
     bool isMirrored() const override;
 
 private:

@@ -14,16 +14,16 @@
 
 namespace {
 
-// How far a released drag glides on: the distance the phone's normal deceleration covers,
-// about half a second's worth of the release speed.
-constexpr double glideSeconds = 0.5;
+// The phone's normal deceleration: a gliding content keeps this much of its speed each
+// millisecond.
+constexpr double decelerationRate = 0.998;
+// A glide ends once what is left of it is less than this, in points.
+constexpr double glideRest = 0.5;
 // Faster drags than this are taken as this fast, so a jerk of the mouse cannot throw the
 // content thousands of points.
 constexpr double maximumSpeed = 4000.0;
-// A finger that rests this long before it lifts has no speed left.
-constexpr quint64 restingMilliseconds = 80;
-// Seconds a glide and a programmatic scroll take, easing out.
-constexpr double glideDuration = 0.6;
+// Seconds a snap to a resting offset and a programmatic scroll take, easing out.
+constexpr double snapDuration = 0.6;
 constexpr double scrollDuration = 0.3;
 // One notch of a mouse wheel, in points.
 constexpr double wheelNotch = 48.0;
@@ -36,6 +36,7 @@ ScrollView::ScrollView(QWidget *parent)
     , m_edgeFade(new ScrollEdgeFade(this))
 {
     m_contentView->setObjectName(QStringLiteral("contentView"));
+    attachTo(this);
 }
 
 QRect ScrollView::pixelRect(const QRectF &rect)
@@ -210,9 +211,9 @@ void ScrollView::scrollRectToVisible(const QRectF &rect, bool animated)
     setContentOffset(target, animated);
 }
 
-QPointF ScrollView::targetContentOffset(const QPointF &offset, const QPointF &velocity) const
+std::optional<QPointF> ScrollView::restingOffset(const QPointF &, const QPointF &) const
 {
-    return offset + velocity * glideSeconds;
+    return std::nullopt;
 }
 
 bool ScrollView::isMirrored() const
@@ -228,19 +229,54 @@ void ScrollView::animateTo(const QPointF &target, double duration)
     if (end == from) {
         return;
     }
+    animate(duration, TimingCurve::easeOut(),
+            [this, from, end](qreal progress) { moveTo(from + (end - from) * progress); });
+}
+
+void ScrollView::glide(const QPointF &velocity)
+{
+    // The speed falls by the same share each millisecond, so after t milliseconds the
+    // content has gone v (1 - rate^t) / k, k = -ln(rate), and stops at v / k.
+    const double k = -std::log(decelerationRate);
+    const QPointF perMillisecond = velocity / 1000.0;
+    const QPointF from = contentOffset();
+    const QPointF roomBefore = from - minimumContentOffset();
+    const QPointF roomAfter = maximumContentOffset() - from;
+    // How long each axis glides: until it slows to rest or meets the content's end.
+    const auto axisMilliseconds = [k](double speed, double room) {
+        const double distance = std::abs(speed) / k;
+        if (distance <= glideRest || room <= 0.0) {
+            return 0.0;
+        }
+        const double left = std::max(distance - room, glideRest);
+        return std::log(left * k / std::abs(speed)) / std::log(decelerationRate);
+    };
+    const double milliseconds = std::max(
+        axisMilliseconds(perMillisecond.x(), perMillisecond.x() < 0 ? roomBefore.x() : roomAfter.x()),
+        axisMilliseconds(perMillisecond.y(), perMillisecond.y() < 0 ? roomBefore.y() : roomAfter.y()));
+    if (milliseconds <= 0.0) {
+        return;
+    }
+    animate(milliseconds / 1000.0, TimingCurve::linear(),
+            [this, from, perMillisecond, k, milliseconds](qreal progress) {
+                moveTo(from +
+                       perMillisecond * ((1.0 - std::pow(decelerationRate, progress * milliseconds)) / k));
+            });
+}
+
+void ScrollView::animate(double duration, const TimingCurve &curve, std::function<void(qreal progress)> step)
+{
     Animator::Spec spec;
     spec.duration = duration;
-    spec.curve = TimingCurve::easeOut();
+    spec.curve = curve;
     m_animationRunning = true;
-    const int id = Animator::shared().animate(
-        spec, this, [this, from, end](qreal progress) { moveTo(from + (end - from) * progress); },
-        [this](bool finished) {
-            m_animationRunning = false;
-            m_animationId = 0;
-            if (finished) {
-                emit didEndScrollingAnimation();
-            }
-        });
+    const int id = Animator::shared().animate(spec, this, std::move(step), [this](bool finished) {
+        m_animationRunning = false;
+        m_animationId = 0;
+        if (finished) {
+            emit didEndScrollingAnimation();
+        }
+    });
     // An instant animation has already finished.
     m_animationId = m_animationRunning ? id : 0;
 }
@@ -321,20 +357,18 @@ void ScrollView::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-ScrollView *ScrollView::scrollViewFollowing(const QPointF &movement)
+bool ScrollView::canFollow(const QPointF &movement) const
 {
-    const bool horizontal = std::abs(movement.x()) >= std::abs(movement.y());
-    for (QWidget *widget = this; widget; widget = widget->parentWidget()) {
-        auto *scrollView = qobject_cast<ScrollView *>(widget);
-        if (!scrollView || !scrollView->m_scrollEnabled) {
-            continue;
-        }
-        const QSizeF range = scrollView->scrollRange();
-        if ((horizontal ? range.width() : range.height()) > 0.0) {
-            return scrollView;
-        }
+    if (!m_scrollEnabled) {
+        return false;
     }
-    return nullptr;
+    const QSizeF range = scrollRange();
+    return (std::abs(movement.x()) >= std::abs(movement.y()) ? range.width() : range.height()) > 0.0;
+}
+
+void ScrollView::pressedInside(QWidget *)
+{
+    stopAnimation();
 }
 
 void ScrollView::beginDrag(const QPointF &globalStart, quint64 timestamp)
@@ -344,32 +378,38 @@ void ScrollView::beginDrag(const QPointF &globalStart, quint64 timestamp)
     m_dragging = true;
     m_dragStartGlobal = globalStart;
     m_dragStartOffset = contentOffset();
-    m_lastDragOffset = m_dragStartOffset;
-    m_lastDragTime = timestamp;
-    m_velocity = {};
+    m_dragVelocity.begin(globalStart, timestamp);
 }
 
 void ScrollView::dragTo(const QPointF &globalPosition, quint64 timestamp)
 {
     moveTo(m_dragStartOffset - (globalPosition - m_dragStartGlobal));
-    const QPointF offset = contentOffset();
     // Speeds come from the events' own times, so a replayed drag behaves the same.
-    if (timestamp > m_lastDragTime) {
-        m_velocity = (offset - m_lastDragOffset) * (1000.0 / double(timestamp - m_lastDragTime));
-        m_lastDragTime = timestamp;
-        m_lastDragOffset = offset;
-    }
+    m_dragVelocity.add(globalPosition, timestamp);
 }
 
 void ScrollView::endDrag(const QPointF &globalPosition, quint64 timestamp)
 {
     dragTo(globalPosition, timestamp);
+    // The content moves against the finger.
+    const QPointF velocity = -m_dragVelocity.at(timestamp);
+    settle({std::clamp(velocity.x(), -maximumSpeed, maximumSpeed),
+            std::clamp(velocity.y(), -maximumSpeed, maximumSpeed)});
+}
+
+void ScrollView::cancelDrag()
+{
+    settle({});
+}
+
+void ScrollView::settle(const QPointF &velocity)
+{
     m_dragging = false;
-    const QPointF velocity = timestamp - m_lastDragTime > restingMilliseconds
-                                 ? QPointF()
-                                 : QPointF(std::clamp(m_velocity.x(), -maximumSpeed, maximumSpeed),
-                                           std::clamp(m_velocity.y(), -maximumSpeed, maximumSpeed));
-    animateTo(targetContentOffset(contentOffset(), velocity), glideDuration);
+    if (const std::optional<QPointF> resting = restingOffset(contentOffset(), velocity)) {
+        animateTo(*resting, snapDuration);
+    } else {
+        glide(velocity);
+    }
 }
 
 void ScrollView::wheelEvent(QWheelEvent *event)

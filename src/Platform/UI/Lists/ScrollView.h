@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DragVelocity.h"
+#include "Platform/UI/Window/ScrollRole.h"
 #include "ScrollPosition.h"
 
 #include <QMarginsF>
@@ -8,22 +10,26 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class ScrollEdgeFade;
+class TimingCurve;
 
 // A scrolling area as the phone has it: content of a given size moves under the view,
 // with an inset of room around it. The offset never leaves the content (no bounce) and
 // no scroll indicators are drawn. Content scrolled up past the view's top edge fades
-// out there (ScrollEdgeFade). A mouse drag scrolls and glides on when released; a
-// drag that this view cannot follow (a vertical one on a horizontal strip) goes to the
-// nearest scroll view around it that can, wherever in the content it starts: the
-// window's InputRouter hands it over. Programmatic scrolls animate through the
-// Animator. Mirrored, the view rests at the right end of wide content and keeps its
+// out there (ScrollEdgeFade). A mouse drag scrolls; released while moving, the content
+// glides on at the finger's speed and slows down as the phone's does, stopping where the
+// content ends. A drag that this view cannot follow (a vertical one on a horizontal
+// strip) goes to the nearest scroll view around it that can, wherever in the content it
+// starts: the window's InputRouter hands it over. Glides and programmatic scrolls
+// animate through the Animator. Mirrored, the view rests at the right end of wide content and keeps its
 // distance from that end when the content changes.
 //
 // Offsets are the content point at the view's top-left corner; at rest that is minus the
 // inset, so the content starts inside the inset.
-class ScrollView : public QWidget
+class ScrollView : public QWidget, public ScrollRole
 {
     Q_OBJECT
 
@@ -69,6 +75,15 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isScrollAnimating() const { return m_animationRunning; }
 
+    // A scroll view takes any drag along an axis it scrolls, even one its end stops.
+    bool canFollow(const QPointF &movement) const override;
+    // A press inside stops the content where it is.
+    void pressedInside(QWidget *view) override;
+    void beginDrag(const QPointF &globalStart, quint64 timestamp) override;
+    void dragTo(const QPointF &globalPosition, quint64 timestamp) override;
+    void endDrag(const QPointF &globalPosition, quint64 timestamp) override;
+    void cancelDrag() override;
+
 signals:
     void didScroll();
     // A programmatic animated scroll or the glide after a drag reached its end.
@@ -79,9 +94,9 @@ protected:
     virtual void viewportDidChange() {}
     // After every change of the offset, the content size or the view's geometry.
     virtual void contentOffsetDidChange() {}
-    // Where a drag released at `offset` with `velocity` (points per second) comes to rest;
-    // by default it glides on in the direction of the drag.
-    virtual QPointF targetContentOffset(const QPointF &offset, const QPointF &velocity) const;
+    // Where a drag released at `offset` with `velocity` (points per second) must come to
+    // rest, as a paging view's page; by default none, and the content glides on freely.
+    virtual std::optional<QPointF> restingOffset(const QPointF &offset, const QPointF &velocity) const;
     // Whether the view rests at the right end: by default in a right-to-left layout.
     virtual bool isMirrored() const;
     // A press, its cancellation by a drag, and a tap (press and release without a drag),
@@ -89,9 +104,6 @@ protected:
     virtual void touchBegan(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
     virtual void touchCancelled() {}
     virtual void tapped(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
-    // A press landed on `view`, this view or one inside it (the router tells every scroll
-    // view around the pressed view, before the view itself hears of it).
-    virtual void pressedInside(QWidget *view) { Q_UNUSED(view); }
     // The user starts moving the content: a drag or a wheel turn.
     virtual void userWillScroll() {}
 
@@ -110,9 +122,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // It hands a drag to the scroll view that follows it and tells of presses inside.
-    friend class InputRouter;
-
     enum class Touch
     {
         none,
@@ -126,11 +135,12 @@ private:
     void moveTo(const QPointF &offset);
     void applyOffset();
     void animateTo(const QPointF &target, double duration);
+    // Glides on from here at `velocity` (points per second), slowing down.
+    void glide(const QPointF &velocity);
+    void animate(double duration, const TimingCurve &curve, std::function<void(qreal progress)> step);
     void stopAnimation();
-    ScrollView *scrollViewFollowing(const QPointF &movement);
-    void beginDrag(const QPointF &globalStart, quint64 timestamp);
-    void dragTo(const QPointF &globalPosition, quint64 timestamp);
-    void endDrag(const QPointF &globalPosition, quint64 timestamp);
+    // The drag is over: the content comes to rest from `velocity`.
+    void settle(const QPointF &velocity);
 
     QWidget *m_contentView;
     ScrollEdgeFade *m_edgeFade;
@@ -151,7 +161,5 @@ private:
     bool m_dragging = false;
     QPointF m_dragStartGlobal;
     QPointF m_dragStartOffset;
-    QPointF m_velocity;
-    QPointF m_lastDragOffset;
-    quint64 m_lastDragTime = 0;
+    DragVelocity m_dragVelocity;
 };

@@ -15,6 +15,7 @@ StackScrollView::StackScrollView(qreal stackTop, QWidget *parent)
 
 void StackScrollView::pressedInside(QWidget *view)
 {
+    ScrollView::pressedInside(view);
     // Presses on the views of the page reach the views themselves, not the page: the
     // window's router tells of them.
     m_pressedView = nullptr;

@@ -1,8 +1,8 @@
 #include "InputRouter.h"
 
 #include "EdgeSwipeArea.h"
-#include "Platform/UI/Controls/EditMenu.h"
-#include "Platform/UI/Lists/ScrollView.h"
+#include "EditMenuRole.h"
+#include "ScrollRole.h"
 #include "Window.h"
 
 #include <QAbstractButton>
@@ -47,6 +47,12 @@ void InputRouter::watch(QWindow *platformWindow)
     m_watched = platformWindow;
     if (platformWindow) {
         platformWindow->installEventFilter(this);
+        // The window system took the pointer elsewhere: no release will come.
+        connect(platformWindow, &QWindow::activeChanged, this, [this] {
+            if (m_watched && !m_watched->isActive()) {
+                cancelTouch();
+            }
+        });
     }
 }
 
@@ -89,7 +95,7 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event)
         // The second press of a quick pair: no one else hears of it once the touch is taken.
         return m_touch == Touch::swallowed;
     case QEvent::KeyPress:
-        if (EditMenu *menu = EditMenu::shownIn(m_window)) {
+        if (EditMenuRole *menu = EditMenuRole::shownIn(m_window)) {
             menu->dismiss();
         }
         keysToFront();
@@ -123,23 +129,23 @@ bool InputRouter::pressed(const QMouseEvent &event)
     if (event.buttons() != event.button()) {
         return m_touch == Touch::swallowed || m_touch == Touch::scrolling || m_touch == Touch::swiping;
     }
-    m_longPress.stop();
-    endEdgeSwipe();
-    m_scrollOwner = nullptr;
-    m_touch = Touch::none;
+    // A touch whose release never reached the window ends before this one begins.
+    cancelTouch();
     QWidget *view = viewAt(event.globalPosition());
+    m_pressed = view;
+    m_pressGlobal = event.globalPosition();
+    m_pressTime = event.timestamp();
+    m_lastGlobal = m_pressGlobal;
 
     // 1. The edit menu that is open takes the presses on it; any other closes it.
-    if (EditMenu *menu = EditMenu::shownIn(m_window)) {
-        if (menu->isAncestorOf(view) || menu == view) {
+    if (EditMenuRole *menu = EditMenuRole::shownIn(m_window)) {
+        if (menu->roleView() == view || menu->roleView()->isAncestorOf(view)) {
             m_touch = Touch::kept;
             return false;
         }
         menu->dismiss();
     }
 
-    m_pressed = view;
-    m_pressGlobal = event.globalPosition();
     m_textInput = textInputOf(view);
 
     // 2. A right click on a text input is the phone's long press; it opens nothing else.
@@ -156,20 +162,16 @@ bool InputRouter::pressed(const QMouseEvent &event)
     if (m_textInput) {
         m_longPress.start();
     }
-    for (QWidget *widget = view; widget; widget = widget->parentWidget()) {
-        if (auto *scrollView = qobject_cast<ScrollView *>(widget)) {
-            scrollView->pressedInside(view);
-        }
+    for (ScrollRole *scroll = TouchRole::around<ScrollRole>(view); scroll;
+         scroll = TouchRole::around<ScrollRole>(scroll->roleView()->parentWidget())) {
+        scroll->pressedInside(view);
     }
     // 3. The innermost edge-swipe area that the press arms.
-    for (EdgeSwipeArea *area = EdgeSwipeArea::around(view); area;
-         area = EdgeSwipeArea::around(area->area()->parentWidget())) {
-        const QPoint point = area->area()->mapFromGlobal(m_pressGlobal.toPoint());
+    for (EdgeSwipeArea *area = TouchRole::around<EdgeSwipeArea>(view); area;
+         area = TouchRole::around<EdgeSwipeArea>(area->roleView()->parentWidget())) {
+        const QPoint point = area->roleView()->mapFromGlobal(m_pressGlobal.toPoint());
         if (area->edgeSwipePressed(point, event.timestamp())) {
-            m_edgeSwipeView = area->area();
-            break;
-        }
-        if (area->area()->isWindow()) {
+            m_edgeSwipeView = area->roleView();
             break;
         }
     }
@@ -182,58 +184,88 @@ bool InputRouter::moved(const QMouseEvent &event)
     if (!(event.buttons() & (Qt::LeftButton | Qt::RightButton))) {
         return false;
     }
+    const QPointF position = event.globalPosition();
+    const QPointF step = position - std::exchange(m_lastGlobal, position);
     switch (m_touch) {
     case Touch::none:
+    case Touch::kept:
         return false;
     case Touch::swallowed:
         return true;
+    case Touch::pressed:
+        return movedWhilePressed(position, event.timestamp());
     case Touch::scrolling:
-        if (m_scrollOwner) {
-            m_scrollOwner->dragTo(event.globalPosition(), event.timestamp());
-        }
+        followScroll(position, step, event.timestamp());
         return true;
     case Touch::swiping:
         if (EdgeSwipeArea *area = edgeSwipe()) {
-            area->edgeSwipeMoved(area->area()->mapFromGlobal(event.globalPosition().toPoint()),
-                                 event.timestamp());
+            area->edgeSwipeMoved(area->roleView()->mapFromGlobal(position.toPoint()), event.timestamp());
         }
         return true;
-    case Touch::pressed:
-    case Touch::kept:
-        break;
     }
-    const QPointF movement = event.globalPosition() - m_pressGlobal;
+    return false;
+}
+
+bool InputRouter::movedWhilePressed(const QPointF &position, quint64 timestamp)
+{
+    const QPointF movement = position - m_pressGlobal;
     if (movement.manhattanLength() > longPressSlack) {
         m_longPress.stop();
     }
     if (EdgeSwipeArea *area = edgeSwipe()) {
-        if (area->edgeSwipeMoved(area->area()->mapFromGlobal(event.globalPosition().toPoint()),
-                                 event.timestamp())) {
+        switch (area->edgeSwipeMoved(area->roleView()->mapFromGlobal(position.toPoint()), timestamp)) {
+        case EdgeSwipeArea::Swipe::started:
             cancelPressed();
             m_touch = Touch::swiping;
             return true;
-        }
-        // A sideways drag is the swipe's to take while it may still start.
-        if (std::abs(movement.x()) >= std::abs(movement.y())) {
-            return false;
+        case EdgeSwipeArea::Swipe::mayStart:
+            // A sideways drag is the swipe's to take while it may still start.
+            if (std::abs(movement.x()) >= std::abs(movement.y())) {
+                return false;
+            }
+            break;
+        case EdgeSwipeArea::Swipe::refused:
+            break;
         }
     }
-    if (m_touch != Touch::pressed || movement.manhattanLength() < QApplication::startDragDistance()) {
+    if (movement.manhattanLength() < QApplication::startDragDistance()) {
         return false;
     }
-    // 4. Past the drag distance: the innermost scroll view that can follow takes it.
-    ScrollView *owner = scrollViewFollowing(movement);
+    // 4. Past the drag distance: the innermost scroll role that can follow takes it.
+    endEdgeSwipe();
+    ScrollRole *owner = scrollRoleFollowing(m_pressed, movement);
     if (!owner) {
         m_touch = Touch::kept;
         return false;
     }
-    endEdgeSwipe();
     cancelPressed();
     m_touch = Touch::scrolling;
-    m_scrollOwner = owner;
-    owner->beginDrag(m_pressGlobal, event.timestamp());
-    owner->dragTo(event.globalPosition(), event.timestamp());
+    m_scrollView = owner->roleView();
+    m_scrollsSideways = std::abs(movement.x()) >= std::abs(movement.y());
+    owner->beginDrag(m_pressGlobal, m_pressTime);
+    owner->dragTo(position, timestamp);
     return true;
+}
+
+void InputRouter::followScroll(const QPointF &position, const QPointF &step, quint64 timestamp)
+{
+    ScrollRole *owner = scrollOwner();
+    if (!owner) {
+        return;
+    }
+    // An owner that can go no further this way (a text input at its end) hands the drag
+    // on to the scroll view around it that can.
+    const QPointF along = m_scrollsSideways ? QPointF(step.x(), 0.0) : QPointF(0.0, step.y());
+    if (!along.isNull() && !owner->canFollow(along)) {
+        if (ScrollRole *outer = scrollRoleFollowing(owner->roleView()->parentWidget(), along)) {
+            const QPointF from = position - step;
+            owner->endDrag(from, timestamp);
+            owner = outer;
+            m_scrollView = owner->roleView();
+            owner->beginDrag(from, timestamp);
+        }
+    }
+    owner->dragTo(position, timestamp);
 }
 
 bool InputRouter::released(const QMouseEvent &event)
@@ -245,13 +277,38 @@ bool InputRouter::released(const QMouseEvent &event)
     const Touch touch = std::exchange(m_touch, Touch::none);
     m_pressed = nullptr;
     m_textInput = nullptr;
-    if (const QPointer<ScrollView> owner = std::exchange(m_scrollOwner, nullptr);
-        owner && touch == Touch::scrolling) {
+    if (ScrollRole *owner = scrollOwner(); owner && touch == Touch::scrolling) {
         owner->endDrag(event.globalPosition(), event.timestamp());
     }
+    m_scrollView = nullptr;
     // A swipe that ran finishes here (its screen may go); an armed one just ends.
     endEdgeSwipe();
     return touch == Touch::scrolling || touch == Touch::swiping || touch == Touch::swallowed;
+}
+
+void InputRouter::cancelTouch()
+{
+    m_longPress.stop();
+    switch (std::exchange(m_touch, Touch::none)) {
+    case Touch::none:
+    case Touch::swallowed:
+    case Touch::swiping:
+        break;
+    case Touch::pressed:
+    case Touch::kept:
+        cancelPressed();
+        break;
+    case Touch::scrolling:
+        if (ScrollRole *owner = scrollOwner()) {
+            owner->cancelDrag();
+        }
+        break;
+    }
+    m_pressed = nullptr;
+    m_textInput = nullptr;
+    m_scrollView = nullptr;
+    // A swipe that ran settles where it was left.
+    endEdgeSwipe();
 }
 
 void InputRouter::cancelPressed()
@@ -277,27 +334,35 @@ void InputRouter::cancelPressed()
 void InputRouter::openEditMenu(const QPoint &globalSpot)
 {
     if (m_textInput) {
-        EditMenu::open(m_textInput, globalSpot);
+        EditMenuRole::open(m_textInput, globalSpot);
     }
 }
 
-ScrollView *InputRouter::scrollViewFollowing(const QPointF &movement) const
+ScrollRole *InputRouter::scrollRoleFollowing(const QWidget *view, const QPointF &movement)
 {
-    for (QWidget *widget = m_pressed; widget; widget = widget->parentWidget()) {
+    for (const QWidget *widget = view; widget; widget = widget->parentWidget()) {
         if (widget->property(followsDragsProperty).toBool()) {
             return nullptr;
         }
-        if (auto *scrollView = qobject_cast<ScrollView *>(widget)) {
-            return scrollView->scrollViewFollowing(movement);
+        if (ScrollRole *scroll = TouchRole::playedBy<ScrollRole>(widget);
+            scroll && scroll->canFollow(movement)) {
+            return scroll;
+        }
+        if (widget->isWindow()) {
+            break;
         }
     }
     return nullptr;
 }
 
+ScrollRole *InputRouter::scrollOwner() const
+{
+    return m_scrollView ? TouchRole::playedBy<ScrollRole>(m_scrollView) : nullptr;
+}
+
 EdgeSwipeArea *InputRouter::edgeSwipe() const
 {
-    EdgeSwipeArea *area = m_edgeSwipeView ? EdgeSwipeArea::around(m_edgeSwipeView) : nullptr;
-    return area && area->area() == m_edgeSwipeView ? area : nullptr;
+    return m_edgeSwipeView ? TouchRole::playedBy<EdgeSwipeArea>(m_edgeSwipeView) : nullptr;
 }
 
 void InputRouter::endEdgeSwipe()

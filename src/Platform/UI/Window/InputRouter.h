@@ -9,7 +9,7 @@
 class EdgeSwipeArea;
 class QMouseEvent;
 class QWindow;
-class ScrollView;
+class ScrollRole;
 
 // The one place where a window's touches are sorted out, as the phone's window does
 // with its fingers. It sees each press, move and release once, at the window, before any
@@ -21,20 +21,23 @@ class ScrollView;
 //     (a long press) or a right click opens the edit menu over it; a right click opens
 //     nothing else and reaches nothing else.
 //  3. An edge swipe: a press in an EdgeSwipeArea that it arms gets the whole drag once
-//     it starts (a navigation stack going back).
-//  4. A move past the drag distance hands the touch to the innermost ScrollView around
+//     it starts (a navigation stack going back); a drag that the swipe refuses goes on.
+//  4. A move past the drag distance hands the touch to the innermost ScrollRole around
 //     the pressed view that can follow it: whatever was pressed is cancelled (buttons let
 //     go, views get a touchCancel() event) and no release reaches it. A view that follows
 //     drags itself (setFollowsDrags) keeps them, as does any view when nothing can
-//     follow the drag.
+//     follow the drag. A text input that scrolls follows a drag while its text can move
+//     and then hands the drag on to the scroll view around it, as nested scroll views do.
 //  5. Otherwise the press, its moves and its release go to the view under the finger.
 //
 // A key goes to the screen in front, never to one it covers: should the focus lie
 // elsewhere (a screen beneath), the screen in front takes it before the key is delivered.
 //
-// Views say what they are instead of watching events themselves: a ScrollView is
-// scrollable (and hears of every press inside it: pressedInside()), a text input is
-// known by its kind, a view that tracks its own drags says so with setFollowsDrags().
+// Views say what they are through their TouchRole (ScrollRole, EdgeSwipeArea,
+// EditMenuRole) instead of watching events themselves; a text input is known by its
+// kind, and a view that tracks its own drags says so with setFollowsDrags(). A press
+// while an earlier touch has not ended (its release never reached the window) ends that
+// touch first, and the window losing activation cancels the touch in progress.
 //
 // The Window makes its router; it watches the window's platform window once it exists.
 class InputRouter : public QObject
@@ -66,22 +69,28 @@ private:
     enum class Touch
     {
         none,
-        pressed,   // may still be a tap, a long press or a drag
+        pressed,   // may still be a tap, a long press, a swipe or a drag
         kept,      // the pressed view keeps it to its release
-        scrolling, // a scroll view follows it
+        scrolling, // a scroll role follows it
         swiping,   // an edge swipe follows it
         swallowed  // a right click that opened the edit menu
     };
 
     bool pressed(const QMouseEvent &event);
     bool moved(const QMouseEvent &event);
+    bool movedWhilePressed(const QPointF &position, quint64 timestamp);
+    void followScroll(const QPointF &position, const QPointF &step, quint64 timestamp);
     bool released(const QMouseEvent &event);
+    // Ends the touch in progress without its release.
+    void cancelTouch();
     // Another view took the touch: the pressed views let go of it.
     void cancelPressed();
     void openEditMenu(const QPoint &globalSpot);
     void keysToFront();
     QWidget *viewAt(const QPointF &globalPosition) const;
-    ScrollView *scrollViewFollowing(const QPointF &movement) const;
+    // The innermost scroll role from `view` outwards that takes a drag of `movement`.
+    static ScrollRole *scrollRoleFollowing(const QWidget *view, const QPointF &movement);
+    ScrollRole *scrollOwner() const;
     // The handler of the armed area, while it is still there.
     EdgeSwipeArea *edgeSwipe() const;
     void endEdgeSwipe();
@@ -94,7 +103,11 @@ private:
     QPointer<QWidget> m_pressed;
     QPointer<QWidget> m_textInput;
     QPointF m_pressGlobal;
+    quint64 m_pressTime = 0;
+    QPointF m_lastGlobal;
     // The view of the edge-swipe area that the press armed.
     QPointer<QWidget> m_edgeSwipeView;
-    QPointer<ScrollView> m_scrollOwner;
+    // The view of the scroll role that follows the drag, and the axis it follows.
+    QPointer<QWidget> m_scrollView;
+    bool m_scrollsSideways = false;
 };

@@ -1,5 +1,6 @@
 #include "Platform/UI/Lists/ScrollView.h"
 
+#include "AnimationClock.h"
 #include "ListPrintTo.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "WindowTouches.h"
@@ -9,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -147,6 +150,136 @@ TEST_F(ScrollViewFixture, ADragMovesTheScrollViewThatCanFollowItAndGlidesWhenFlu
     strip->setContentOffset({});
     drag(strip, {150, 50}, {-100, 0}, 100, 0);
     EXPECT_GT(strip->contentOffset().x(), 100);
+}
+
+namespace {
+
+// One finger position on its way up the page, at a time of the events' own.
+struct Move
+{
+    quint64 time;
+    qreal y;
+};
+
+// The distance a phone's scroll view glides on after a release at `speed` points per
+// millisecond: the speed falls to 0.998 of itself each millisecond.
+double phoneGlide(double speed)
+{
+    return speed / -std::log(0.998);
+}
+
+} // namespace
+
+// Each row is a recorded drag: the press, the moves and the release, and how far the
+// content glides on after the release.
+TEST_F(ScrollViewFixture, AReleasedDragGlidesOnAtTheFingersSpeedOverItsLastMoments)
+{
+    ScrollView page;
+    page.resize(300, 400);
+    page.setContentSize({300, 20000});
+    page.show();
+
+    // Steady moves up of 10 points every 10 ms from y = 300, up to `until` ms.
+    const auto steady = [](quint64 until, qreal pointsPerMillisecond = 1.0) {
+        std::vector<Move> moves;
+        for (quint64 time = 0; time <= until; time += 10) {
+            moves.push_back({time, 300 - pointsPerMillisecond * qreal(time)});
+        }
+        return moves;
+    };
+    const struct
+    {
+        const char *what;
+        std::vector<Move> moves; // the first is the press
+        Move release;
+        double glides;
+    } cases[] = {
+        {"let go with the last move", steady(100), {100, 200}, phoneGlide(1.0)},
+        // Over the last 80 ms the finger went 75 points.
+        {"let go 5 ms after the last move", steady(100), {105, 200}, phoneGlide(75.0 / 80.0)},
+        {"let go 40 ms after the last move", steady(100), {140, 200}, phoneGlide(40.0 / 80.0)},
+        {"rested 80 ms before letting go", steady(100), {180, 200}, 0.0},
+        {"rested long before letting go", steady(100), {900, 200}, 0.0},
+        // A move every 100 ms: the finger is taken to have gone straight between them.
+        {"few moves, far apart",
+         {{0, 300}, {100, 250}, {200, 200}},
+         {205, 200},
+         phoneGlide(0.5 * 75.0 / 80.0)},
+        {"a slow drag", steady(300, 0.1), {300, 270}, phoneGlide(0.1)},
+        {"a quick flick of a few moves",
+         {{0, 300}, {10, 290}, {20, 260}, {30, 220}},
+         {30, 220},
+         phoneGlide(80.0 / 30.0)},
+        {"a jerk is taken as 4000 points a second", steady(50, 10.0), {50, -200}, phoneGlide(4.0)},
+        {"a release further on than the last move", steady(100), {110, 190}, phoneGlide(1.0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        page.setContentOffset({0, 5000});
+        WindowTouches touches(&page);
+        // Far apart in time from the row before.
+        const quint64 start = 100000 * quint64(&c - cases + 1);
+        touches.press({150, c.moves.front().y}, start);
+        for (auto move = c.moves.begin() + 1; move != c.moves.end(); ++move) {
+            touches.move({150, move->y}, start + move->time);
+        }
+        touches.release({150, c.release.y}, start + c.release.time);
+        const double dragged = c.moves.front().y - c.release.y;
+        EXPECT_NEAR(page.contentOffset().y() - 5000 - dragged, c.glides, 1.0);
+        EXPECT_FALSE(page.isDragging());
+    }
+}
+
+// The glide slows down as it goes, stops where the content ends, and a press anywhere
+// inside stops it where it is.
+TEST_F(ScrollViewFixture, AGlideSlowsDownStopsAtTheEndAndAPressStopsIt)
+{
+    Animator::shared().setInstant(false);
+    AnimationClock clock;
+    ScrollView page;
+    page.resize(300, 400);
+    page.setContentSize({300, 20000});
+    auto *card = new QWidget(page.contentView());
+    card->setGeometry(0, 0, 300, 20000);
+    page.show();
+    QSignalSpy ended(&page, &ScrollView::didEndScrollingAnimation);
+
+    // A flick up at 2 points a millisecond.
+    const auto flick = [&page](quint64 start) {
+        WindowTouches(&page).drag({150, 300}, {0, -100}, start, 50, 0);
+        return page.contentOffset().y();
+    };
+    page.setContentOffset({0, 1000});
+    qreal previous = flick(1000);
+    std::vector<qreal> steps;
+    for (int frame = 0; frame < 4; ++frame) {
+        clock.advance(200);
+        steps.push_back(page.contentOffset().y() - previous);
+        previous = page.contentOffset().y();
+    }
+    EXPECT_NEAR(steps.front(), 2.0 * (1.0 - std::pow(0.998, 200)) * phoneGlide(1.0), 1.0);
+    for (size_t step = 1; step < steps.size(); ++step) {
+        EXPECT_LT(steps[step], steps[step - 1]) << "it slows down";
+        EXPECT_GT(steps[step], 0.0);
+    }
+    EXPECT_TRUE(page.isScrollAnimating());
+
+    // A press on the content stops the glide where it is.
+    WindowTouches(card).press({150, 150}, 5000);
+    EXPECT_FALSE(page.isScrollAnimating());
+    const qreal stopped = page.contentOffset().y();
+    clock.advance(200);
+    EXPECT_EQ(page.contentOffset().y(), stopped);
+    WindowTouches(card).release({150, 150}, 5050);
+
+    // Near the end it stops at the end, as soon as it gets there.
+    page.setContentOffset({0, page.maximumContentOffset().y() - 300});
+    ended.clear();
+    flick(10000);
+    clock.advance(400);
+    EXPECT_EQ(page.contentOffset(), page.maximumContentOffset());
+    EXPECT_FALSE(page.isScrollAnimating());
+    EXPECT_EQ(ended.size(), 1);
 }
 
 TEST_F(ScrollViewFixture, AWheelTurnsAStripSidewaysAndPassesOnWhatItCannotUse)
