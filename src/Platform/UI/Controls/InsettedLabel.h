@@ -1,11 +1,12 @@
 #pragma once
 
-#include "MeasuredLine.h"
+#include "LabelLines.h"
 
 #include <QFont>
 #include <QHash>
 #include <QLabel>
 #include <QMargins>
+#include <memory>
 #include <optional>
 
 // A label with padding around its text (badge-like labels such as a "get" button) and
@@ -14,18 +15,18 @@
 //
 // Letter spacing adds the same space after every user-perceived character but the
 // last, so no extra space trails the text. Unlike a one-time text attribute it stays
-// set when the text changes. A label with letter spacing draws its plain text itself:
-// shaped as a whole (Arabic letters keep their joined forms), then each character
-// moved along by the spacing of the characters before it; wrapped lines break where
-// the unspaced text would.
+// set when the text changes.
+//
+// The label draws its plain text itself, from the same lines it measures (LabelLines):
+// shaped as a whole (Arabic letters keep their joined forms), broken at word boundaries
+// and inside a word only when that word alone is wider than the line, each line in the
+// room its ink needs, so no glyph is cut. The lines align by the interface's direction,
+// as a phone's labels do, also when the text runs the other way (English in an Arabic
+// interface). Rich, selectable or editable text is left to QLabel.
 //
 // A label without word wrap is a one-line label, as the phone's labels are by default:
 // its plain text shows on one line whatever it holds (its line breaks read as spaces),
-// cut with "…" at its end when its box is too narrow. The height a label asks for holds
-// the ink of its glyphs, not just the font's nominal line: marks that reach below the
-// descent or above the ascent (Arabic dots and vowel marks, taller fallback fonts) are
-// given room, and the lines are set inside that room, so no glyph is cut. A wrapping
-// label breaks a word that is wider than its lines anywhere.
+// cut with "…" at its end when its box is too narrow.
 class InsettedLabel : public QLabel
 {
     Q_OBJECT
@@ -55,24 +56,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool drawsSpacedText() const;
-    // Plain text that the label draws itself rather than QLabel: aligned by the
-    // interface's direction, as a phone's labels do, also when written the other way
-    // (English in an Arabic interface).
-    bool drawsPlainText() const;
-    bool isPlainText() const;
-    // How far the glyphs' ink reaches above the first line and below the last line of
-    // the wrapping text laid out `width` wide (no further than the lines themselves: 0).
-    QMargins inkOverhang(qreal width) const;
-    QMargins measuredInkOverhang(qreal width) const;
-    // Whether a word of the text is wider than `width`: the lines then break anywhere,
-    // as the phone's labels break a word that no line holds.
-    bool breaksWords(qreal width) const;
-    // The one-line text: its line breaks as spaces.
+    // Plain text that the label draws itself rather than QLabel.
+    bool drawsItsText() const;
+    // The one-line text: its line breaks as spaces; cut with "…" to fit `width`.
     QString oneLineText() const;
-    // The size of the spaced text laid out in lines of `width` (wrapping only with word
-    // wrap on).
-    QSizeF spacedTextSize(qreal width) const;
+    QString elidedLine(int width) const;
 
     // What the label measured for its text as it is now: layouts ask for the same widths
     // again and again, and each measure shapes the whole text. Measured afresh once
@@ -87,18 +75,16 @@ private:
         int indent = -1;
         int margin = 0;
         std::optional<QSize> sizeHint;
-        std::optional<qreal> widestWord;
-        QHash<int, int> heightByWidth;
-        QHash<qreal, QMargins> overhangByWidth;
+        QHash<int, std::shared_ptr<const LabelLines>> linesByWidth;
     };
     Measures &measures() const;
-    // The one line a label that does not wrap draws.
-    const MeasuredLine::Shown &shownLine() const;
+    // The lines the text shows in when its room is `width` wide: wrapped to that width,
+    // or for a one-line label its one line, cut with "…" to fit; below zero, with all the
+    // room it wants.
+    const LabelLines &lines(int width) const;
     QSize measuredSizeHint() const;
-    int measuredHeightForWidth(int width) const;
 
     QMargins m_edgeInsets;
     qreal m_letterSpacing = 0.0;
     mutable Measures m_measures;
-    mutable MeasuredLine m_shownLine;
 };

@@ -30,8 +30,13 @@ QRectF LineInk::textRect(qreal left, qreal top, qreal width) const
 
 QRectF LineInk::glyphInk(const QTextLayout &layout)
 {
+    return glyphInk(layout.glyphRuns());
+}
+
+QRectF LineInk::glyphInk(const QList<QGlyphRun> &runs)
+{
     QRectF ink;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
+    for (const QGlyphRun &run : runs) {
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {

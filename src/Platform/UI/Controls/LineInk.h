@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
+class QGlyphRun;
 class QTextLayout;
 
 // The room one line of text needs so that no glyph is cut: the font's own ascent and
@@ -28,6 +30,7 @@ public:
     // The ink of every glyph of a laid-out text, in the layout's coordinates. (A glyph
     // run's own bounding rect is its line's, not its ink.)
     static QRectF glyphInk(const QTextLayout &layout);
+    static QRectF glyphInk(const QList<QGlyphRun> &runs);
 
 private:
     qreal m_above = 0.0;

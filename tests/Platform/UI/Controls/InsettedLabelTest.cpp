@@ -265,3 +265,42 @@ TEST_F(InsettedLabelTest, MeasuresAgainAfterEveryChangeThatMovesItsText)
         }
     }
 }
+
+// Captions under pictures of one row stand on one baseline whatever their texts: a
+// caption cut with "…", one of a prompt written on two lines and a short one alike.
+TEST_F(InsettedLabelTest, OneLineLabelsOfOneSizeShareTheirBaseline)
+{
+    const QString captions[] = {
+        QStringLiteral("A lighthouse on a basalt cliff at dusk, storm clouds rolling in"),
+        QStringLiteral("A fox curled up in fresh snow"),
+        QStringLiteral("A lighthouse on a cliff\nstorm clouds rolling in"),
+        QStringLiteral("Neon noodle bar on a rainy night"),
+        QStringLiteral("Art"),
+    };
+    // The lowest row the first letter inks: each caption starts with a letter that
+    // stands on the baseline.
+    const auto baselineRow = [](const QString &text) {
+        InsettedLabel caption;
+        caption.setFont(Fonts::font(QStringLiteral("ApercuPro-Medium"), 14));
+        caption.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        caption.setEdgeInsets(QMargins(0, 8, 0, 0));
+        caption.setText(text);
+        caption.resize(160, 30);
+        QImage picture(caption.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        caption.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = picture.height() - 1; y >= 0; --y) {
+            for (int x = 0; x < 6; ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 128) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    };
+    const int first = baselineRow(captions[0]);
+    ASSERT_GT(first, 0);
+    for (const QString &caption : captions) {
+        EXPECT_EQ(baselineRow(caption), first) << caption.toStdString();
+    }
+}
