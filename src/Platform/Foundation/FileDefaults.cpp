@@ -319,49 +319,32 @@ QFuture<Outcome> FileDefaults::setDecodedObject(const QString &key, const void *
     return enqueue([this, key] { return persist(key); });
 }
 
-Outcome FileDefaults::changeInMemory(const QString &key, const void *kind, const Reader &read,
-                                     const Change &change)
-{
-    for (;;) {
-        const auto [current, generation] = decodedWithGeneration(key, kind, read);
-        const std::optional<Replacement> replacement = change(current);
-        if (!replacement) {
-            return refused(key);
-        }
-        QMutexLocker locker(&m_mutex);
-        if (m_entries[key].generation == generation) {
-            replaceLocked(key, replacement->stored, kind, replacement->value);
-            return Outcome::done(fileOf(key));
-        }
-    }
-}
-
 QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                                    Change change)
 {
     return enqueue([this, key, kind, read, change = std::move(change)] {
-        const auto [current, generation] = decodedWithGeneration(key, kind, read);
-        const std::optional<Replacement> replacement = change(current);
-        if (!replacement) {
-            return refused(key);
-        }
-        {
+        // Should the value be set meanwhile, the change applies to that value too, and is
+        // done only once that merged value is on the disk.
+        for (;;) {
+            const auto [current, generation] = decodedWithGeneration(key, kind, read);
+            const std::optional<Replacement> replacement = change(current);
+            if (!replacement) {
+                return refused(key);
+            }
+            {
+                QMutexLocker locker(&m_mutex);
+                keepAsideLocked(key);
+            }
+            const Outcome stored = persist(key, replacement->stored);
+            if (!stored) {
+                return stored;
+            }
             QMutexLocker locker(&m_mutex);
-            keepAsideLocked(key);
+            if (m_entries[key].generation == generation) {
+                replaceLocked(key, replacement->stored, kind, replacement->value);
+                return stored;
+            }
         }
-        const Outcome stored = persist(key, replacement->stored);
-        if (!stored) {
-            return stored;
-        }
-        QMutexLocker locker(&m_mutex);
-        if (m_entries[key].generation == generation) {
-            replaceLocked(key, replacement->stored, kind, replacement->value);
-            return stored;
-        }
-        // The value was set meanwhile: the change applies to it too, and the set's own
-        // write, queued after this one, stores both.
-        locker.unlock();
-        return changeInMemory(key, kind, read, change);
     });
 }
 
