@@ -13,16 +13,16 @@ QUrl ReferenceImageFile::url()
         QDir(FileManager::inputsDirectory()).filePath(StoredImageRequestModel::temporaryImageName));
 }
 
-ReferenceImageFile::Outcome ReferenceImageFile::write(const QImage &image)
+ReferenceImageFile::Writing ReferenceImageFile::write(const QImage &image)
 {
     QByteArray data;
     QBuffer buffer(&data);
     if (image.isNull() || !image.save(&buffer, "JPEG", 100) || data.isEmpty()) {
-        return Outcome::encodingFailed;
+        return Writing::encodingFailed;
     }
-    if (!::Outcome::unless(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory())) ||
+    if (!Outcome::unless(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory())) ||
         !DurableFile::write(url().toLocalFile(), data)) {
-        return Outcome::writeFailed;
+        return Writing::writeFailed;
     }
-    return Outcome::written;
+    return Writing::written;
 }

@@ -162,7 +162,7 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
             ASSERT_TRUE(QDir().mkpath(folder));
         }
         if (row.image) {
-            ASSERT_EQ(ReferenceImageFile::write(row.reference), ReferenceImageFile::Outcome::written);
+            ASSERT_EQ(ReferenceImageFile::write(row.reference), ReferenceImageFile::Writing::written);
         }
         server.answer(200, replyOf(row.replyPicture));
 
@@ -258,7 +258,7 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
         GlobalVarManager::dailyRequestCount.setWrappedValue(0);
         Defaults::standard().synchronize();
         if (image) {
-            ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Outcome::written);
+            ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Writing::written);
         }
         server.answer(200, replyOf(noise(8)));
 
