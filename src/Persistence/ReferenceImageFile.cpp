@@ -5,6 +5,7 @@
 #include "Records/StoredImageRequestModel.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDir>
 
 QUrl ReferenceImageFile::url()
@@ -20,8 +21,12 @@ ReferenceImageFile::Writing ReferenceImageFile::write(const QImage &image)
     if (image.isNull() || !image.save(&buffer, "JPEG", 100) || data.isEmpty()) {
         return Writing::encodingFailed;
     }
-    if (!Outcome::unless(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory())) ||
-        !DurableFile::write(url().toLocalFile(), data)) {
+    Outcome written = Outcome::unless(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory()));
+    if (written) {
+        written = DurableFile::write(url().toLocalFile(), data);
+    }
+    if (!written) {
+        qWarning().noquote() << "cannot keep the picked reference picture -" << written.problem();
         return Writing::writeFailed;
     }
     return Writing::written;

@@ -13,7 +13,7 @@ enum class Writing
 {
     written,
     encodingFailed, // the picture gave no JPEG data
-    writeFailed     // the folder or the file could not be written; an earlier file stays
+    writeFailed     // the folder or the file could not be written (logged); an earlier file stays
 };
 
 QUrl url();

@@ -1,5 +1,6 @@
 #include "Persistence/ReferenceImageFile.h"
 
+#include "CapturedMessages.h"
 #include "Platform/Foundation/FileManager.h"
 
 #include <QDir>
@@ -40,8 +41,13 @@ TEST(ReferenceImageFileTest, FailuresKeepTheEarlierPicture)
     EXPECT_EQ(ReferenceImageFile::write(QImage()), ReferenceImageFile::Writing::encodingFailed);
     EXPECT_EQ(stored().size(), QSize(40, 30));
 
-    // A folder where the file should be: the write cannot replace it.
+    // A folder where the file should be: the write cannot replace it, and the log says why.
     QFile::remove(ReferenceImageFile::url().toLocalFile());
     ASSERT_TRUE(QDir().mkpath(ReferenceImageFile::url().toLocalFile()));
+    CapturedMessages log;
     EXPECT_EQ(ReferenceImageFile::write(filled({40, 30}, Qt::red)), ReferenceImageFile::Writing::writeFailed);
+    const QStringList logged =
+        log.messages().filter(QStringLiteral("cannot keep the picked reference picture"));
+    ASSERT_EQ(logged.size(), 1) << log.messages().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("Is a directory"))) << logged.first().toStdString();
 }
