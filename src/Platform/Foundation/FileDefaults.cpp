@@ -85,6 +85,17 @@ bool isAsideKey(const QString &key)
     return unreadableAside(key).has_value();
 }
 
+// Moves a file of the store aside. One that stays is read again at the next start, and
+// the log says why it stayed.
+Outcome movedAside(const QString &path, const QString &reason)
+{
+    const Outcome aside = DurableFile::moveAside(path, reason);
+    if (!aside) {
+        qCWarning(defaultsLog).noquote() << "a file stays where it is -" << aside.problem();
+    }
+    return aside;
+}
+
 // A change that gives no replacement fails.
 Outcome refused(const QString &key)
 {
@@ -147,7 +158,7 @@ void FileDefaults::migrateFormerFile()
             QMutexLocker locker(&m_mutex);
             m_formerFileUnreadable = true;
         }
-        enqueue([this] { return DurableFile::moveAside(m_formerFile, AsideName::unreadable); });
+        enqueue([this] { return movedAside(m_formerFile, AsideName::unreadable); });
         return;
     }
     QStringList migrated;
@@ -172,7 +183,7 @@ void FileDefaults::migrateFormerFile()
                 return stored;
             }
         }
-        return DurableFile::moveAside(m_formerFile, AsideName::migrated);
+        return movedAside(m_formerFile, AsideName::migrated);
     });
 }
 
@@ -348,16 +359,6 @@ QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const voi
     });
 }
 
-Outcome FileDefaults::moveAsideUnreadableFile(const QString &key)
-{
-    const QString path = fileOf(key);
-    const Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
-    if (!aside) {
-        qCWarning(defaultsLog).noquote() << "cannot keep the unreadable file aside -" << aside.problem();
-    }
-    return aside;
-}
-
 Outcome FileDefaults::writeFile(const QString &key, const QVariant &value)
 {
     if (!QDir().mkpath(m_folder)) {
@@ -398,7 +399,7 @@ Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> 
         fileUnreadable = file.exists && (file.readFailed || !valueOf(file.bytes));
     }
     if (fileUnreadable) {
-        if (const Outcome aside = moveAsideUnreadableFile(key); !aside) {
+        if (const Outcome aside = movedAside(fileOf(key), AsideName::unreadable); !aside) {
             return aside;
         }
     }

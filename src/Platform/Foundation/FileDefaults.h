@@ -99,7 +99,6 @@ private:
     // kept-aside keys, and after an unreadable file in its place is moved aside. Writer thread.
     Outcome persist(const QString &key, const std::optional<QVariant> &value = std::nullopt);
     Outcome writeFile(const QString &key, const QVariant &value);
-    Outcome moveAsideUnreadableFile(const QString &key);
     void migrateFormerFile();
 
     QFuture<Outcome> enqueue(std::function<Outcome()> work);

@@ -1,9 +1,11 @@
 #include "Platform/Foundation/FileDefaults.h"
 
+#include "CapturedMessages.h"
 #include "FileEventLog.h"
 #include "MemoryLimit.h"
 #include "OtherUser.h"
 #include "PrintTo.h"
+#include "RemovalFailure.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -433,6 +435,48 @@ TEST(FileDefaults, TheFormerSingleFileIsMovedOverOnceWithoutReplacingNewerValues
     EXPECT_EQ(reopened.keys(),
               (QStringList{QStringLiteral("hasCompletedOnboarding"), QStringLiteral("sessionCount"),
                            QStringLiteral("textToImageArtModels")}));
+}
+
+// A former file whose name cannot be removed stays as it is, and the log says why: the next
+// start reads it again and moves it aside then.
+TEST(FileDefaults, AFormerFileThatCannotBeMovedAsideStaysForTheNextStartAndTheLogSaysWhy)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        const char *reason;
+    } rows[] = {
+        {"readable", {}, ".migrated.1"},
+        {"damaged", QByteArrayLiteral("not a dictionary"), ".unreadable.1"},
+    };
+    for (const auto &row : rows) {
+        QDir(storeFolder()).removeRecursively();
+        for (const QString &file : QDir(dataFolder()).entryList({QStringLiteral("TestDefaults.data*")})) {
+            QFile::remove(QDir(dataFolder()).filePath(file));
+        }
+        if (row.bytes.isEmpty()) {
+            writeFormerFile({{QStringLiteral("sessionCount"), QByteArray("3")}});
+        } else {
+            ASSERT_TRUE(writeFile(formerFile(), row.bytes)) << row.what;
+        }
+        const QByteArray former = *fileBytes(formerFile());
+        {
+            CapturedMessages log;
+            RemovalFailure appendOnlyFolder(formerFile());
+            FileDefaults(storeFolder(), formerFile()).synchronize();
+            EXPECT_EQ(appendOnlyFolder.failures(), 1) << row.what;
+            EXPECT_EQ(log.messages().filter(QStringLiteral("a file stays where it is")).size(), 1)
+                << row.what << ": " << log.messages().join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(fileBytes(formerFile()), former) << row.what;
+        EXPECT_FALSE(QFile::exists(formerFile() + QLatin1String(row.reason))) << row.what;
+
+        FileDefaults nextStart(storeFolder(), formerFile());
+        nextStart.synchronize();
+        EXPECT_FALSE(QFile::exists(formerFile())) << row.what;
+        EXPECT_EQ(fileBytes(formerFile() + QLatin1String(row.reason)), former) << row.what;
+    }
 }
 
 // Damaged files read as no value and are kept aside, each under a name of its own, so a
