@@ -24,6 +24,7 @@
 
 #include "BenchArtwork.h"
 #include "BenchBackend.h"
+#include "FloorWrite.h"
 #include "Generation/GenerationRequests.h"
 #include "Generation/GenerationRoad.h"
 #include "Network/BackendRequest.h"
@@ -33,7 +34,6 @@
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/Clock.h"
-#include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/StrictBase64.h"
@@ -193,7 +193,7 @@ void StoreFourPictureReply(benchmark::State &state)
         floorClock.start();
         for (int i = 0; i < reply->artifacts.size(); ++i) {
             const auto bytes = StrictBase64::decode(reply->artifacts.at(i).base64);
-            DurableFile::write(QDir(floorFolder).filePath(QString::number(i)), *bytes);
+            writeFloorFile(QDir(floorFolder).filePath(QString::number(i)), *bytes);
         }
         floor += floorClock.nsecsElapsed();
         // Four pictures an iteration would fill the disk of a long run.
@@ -276,11 +276,11 @@ qint64 floorOfAPress(const QUrl &url, const QByteArray &body, const QString &fol
         at += marker.size();
         const qsizetype end = answer.indexOf('"', at);
         const auto bytes = StrictBase64::decode(QByteArrayView(answer.constData() + at, end - at));
-        DurableFile::write(QDir(folder).filePath(QString::number(written++)), bytes.value_or(QByteArray()));
+        writeFloorFile(QDir(folder).filePath(QString::number(written++)), bytes.value_or(QByteArray()));
         at = end;
     }
     if (!storedSet.isEmpty()) {
-        DurableFile::write(QDir(folder).filePath(QStringLiteral("set")), storedSet);
+        writeFloorFile(QDir(folder).filePath(QStringLiteral("set")), storedSet);
     }
     const qint64 elapsed = clock.nsecsElapsed();
     if (written == 0) {

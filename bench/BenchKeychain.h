@@ -7,6 +7,6 @@
 class BenchKeychain : public Keychain
 {
 public:
-    Reading read(const QString &) override { return {Outcome::done, QStringLiteral("BENCH-DEVICE")}; }
-    Outcome write(const QString &, const QString &) override { return Outcome::done; }
+    Reading read(const QString &) override { return {Answer::done, QStringLiteral("BENCH-DEVICE")}; }
+    Answer write(const QString &, const QString &) override { return Answer::done; }
 };

@@ -17,9 +17,9 @@
 //   wait on a store with nothing to do.
 
 #include "BenchArtwork.h"
+#include "FloorWrite.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
-#include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileDefaults.h"
 
 #include <QCoreApplication>
@@ -80,7 +80,7 @@ qint64 floorNanoseconds(const ArtModelSet<TextToImageUserArtModel> &set)
     const rapidjson::Document document = fastLibraryDocument(set);
     QElapsedTimer clock;
     clock.start();
-    DurableFile::write(scratchFile(), fastLibraryBytes(document));
+    writeFloorFile(scratchFile(), fastLibraryBytes(document));
     return clock.nsecsElapsed();
 }
 
@@ -180,7 +180,7 @@ void SmallSettingWrite(benchmark::State &state)
 
         QElapsedTimer floorClock;
         floorClock.start();
-        DurableFile::write(scratchFile(), QByteArray::number(count));
+        writeFloorFile(scratchFile(), QByteArray::number(count));
         floor += floorClock.nsecsElapsed();
     }
     state.counters["caller_us"] = benchmark::Counter(caller / 1e3, benchmark::Counter::kAvgIterations);

@@ -113,11 +113,11 @@ void GenerationRoad<Art>::send(const StoredRequest &stored, const Prepared &prep
 template <typename Art>
 void GenerationRoad<Art>::handleReply(const Result<Response> &result, const Sent &sent)
 {
-    if (!result.isSuccess()) {
+    if (!result) {
         if constexpr (isImageToImage) {
             blockingPool()->start([sent] { GeneratedArtworks::discard(sent); });
         }
-        fail(GenerationEvents::logFailure(result.error(), type()));
+        fail(GenerationEvents::logFailure(result.reason(), type()));
         return;
     }
     // The app learns of a stored artwork in the same turn as its result, and even when the

@@ -17,19 +17,24 @@ void announceStorageUpdate()
 }
 
 // Removes from the stored set; once the set without it is stored, runs `deleteFiles` on the
-// defaults' writer and tells the app.
-template <typename Art, typename Change>
-QFuture<Outcome> removeFromSet(const Storage<ArtModelSet<Art>> &storage, Change change,
+// defaults' writer and tells the app. A removal that failed is logged: the artwork comes back
+// at the next start, whether or not its screen tells the user.
+template <typename Art>
+QFuture<Outcome> removeFromSet(const Storage<ArtModelSet<Art>> &storage, const Art &artModel,
                                std::function<void()> deleteFiles)
 {
-    return storage.change(std::move(change))
-        .then(QtFuture::Launch::Sync, [deleteFiles = std::move(deleteFiles)](const Outcome &stored) {
-            if (stored) {
-                deleteFiles();
-                announceStorageUpdate();
-            }
-            return stored;
-        });
+    return storage.change([artModel](ArtModelSet<Art> &set) { set.remove(artModel); })
+        .then(QtFuture::Launch::Sync,
+              [id = artModel.id, deleteFiles = std::move(deleteFiles)](const Outcome &stored) {
+                  if (!stored) {
+                      qCWarning(storageLog).noquote() << "cannot remove the artwork" << id.toString()
+                                                      << "- it stays -" << stored.problem();
+                      return stored;
+                  }
+                  deleteFiles();
+                  announceStorageUpdate();
+                  return stored;
+              });
 }
 
 } // namespace
@@ -65,18 +70,13 @@ QFuture<Outcome> GlobalVarManager::insert(const ImageToImageUserArtModel &artMod
 
 QFuture<Outcome> GlobalVarManager::remove(const TextToImageUserArtModel &artModel)
 {
-    return removeFromSet(
-        textToImageArtModels, [artModel](ArtModelSet<TextToImageUserArtModel> &set) { set.remove(artModel); },
-        [artModel] { artModel.result.deleteImageFiles(); });
+    return removeFromSet(textToImageArtModels, artModel, [artModel] { artModel.result.deleteImageFiles(); });
 }
 
 QFuture<Outcome> GlobalVarManager::remove(const ImageToImageUserArtModel &artModel)
 {
-    return removeFromSet(
-        imageToImageArtModels,
-        [artModel](ArtModelSet<ImageToImageUserArtModel> &set) { set.remove(artModel); },
-        [artModel] {
-            artModel.request.deleteInputImage();
-            artModel.result.deleteImageFiles();
-        });
+    return removeFromSet(imageToImageArtModels, artModel, [artModel] {
+        artModel.request.deleteInputImage();
+        artModel.result.deleteImageFiles();
+    });
 }

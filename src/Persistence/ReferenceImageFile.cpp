@@ -5,6 +5,7 @@
 #include "Records/StoredImageRequestModel.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDir>
 
 QUrl ReferenceImageFile::url()
@@ -13,16 +14,20 @@ QUrl ReferenceImageFile::url()
         QDir(FileManager::inputsDirectory()).filePath(StoredImageRequestModel::temporaryImageName));
 }
 
-ReferenceImageFile::Outcome ReferenceImageFile::write(const QImage &image)
+ReferenceImageFile::Writing ReferenceImageFile::write(const QImage &image)
 {
     QByteArray data;
     QBuffer buffer(&data);
     if (image.isNull() || !image.save(&buffer, "JPEG", 100) || data.isEmpty()) {
-        return Outcome::encodingFailed;
+        return Writing::encodingFailed;
     }
-    if (!::Outcome::unless(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory())) ||
-        !DurableFile::write(url().toLocalFile(), data)) {
-        return Outcome::writeFailed;
+    Outcome written = Outcome::unless(FileManager::createDirectoryIfNeeded(FileManager::inputsDirectory()));
+    if (written) {
+        written = DurableFile::write(url().toLocalFile(), data);
     }
-    return Outcome::written;
+    if (!written) {
+        qWarning().noquote() << "cannot keep the picked reference picture -" << written.problem();
+        return Writing::writeFailed;
+    }
+    return Writing::written;
 }

@@ -8,17 +8,18 @@
 // artwork keeps a copy of its own.
 namespace ReferenceImageFile {
 
-enum class Outcome
+// How a write went.
+enum class Writing
 {
     written,
     encodingFailed, // the picture gave no JPEG data
-    writeFailed     // the folder or the file could not be written; an earlier file stays
+    writeFailed     // the folder or the file could not be written (logged); an earlier file stays
 };
 
 QUrl url();
 
 // Encodes the picture as JPEG at the highest quality and replaces the file in one step,
 // so a failed write leaves the earlier picture whole. Blocking: call it off the GUI thread.
-Outcome write(const QImage &image);
+Writing write(const QImage &image);
 
 } // namespace ReferenceImageFile

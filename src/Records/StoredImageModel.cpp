@@ -7,6 +7,7 @@
 #include "Size.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDir>
 #include <QImageReader>
 #include <algorithm>
@@ -80,12 +81,14 @@ Produced<StoredImageModel, StorageSaveError> StoredImageModel::save(const ImageR
         return StorageSaveError::notAPicture;
     }
     const QString folder = FileManager::resultsDirectory();
-    if (!Outcome::unless(FileManager::createDirectoryIfNeeded(folder))) {
-        return StorageSaveError::savingError;
-    }
     const QUuid id = QUuid::createUuid();
     const QString name = FileManager::pictureName(id);
-    if (!DurableFile::write(QDir(folder).filePath(name), *bytes)) {
+    Outcome written = Outcome::unless(FileManager::createDirectoryIfNeeded(folder));
+    if (written) {
+        written = DurableFile::write(QDir(folder).filePath(name), *bytes);
+    }
+    if (!written) {
+        qWarning().noquote() << "cannot store a generated picture -" << written.problem();
         return StorageSaveError::savingError;
     }
     return StoredImageModel{id, name, artifact.seed, artifact.finishReason};

@@ -3,6 +3,7 @@
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileManager.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 
@@ -23,7 +24,10 @@ std::optional<StorageSaveError> StoredImageRequestModel::copyInputImage()
         return StorageSaveError::savingError;
     }
     const QString copyName = FileManager::pictureName(QUuid::createUuid());
-    if (!DurableFile::copy(source, QDir(FileManager::inputsDirectory()).filePath(copyName))) {
+    if (const Outcome copied =
+            DurableFile::copy(source, QDir(FileManager::inputsDirectory()).filePath(copyName));
+        !copied) {
+        qWarning().noquote() << "cannot copy the reference picture for an artwork -" << copied.problem();
         return StorageSaveError::savingError;
     }
     imageName = copyName;

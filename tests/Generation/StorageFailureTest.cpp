@@ -1,3 +1,4 @@
+#include "CapturedMessages.h"
 #include "FileSizeLimit.h"
 #include "FolderSyncFailure.h"
 #include "Generation/GenerationRequests.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -123,7 +125,8 @@ protected:
 // A full disk (a file-size limit) at each step of a store, and a folder that cannot be
 // written: the user sees the generic message and no result, nothing is counted (only a
 // reply whose reference picture could not be kept counts on the generate screen, as the
-// backend did answer), and no file of the failed store stays.
+// backend did answer), and no file of the failed store stays. The log says what could not
+// be stored and why.
 TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind)
 {
     constexpr rlim_t fullDisk = 64 * 1024;
@@ -137,11 +140,28 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
         bool manyStoredAlready;
         bool readOnlyResults;
         qint64 counted;
+        const char *logged;
     } rows[] = {
-        {"full disk as the reference picture is copied", true, noise(300), noise(8), false, false, 1},
-        {"full disk as a picture is written", false, {}, noise(300), false, false, 0},
-        {"full disk as the record is written", true, noise(8), noise(8), true, false, 0},
-        {"results folder that cannot be written", false, {}, noise(8), false, true, 0},
+        {"full disk as the reference picture is copied", true, noise(300), noise(8), false, false, 1,
+         "cannot copy the reference picture for an artwork - .*File too large"},
+        {"full disk as a picture is written",
+         false,
+         {},
+         noise(300),
+         false,
+         false,
+         0,
+         "cannot store a generated picture - .*File too large"},
+        {"full disk as the record is written", true, noise(8), noise(8), true, false, 0,
+         "cannot store imageToImageArtModels - .*File too large"},
+        {"results folder that cannot be written",
+         false,
+         {},
+         noise(8),
+         false,
+         true,
+         0,
+         "cannot store a generated picture - .*Permission denied"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -162,11 +182,12 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
             ASSERT_TRUE(QDir().mkpath(folder));
         }
         if (row.image) {
-            ASSERT_EQ(ReferenceImageFile::write(row.reference), ReferenceImageFile::Outcome::written);
+            ASSERT_EQ(ReferenceImageFile::write(row.reference), ReferenceImageFile::Writing::written);
         }
         server.answer(200, replyOf(row.replyPicture));
 
         PressEnd outcome;
+        CapturedMessages log;
         {
             std::optional<FileSizeLimit> limit;
             std::optional<OtherUser> user;
@@ -186,6 +207,8 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
 
         EXPECT_FALSE(outcome.shownResult);
         EXPECT_EQ(outcome.message, generic);
+        EXPECT_EQ(log.messages().filter(QRegularExpression(QString::fromLatin1(row.logged))).size(), 1)
+            << log.messages().join(u" | "_s).toStdString();
         EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), row.counted);
         EXPECT_EQ(storedArtworks(), before);
         EXPECT_EQ(filesIn(FileManager::resultsDirectory()), QStringList());
@@ -258,11 +281,12 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
         GlobalVarManager::dailyRequestCount.setWrappedValue(0);
         Defaults::standard().synchronize();
         if (image) {
-            ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Outcome::written);
+            ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Writing::written);
         }
         server.answer(200, replyOf(noise(8)));
 
         PressEnd outcome;
+        CapturedMessages log;
         {
             FolderSyncFailure failingDisk(FileDefaults::standardFolder());
             outcome = image ? press<ImageToImageUserArtModel>(GenerationRequests::image(

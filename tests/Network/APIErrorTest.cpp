@@ -112,11 +112,11 @@ TEST(Result, HoldsEitherTheReplyOrTheError)
 {
     const TextToImageServiceResponse reply{{}, QStringLiteral("a cat")};
     const Result<TextToImageServiceResponse> success(reply);
-    ASSERT_TRUE(success.isSuccess());
+    ASSERT_TRUE(success);
     EXPECT_EQ(success.value().translatedPrompt, QStringLiteral("a cat"));
 
     const Result<TextToImageServiceResponse> failure(APIError::customError(QStringLiteral("x")));
-    ASSERT_FALSE(failure.isSuccess());
-    EXPECT_EQ(failure.error(), APIError::customError(QStringLiteral("x")));
+    ASSERT_FALSE(failure);
+    EXPECT_EQ(failure.reason(), APIError::customError(QStringLiteral("x")));
     EXPECT_FALSE(success == failure);
 }

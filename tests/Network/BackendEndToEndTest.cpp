@@ -57,7 +57,7 @@ TEST_F(BackendEndToEnd, TextToImageReturnsPicturesAtTheRequestedSize)
     const auto result = answerOf<TextToImageServiceResponse>(TextToImageService(), request);
     ASSERT_TRUE(result.has_value());
 
-    ASSERT_TRUE(result->isSuccess()) << result->error().message().toStdString();
+    ASSERT_TRUE(*result) << result->reason().message().toStdString();
     ASSERT_EQ(result->value().artifacts.size(), 1);
     EXPECT_EQ(decodedSize(result->value().artifacts.first()), QSize(832, 1216));
 }
@@ -81,7 +81,7 @@ TEST_F(BackendEndToEnd, ImageToImageSendsTheStoredPictureAndReturnsPicturesAtThe
                                                               ImageToImageRequest::fromStoredRequest(stored));
     ASSERT_TRUE(result.has_value());
 
-    ASSERT_TRUE(result->isSuccess()) << result->error().message().toStdString();
+    ASSERT_TRUE(*result) << result->reason().message().toStdString();
     ASSERT_EQ(result->value().artifacts.size(), 2);
     for (const ImageResponseModel &artifact : result->value().artifacts) {
         EXPECT_EQ(decodedSize(artifact), QSize(1152, 896));

@@ -81,9 +81,9 @@ public:
             m_answer.acquire();
         }
         answered = true;
-        return {Outcome::done, QStringLiteral("SLOW-KEYCHAIN-ID")};
+        return {Answer::done, QStringLiteral("SLOW-KEYCHAIN-ID")};
     }
-    Outcome write(const QString &, const QString &) override { return Outcome::done; }
+    Answer write(const QString &, const QString &) override { return Answer::done; }
 
     // Lets every read waiting now or later answer.
     void letAnswer() { m_answer.release(1000); }
@@ -168,8 +168,8 @@ protected:
 TEST_F(BackendService, PostsSnakeCaseJsonWithTheCommonHeadersInOrder)
 {
     server.answer(200, successBody);
-    generate(textRequest());
-    generate(imageRequest());
+    EXPECT_TRUE(generate(textRequest()));
+    EXPECT_TRUE(generate(imageRequest()));
 
     ASSERT_EQ(server.requests().size(), 2);
     const struct
@@ -235,14 +235,14 @@ TEST_F(BackendService, JudgesTheReplyByItsBodyAlone)
     for (const auto &c : cases) {
         server.answer(c.status, c.body);
         const auto result = generate(textRequest());
-        ASSERT_EQ(result.isSuccess(), !c.failure) << c.what;
+        ASSERT_EQ(bool(result), !c.failure) << c.what;
         if (!c.failure) {
             EXPECT_EQ(result.value().artifacts.size(), 1) << c.what;
             EXPECT_EQ(result.value().translatedPrompt, std::optional<QString>(QStringLiteral("a harbour")));
             continue;
         }
-        EXPECT_EQ(result.error().kind(), *c.failure) << c.what;
-        EXPECT_EQ(result.error().message(), c.message) << c.what;
+        EXPECT_EQ(result.reason().kind(), *c.failure) << c.what;
+        EXPECT_EQ(result.reason().message(), c.message) << c.what;
     }
 }
 
@@ -250,22 +250,22 @@ TEST_F(BackendService, ATransportFailureEndsInTheGenericError)
 {
     server.setBehaviour(ScriptedServer::Behaviour::dropConnection);
     const auto dropped = generate(imageRequest());
-    EXPECT_EQ(dropped.error(), APIError::customError(genericText()));
+    EXPECT_EQ(dropped.reason(), APIError::customError(genericText()));
     // Qt would send a POST again on its own after a dropped connection: one call, one request.
     EXPECT_EQ(server.requests().size(), 1);
 
     qputenv("VESK_BACKEND_URL", "http://127.0.0.1:1");
     const auto refused = generate(textRequest());
-    EXPECT_EQ(refused.error(), APIError::customError(genericText()));
+    EXPECT_EQ(refused.reason(), APIError::customError(genericText()));
 }
 
 // A body that still reads as a reply is no reply when its transfer ended early.
 TEST_F(BackendService, ABodyShorterThanItsAnnouncedLengthIsNoReply)
 {
     server.answerClaimingLength(200, successBody, successBody.size() + 100);
-    EXPECT_EQ(generate(textRequest()).error(), APIError::customError(genericText()));
+    EXPECT_EQ(generate(textRequest()).reason(), APIError::customError(genericText()));
     server.answerClaimingLength(400, errorBody(400, "invalid_prompts"), 4096);
-    EXPECT_EQ(generate(imageRequest()).error(), APIError::customError(genericText()));
+    EXPECT_EQ(generate(imageRequest()).reason(), APIError::customError(genericText()));
 }
 
 TEST_F(BackendService, AServerThatNeverAnswersEndsAtTheDeadline)
@@ -273,14 +273,14 @@ TEST_F(BackendService, AServerThatNeverAnswersEndsAtTheDeadline)
     server.setBehaviour(ScriptedServer::Behaviour::neverAnswer);
     BackendClient::shared().setDeadline(300);
     const auto result = generate(textRequest());
-    EXPECT_EQ(result.error(), APIError::customError(genericText()));
+    EXPECT_EQ(result.reason(), APIError::customError(genericText()));
 }
 
 TEST_F(BackendService, StopsReadingAReplyLargerThanTheLimit)
 {
     server.answerClaimingLength(200, successBody, BackendClient::maximumReplySize + 1);
     const auto result = generate(textRequest());
-    EXPECT_EQ(result.error(), APIError::customError(genericText()));
+    EXPECT_EQ(result.reason(), APIError::customError(genericText()));
 }
 
 TEST_F(BackendService, DoesNotSendARequestWhoseNumbersJsonCannotHold)
@@ -289,11 +289,11 @@ TEST_F(BackendService, DoesNotSendARequestWhoseNumbersJsonCannotHold)
     TextToImageRequest request = textRequest();
     request.textPrompts.first().weight = std::numeric_limits<double>::infinity();
     const auto result = generate(request);
-    EXPECT_EQ(result.error(), APIError::customError(genericText()));
+    EXPECT_EQ(result.reason(), APIError::customError(genericText()));
 
     ImageToImageRequest image = imageRequest();
     image.imageStrength = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(generate(image).error(), APIError::customError(genericText()));
+    EXPECT_EQ(generate(image).reason(), APIError::customError(genericText()));
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -307,7 +307,7 @@ TEST_F(BackendService, DropsTheResultWhenTheCallerIsGone)
     // Requests are written on workers and may go out in either order: the second goes once
     // the first has been answered, and once its own answer is in, the first's is too.
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 10000));
-    generate(textRequest());
+    EXPECT_TRUE(generate(textRequest()));
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(*calls, 0);
 }
@@ -318,8 +318,8 @@ TEST_F(BackendService, CopiesTheDeviceIdentifierToTheKeychainOnce)
     InMemoryKeychain &store = keychain();
     GlobalVarManager::deviceID.setWrappedValue(QStringLiteral("DEFAULTS-ID"));
 
-    generate(textRequest());
-    generate(textRequest());
+    EXPECT_TRUE(generate(textRequest()));
+    EXPECT_TRUE(generate(textRequest()));
 
     EXPECT_EQ(server.requests().at(0).header("Device-ID"), "DEFAULTS-ID");
     EXPECT_EQ(server.requests().at(1).header("Device-ID"), "DEFAULTS-ID");
@@ -457,7 +457,7 @@ TEST_F(BackendService, EveryRequestAsksTheKeychainForTheDeviceIdentifierElseCopi
         const qsizetype before = server.requests().size();
 
         for (qsizetype press = 0; press < c.sent.size(); ++press) {
-            generate(textRequest());
+            EXPECT_TRUE(generate(textRequest())) << c.what;
             if (press == 0 && c.afterFirstPress) {
                 c.afterFirstPress(store);
             }
@@ -523,7 +523,7 @@ TEST_F(BackendService, ImageToImageCopiesTheIdentifierWithoutTellingAnalytics)
     InMemoryKeychain &store = keychain();
     GlobalVarManager::deviceID.setWrappedValue(QStringLiteral("DEFAULTS-ID"));
 
-    generate(imageRequest());
+    EXPECT_TRUE(generate(imageRequest()));
 
     EXPECT_EQ(server.requests().at(0).header("Device-ID"), "DEFAULTS-ID");
     EXPECT_EQ(store.item(KeychainHelper::deviceIDKey), QStringLiteral("DEFAULTS-ID"));
@@ -561,7 +561,7 @@ TEST_F(BackendService, AKeychainThatAnswersAfterASecondNeverHoldsUpTheGuiThread)
     QTimer::singleShot(1000, &caller, [&] { store.letAnswer(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
     EXPECT_TRUE(onGuiThread);
-    EXPECT_TRUE(result->isSuccess());
+    EXPECT_TRUE(*result);
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().at(0).header("Device-ID"), "SLOW-KEYCHAIN-ID");
 }

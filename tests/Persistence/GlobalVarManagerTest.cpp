@@ -1,6 +1,7 @@
 #include "Persistence/GlobalVarManager.h"
 
 #include "ArtworkSamples.h"
+#include "CapturedMessages.h"
 #include "FileEventLog.h"
 #include "FileSizeLimit.h"
 #include "Platform/Foundation/FileDefaults.h"
@@ -354,7 +355,8 @@ TEST_F(RemovingAnArtwork, FilesThatAreAlreadyGoneDoNotStopTheRemoval)
 }
 
 // A full disk when the set without the artwork is written: the artwork stays, with its
-// files, and nothing is announced.
+// files, and nothing is announced. Whoever asked may not tell the user, so the log says which
+// artwork stays and why: it comes back at the next start.
 TEST_F(RemovingAnArtwork, ARemovalThatCannotBeStoredKeepsTheArtworkAndItsFiles)
 {
     ArtModelSet<TextToImageUserArtModel> set;
@@ -367,6 +369,7 @@ TEST_F(RemovingAnArtwork, ARemovalThatCannotBeStoredKeepsTheArtworkAndItsFiles)
     settle();
     ASSERT_GT(storedBytes("textToImageArtModels").size(), 64 * 1024);
 
+    CapturedMessages log;
     const Outcome removed = [&] {
         FileSizeLimit fullDisk(64 * 1024);
         return GlobalVarManager::remove(artwork).result();
@@ -374,6 +377,9 @@ TEST_F(RemovingAnArtwork, ARemovalThatCannotBeStoredKeepsTheArtworkAndItsFiles)
     QCoreApplication::processEvents();
 
     EXPECT_FALSE(removed);
+    const QStringList logged = log.messages().filter(artwork.id.toString());
+    ASSERT_EQ(logged.size(), 1) << log.messages().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(logged.first().contains(QStringLiteral("File too large"))) << logged.first().toStdString();
     EXPECT_TRUE(GlobalVarManager::textToImageArtModels.wrappedValue().contains(artwork));
     EXPECT_TRUE(QFile::exists(artwork.result.artifacts.first().fileURL().toLocalFile()));
     EXPECT_EQ(m_notifications, 0);

@@ -129,7 +129,16 @@ Outcome DurableFile::moveAside(const QString &path, const QString &reason)
         const QByteArray to = QFile::encodeName(candidate);
         // A hard link never replaces a file that is there, as a rename would.
         if (::link(from.constData(), to.constData()) == 0) {
-            ::unlink(from.constData());
+            // A file gone from its name meanwhile is moved all the same: the new name holds it.
+            if (::unlink(from.constData()) != 0 && errno != ENOENT) {
+                const int error = errno;
+                // The file stays under its name alone, as it was; the new name adds nothing to it.
+                if (::unlink(to.constData()) != 0) {
+                    qCWarning(durableFileLog).noquote()
+                        << failure("cannot remove the new name", candidate, errno);
+                }
+                return Outcome::failed(failure("cannot move aside", path, error));
+            }
             return doneAfterSyncingFolderOf(path, candidate);
         }
         if (errno == EEXIST) {

@@ -26,7 +26,8 @@ public:
     // Removes the file; a missing file is fine.
     static Outcome remove(const QString &path);
     // Renames the file to "<path>.<reason>.<n>" with the first n that names no file, so a
-    // copy kept aside is never replaced by a later one.
+    // copy kept aside is never replaced by a later one. Done only once the file is under the
+    // new name alone; a failure leaves it under its own name alone.
     static Outcome moveAside(const QString &path, const QString &reason);
 
     // The temporary files a write uses end in this, followed by random letters.

@@ -82,6 +82,17 @@ bool isAsideKey(const QString &key)
     return unreadableAside(key).has_value();
 }
 
+// Moves a file of the store aside. One that stays is read again at the next start, and
+// the log says why it stayed.
+Outcome movedAside(const QString &path, const QString &reason)
+{
+    const Outcome aside = DurableFile::moveAside(path, reason);
+    if (!aside) {
+        qCWarning(defaultsLog).noquote() << "a file stays where it is -" << aside.problem();
+    }
+    return aside;
+}
+
 // A change that gives no replacement fails.
 Outcome refused(const QString &key)
 {
@@ -144,7 +155,7 @@ void FileDefaults::migrateFormerFile()
             QMutexLocker locker(&m_mutex);
             m_formerFileUnreadable = true;
         }
-        enqueue([this] { return DurableFile::moveAside(m_formerFile, AsideName::unreadable); });
+        enqueue([this] { return movedAside(m_formerFile, AsideName::unreadable); });
         return;
     }
     QStringList migrated;
@@ -169,7 +180,7 @@ void FileDefaults::migrateFormerFile()
                 return stored;
             }
         }
-        return DurableFile::moveAside(m_formerFile, AsideName::migrated);
+        return movedAside(m_formerFile, AsideName::migrated);
     });
 }
 
@@ -316,60 +327,33 @@ QFuture<Outcome> FileDefaults::setDecodedObject(const QString &key, const void *
     return enqueue([this, key] { return persist(key); });
 }
 
-Outcome FileDefaults::changeInMemory(const QString &key, const void *kind, const Reader &read,
-                                     const Change &change)
-{
-    for (;;) {
-        const auto [current, generation] = decodedWithGeneration(key, kind, read);
-        const std::optional<Replacement> replacement = change(current);
-        if (!replacement) {
-            return refused(key);
-        }
-        QMutexLocker locker(&m_mutex);
-        if (m_entries[key].generation == generation) {
-            replaceLocked(key, replacement->stored, kind, replacement->value);
-            return Outcome::done(fileOf(key));
-        }
-    }
-}
-
 QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                                    Change change)
 {
     return enqueue([this, key, kind, read, change = std::move(change)] {
-        const auto [current, generation] = decodedWithGeneration(key, kind, read);
-        const std::optional<Replacement> replacement = change(current);
-        if (!replacement) {
-            return refused(key);
-        }
-        {
+        // Should the value be set meanwhile, the change applies to that value too, and is
+        // done only once that merged value is on the disk.
+        for (;;) {
+            const auto [current, generation] = decodedWithGeneration(key, kind, read);
+            const std::optional<Replacement> replacement = change(current);
+            if (!replacement) {
+                return refused(key);
+            }
+            {
+                QMutexLocker locker(&m_mutex);
+                keepAsideLocked(key);
+            }
+            const Outcome stored = persist(key, replacement->stored);
+            if (!stored) {
+                return stored;
+            }
             QMutexLocker locker(&m_mutex);
-            keepAsideLocked(key);
+            if (m_entries[key].generation == generation) {
+                replaceLocked(key, replacement->stored, kind, replacement->value);
+                return stored;
+            }
         }
-        const Outcome stored = persist(key, replacement->stored);
-        if (!stored) {
-            return stored;
-        }
-        QMutexLocker locker(&m_mutex);
-        if (m_entries[key].generation == generation) {
-            replaceLocked(key, replacement->stored, kind, replacement->value);
-            return stored;
-        }
-        // The value was set meanwhile: the change applies to it too, and the set's own
-        // write, queued after this one, stores both.
-        locker.unlock();
-        return changeInMemory(key, kind, read, change);
     });
-}
-
-Outcome FileDefaults::moveAsideUnreadableFile(const QString &key)
-{
-    const QString path = fileOf(key);
-    const Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
-    if (!aside) {
-        qCWarning(defaultsLog).noquote() << "cannot keep the unreadable file aside -" << aside.problem();
-    }
-    return aside;
 }
 
 Outcome FileDefaults::writeFile(const QString &key, const QVariant &value)
@@ -412,7 +396,7 @@ Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> 
         fileUnreadable = file.exists && (file.readFailed || !valueOf(file.bytes));
     }
     if (fileUnreadable) {
-        if (const Outcome aside = moveAsideUnreadableFile(key); !aside) {
+        if (const Outcome aside = movedAside(fileOf(key), AsideName::unreadable); !aside) {
             return aside;
         }
     }

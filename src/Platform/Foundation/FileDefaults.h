@@ -95,14 +95,10 @@ private:
     QString nextAsideKeyLocked(const QString &key);
     // Keeps the next kept-aside key made from the same key after this one, should it be one.
     void noteAsideKeyLocked(const QString &key);
-    // Applies the change to the value in memory, worked out again should the value change
-    // meanwhile.
-    Outcome changeInMemory(const QString &key, const void *kind, const Reader &read, const Change &change);
     // Writes the key's file with `value` (else with what memory holds), after its pending
     // kept-aside keys, and after an unreadable file in its place is moved aside. Writer thread.
     Outcome persist(const QString &key, const std::optional<QVariant> &value = std::nullopt);
     Outcome writeFile(const QString &key, const QVariant &value);
-    Outcome moveAsideUnreadableFile(const QString &key);
     void migrateFormerFile();
 
     QFuture<Outcome> enqueue(std::function<Outcome()> work);

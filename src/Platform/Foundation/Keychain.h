@@ -9,7 +9,7 @@ class Keychain
 public:
     // How a call ended: done; failed, as the keychain said; or no answer in time, which
     // a keychain that hangs gives every time.
-    enum class Outcome
+    enum class Answer
     {
         done,
         failed,
@@ -19,12 +19,12 @@ public:
     // be read (failed, noAnswer).
     struct Reading
     {
-        Outcome outcome = Outcome::done;
+        Answer answer = Answer::done;
         std::optional<QString> value;
     };
 
     virtual ~Keychain() = default;
 
     virtual Reading read(const QString &key) = 0;
-    virtual Outcome write(const QString &key, const QString &value) = 0;
+    virtual Answer write(const QString &key, const QString &value) = 0;
 };

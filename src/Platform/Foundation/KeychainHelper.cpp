@@ -14,22 +14,22 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         if (m_off) {
-            return {Outcome::failed, std::nullopt};
+            return {Answer::failed, std::nullopt};
         }
         const Reading reading = m_keychain->read(key);
-        m_off = reading.outcome == Outcome::noAnswer;
+        m_off = reading.answer == Answer::noAnswer;
         return reading;
     }
 
-    Outcome write(const QString &key, const QString &value) override
+    Answer write(const QString &key, const QString &value) override
     {
         const std::lock_guard lock(m_mutex);
         if (m_off) {
-            return Outcome::failed;
+            return Answer::failed;
         }
-        const Outcome outcome = m_keychain->write(key, value);
-        m_off = outcome == Outcome::noAnswer;
-        return outcome;
+        const Answer answer = m_keychain->write(key, value);
+        m_off = answer == Answer::noAnswer;
+        return answer;
     }
 
 private:

@@ -5,8 +5,9 @@
 
 // What a storage operation did: true when it is done, with the path of the file it dealt
 // with (empty when it dealt with none); else false, with why it failed. Work on a worker
-// that may fail hands back the same thing (QFuture<Outcome>).
-class Outcome
+// that may fail hands back the same thing (QFuture<Outcome>). A failure that goes unread
+// would pass for done, so the compiler asks for every one to be looked at.
+class [[nodiscard]] Outcome
 {
 public:
     static Outcome done(QString path = {}) { return Outcome(true, std::move(path)); }

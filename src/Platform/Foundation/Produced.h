@@ -5,9 +5,9 @@
 
 // What an operation that makes a value did: true when it is done, with the value; else
 // false, with why not (a reason the caller tells apart, where an Outcome's text is not
-// enough).
+// enough). Like an Outcome, it is never left unread.
 template <typename T, typename Reason>
-class Produced
+class [[nodiscard]] Produced
 {
 public:
     Produced(T value)
@@ -21,7 +21,9 @@ public:
     // Only when done.
     const T &value() const { return std::get<0>(m_state); }
     // Only when it failed.
-    Reason reason() const { return std::get<1>(m_state); }
+    const Reason &reason() const { return std::get<1>(m_state); }
+
+    friend bool operator==(const Produced &, const Produced &) = default;
 
 private:
     std::variant<T, Reason> m_state;

@@ -86,22 +86,22 @@ Keychain::Reading SystemKeychain::read(const QString &key)
         [](QKeychain::ReadPasswordJob *job) -> std::optional<Reading> {
             switch (job->error()) {
             case QKeychain::NoError:
-                return Reading{Outcome::done, job->textData()};
+                return Reading{Answer::done, job->textData()};
             case QKeychain::EntryNotFound:
-                return Reading{Outcome::done, std::nullopt};
+                return Reading{Answer::done, std::nullopt};
             default:
                 qCInfo(keychainLog) << "keychain read failed:" << job->errorString();
-                return Reading{Outcome::failed, std::nullopt};
+                return Reading{Answer::failed, std::nullopt};
             }
         });
-    return reading.value_or(Reading{Outcome::noAnswer, std::nullopt});
+    return reading.value_or(Reading{Answer::noAnswer, std::nullopt});
 }
 
-Keychain::Outcome SystemKeychain::write(const QString &key, const QString &value)
+Keychain::Answer SystemKeychain::write(const QString &key, const QString &value)
 {
     const QString service = m_service;
     QObject *worker = KeychainThread::worker();
-    const auto written = runJob<Outcome, QKeychain::WritePasswordJob>(
+    const auto written = runJob<Answer, QKeychain::WritePasswordJob>(
         worker, m_timeoutMilliseconds,
         [service, key, value, worker] {
             auto *job = new QKeychain::WritePasswordJob(service, worker);
@@ -109,12 +109,12 @@ Keychain::Outcome SystemKeychain::write(const QString &key, const QString &value
             job->setTextData(value);
             return job;
         },
-        [](QKeychain::WritePasswordJob *job) -> std::optional<Outcome> {
+        [](QKeychain::WritePasswordJob *job) -> std::optional<Answer> {
             if (job->error() != QKeychain::NoError) {
                 qCInfo(keychainLog) << "keychain write failed:" << job->errorString();
-                return Outcome::failed;
+                return Answer::failed;
             }
-            return Outcome::done;
+            return Answer::done;
         });
-    return written.value_or(Outcome::noAnswer);
+    return written.value_or(Answer::noAnswer);
 }

@@ -14,6 +14,7 @@
 #include "Platform/UI/Theme/SystemColors.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -268,6 +269,8 @@ void SystemSettingsPageViewController::save()
         [this, values = m_values](const Outcome &written) {
             if (written) {
                 m_stored = values;
+            } else {
+                qWarning().noquote() << "the settings page's choices were not kept -" << written.problem();
             }
             saved(bool(written));
         });

@@ -375,15 +375,15 @@ void GenerateViewController::saveReferenceImage(const QImage &image)
 {
     runOnWorker(
         blockingPool(), this, [image] { return ReferenceImageFile::write(image); },
-        [this](ReferenceImageFile::Outcome outcome) {
-            switch (outcome) {
-            case ReferenceImageFile::Outcome::written:
+        [this](ReferenceImageFile::Writing writing) {
+            switch (writing) {
+            case ReferenceImageFile::Writing::written:
                 m_imageInputView->setImage(ReferenceImageFile::url());
                 break;
-            case ReferenceImageFile::Outcome::encodingFailed:
+            case ReferenceImageFile::Writing::encodingFailed:
                 AlertHelpers::showSomethingWentWrong(*this);
                 break;
-            case ReferenceImageFile::Outcome::writeFailed:
+            case ReferenceImageFile::Writing::writeFailed:
                 break;
             }
         });

@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "FolderSyncFailure.h"
 #include "PrintTo.h"
+#include "RemovalFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,29 @@ TEST(DurableFile, CopiesMovedAsideNeverReplaceEachOther)
                                             QStringLiteral("Defaults.data.unreadable.3")}));
     EXPECT_EQ(bytesOf(path("Defaults.data.unreadable.1")), QByteArray("first"));
     EXPECT_FALSE(DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable")));
+}
+
+// A file whose own name cannot be removed once the new one is made is not moved: it stays
+// under its own name alone, and the next move that can remove the name takes the first number.
+TEST(DurableFile, AMoveAsideThatCannotRemoveTheOldNameFailsAndLeavesTheFileUnderItAlone)
+{
+    ASSERT_TRUE(done(DurableFile::write(path("Defaults.data"), "values")));
+    std::optional<Outcome> aside;
+    {
+        RemovalFailure appendOnlyFolder(path("Defaults.data"));
+        aside = DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable"));
+        EXPECT_EQ(appendOnlyFolder.failures(), 1);
+    }
+    ASSERT_FALSE(*aside);
+    EXPECT_TRUE(aside->problem().contains(QStringLiteral("Operation not permitted")))
+        << aside->problem().toStdString();
+    EXPECT_EQ(filesInFolder(), names({"Defaults.data"}));
+    EXPECT_EQ(bytesOf(path("Defaults.data")), QByteArray("values"));
+
+    const Outcome moved = DurableFile::moveAside(path("Defaults.data"), QStringLiteral("unreadable"));
+    ASSERT_TRUE(done(moved));
+    EXPECT_EQ(moved.path(), path("Defaults.data.unreadable.1"));
+    EXPECT_EQ(filesInFolder(), names({"Defaults.data.unreadable.1"}));
 }
 
 // Once the new name is in place, the operation is done even when the folder cannot be

@@ -1,9 +1,11 @@
 #include "Platform/Foundation/FileDefaults.h"
 
+#include "CapturedMessages.h"
 #include "FileEventLog.h"
 #include "MemoryLimit.h"
 #include "OtherUser.h"
 #include "PrintTo.h"
+#include "RemovalFailure.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -103,6 +105,26 @@ Defaults::Replacement appended(const Defaults::Decoded &current, QChar letter)
 }
 
 const char kind = 0;
+
+// A change that appends a letter to the stored text. Its first run holds the writer: it
+// tells that it runs, then waits until the test lets it go on.
+struct HeldChange
+{
+    QSemaphore running;
+    QSemaphore goOn;
+    bool ranOnce = false; // the writer's alone
+
+    Defaults::Change appending(QChar letter)
+    {
+        return [this, letter](const Defaults::Decoded &current) {
+            if (!std::exchange(ranOnce, true)) {
+                running.release();
+                goOn.acquire();
+            }
+            return std::optional(appended(current, letter));
+        };
+    }
+};
 
 // A value file's bytes: the store's header, then what the stream writes.
 template <typename... Parts>
@@ -270,38 +292,59 @@ TEST(FileDefaults, EachKeyHasAFileOfItsOwnAndAWriteTouchesOnlyThatFile)
 // for. A value set while a change is worked out on the writer does not undo the change.
 TEST(FileDefaults, WritesWaitInLineForTheWriterNotForTheCaller)
 {
+    HeldChange change;
     ASSERT_TRUE(QDir().mkpath(storeFolder()));
     FileDefaults defaults(storeFolder());
     FileEventLog files;
     ASSERT_TRUE(files.watch(storeFolder()));
-    QSemaphore writerHeld;
-    QSemaphore release;
-    bool heldOnce = false;
     const QFuture<Outcome> held = defaults.changeDecodedObject(
-        QStringLiteral("first"), &kind, CountingReader().reader(), [&](const Defaults::Decoded &current) {
-            if (!std::exchange(heldOnce, true)) {
-                writerHeld.release();
-                release.acquire();
-            }
-            return std::optional(appended(current, u'a'));
-        });
-    writerHeld.acquire();
+        QStringLiteral("first"), &kind, CountingReader().reader(), change.appending(u'a'));
+    change.running.acquire();
 
     const QFuture<Outcome> second = defaults.setObject(QStringLiteral("second"), QByteArray("2"));
     const QFuture<Outcome> set = defaults.setObject(QStringLiteral("first"), QByteArray("b"));
     EXPECT_FALSE(second.isFinished());
     EXPECT_EQ(defaults.object(QStringLiteral("second")).toByteArray(), QByteArray("2"));
     EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("b"));
-    release.release();
+    change.goOn.release();
 
     EXPECT_TRUE(held.result());
     EXPECT_TRUE(second.result());
     EXPECT_TRUE(set.result());
     EXPECT_EQ(defaults.object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
+    // The change is stored, then stored again on the value set meanwhile, before the writes
+    // asked for after it.
     EXPECT_EQ(filesPutInPlace(files), (QStringList{QStringLiteral("moved-in TestDefaults/first.value"),
+                                                   QStringLiteral("moved-in TestDefaults/first.value"),
                                                    QStringLiteral("moved-in TestDefaults/second.value"),
                                                    QStringLiteral("moved-in TestDefaults/first.value")}));
     EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("first")).toByteArray(), QByteArray("ba"));
+}
+
+// The set's own write may wait behind other keys' writes for a while: a change that meets a
+// value set while it ran is done only once the value with the change is on the disk.
+TEST(FileDefaults, AChangeThatMeetsAValueSetMeanwhileIsDoneOnceBothAreOnTheDisk)
+{
+    HeldChange change;
+    HeldChange otherKeysChange;
+    ASSERT_TRUE(QDir().mkpath(storeFolder()));
+    FileDefaults defaults(storeFolder());
+    const QFuture<Outcome> changed = defaults.changeDecodedObject(
+        QStringLiteral("presets"), &kind, CountingReader().reader(), change.appending(u'a'));
+    change.running.acquire();
+    const QFuture<Outcome> otherKey = defaults.changeDecodedObject(
+        QStringLiteral("other"), &kind, CountingReader().reader(), otherKeysChange.appending(u'o'));
+    const QFuture<Outcome> set = defaults.setObject(QStringLiteral("presets"), QByteArray("b"));
+    change.goOn.release();
+
+    const Outcome stored = changed.result();
+    const QByteArray onDisk = FileDefaults(storeFolder()).object(QStringLiteral("presets")).toByteArray();
+    otherKeysChange.goOn.release();
+    EXPECT_TRUE(stored) << stored.problem().toStdString();
+    EXPECT_EQ(onDisk, QByteArray("ba"));
+    EXPECT_TRUE(otherKey.result());
+    EXPECT_TRUE(set.result());
+    EXPECT_EQ(FileDefaults(storeFolder()).object(QStringLiteral("presets")).toByteArray(), QByteArray("ba"));
 }
 
 TEST(FileDefaults, AReadAfterTheFirstNeitherTouchesTheDiskNorDecodesAgain)
@@ -393,6 +436,48 @@ TEST(FileDefaults, TheFormerSingleFileIsMovedOverOnceWithoutReplacingNewerValues
     EXPECT_EQ(reopened.keys(),
               (QStringList{QStringLiteral("hasCompletedOnboarding"), QStringLiteral("sessionCount"),
                            QStringLiteral("textToImageArtModels")}));
+}
+
+// A former file whose name cannot be removed stays as it is, and the log says why: the next
+// start reads it again and moves it aside then.
+TEST(FileDefaults, AFormerFileThatCannotBeMovedAsideStaysForTheNextStartAndTheLogSaysWhy)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        const char *reason;
+    } rows[] = {
+        {"readable", {}, ".migrated.1"},
+        {"damaged", QByteArrayLiteral("not a dictionary"), ".unreadable.1"},
+    };
+    for (const auto &row : rows) {
+        QDir(storeFolder()).removeRecursively();
+        for (const QString &file : QDir(dataFolder()).entryList({QStringLiteral("TestDefaults.data*")})) {
+            QFile::remove(QDir(dataFolder()).filePath(file));
+        }
+        if (row.bytes.isEmpty()) {
+            writeFormerFile({{QStringLiteral("sessionCount"), QByteArray("3")}});
+        } else {
+            ASSERT_TRUE(writeFile(formerFile(), row.bytes)) << row.what;
+        }
+        const QByteArray former = *fileBytes(formerFile());
+        {
+            CapturedMessages log;
+            RemovalFailure appendOnlyFolder(formerFile());
+            FileDefaults(storeFolder(), formerFile()).synchronize();
+            EXPECT_EQ(appendOnlyFolder.failures(), 1) << row.what;
+            EXPECT_EQ(log.messages().filter(QStringLiteral("a file stays where it is")).size(), 1)
+                << row.what << ": " << log.messages().join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_EQ(fileBytes(formerFile()), former) << row.what;
+        EXPECT_FALSE(QFile::exists(formerFile() + QLatin1String(row.reason))) << row.what;
+
+        FileDefaults nextStart(storeFolder(), formerFile());
+        nextStart.synchronize();
+        EXPECT_FALSE(QFile::exists(formerFile())) << row.what;
+        EXPECT_EQ(fileBytes(formerFile() + QLatin1String(row.reason)), former) << row.what;
+    }
 }
 
 // Damaged files read as no value and are kept aside, each under a name of its own, so a

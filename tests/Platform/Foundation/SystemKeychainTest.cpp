@@ -18,7 +18,7 @@ const QString testService = QStringLiteral("com.tessarvine.Vesk.tests");
 void expectUnread(const Keychain::Reading &reading)
 {
     EXPECT_EQ(reading.value, std::nullopt);
-    EXPECT_NE(reading.outcome, Keychain::Outcome::done);
+    EXPECT_NE(reading.answer, Keychain::Answer::done);
 }
 
 } // namespace
@@ -34,13 +34,13 @@ TEST(SystemKeychain, WriteWithoutASecretServiceIsNotDone)
     SystemKeychain keychain(testService, shortTimeoutMilliseconds);
     EXPECT_NE(
         keychain.write(QStringLiteral("deviceID"), QStringLiteral("8C2D6A4E-3B1F-4C7A-9E55-0D1B2A3C4E5F")),
-        Keychain::Outcome::done);
+        Keychain::Answer::done);
 }
 
 TEST(SystemKeychain, KeepsAnsweringAfterAFailedCallAndCanBeDestroyedRightAway)
 {
     SystemKeychain keychain(testService, shortTimeoutMilliseconds);
-    EXPECT_NE(keychain.write(QStringLiteral("deviceID"), QStringLiteral("A")), Keychain::Outcome::done);
+    EXPECT_NE(keychain.write(QStringLiteral("deviceID"), QStringLiteral("A")), Keychain::Answer::done);
     expectUnread(keychain.read(QStringLiteral("deviceID")));
     expectUnread(keychain.read(QStringLiteral("other")));
 }
@@ -57,9 +57,9 @@ TEST(SystemKeychain, AKeychainMadeAfterAnEarlierOneWasDestroyedStillGetsAnAnswer
     CapturedMessages log;
     // A failure the keychain reports, which the app tells apart from no answer at all.
     const Keychain::Reading reading = second.read(QStringLiteral("deviceID"));
-    EXPECT_EQ(reading.outcome, Keychain::Outcome::failed);
+    EXPECT_EQ(reading.answer, Keychain::Answer::failed);
     EXPECT_EQ(reading.value, std::nullopt);
-    EXPECT_EQ(second.write(QStringLiteral("deviceID"), QStringLiteral("A")), Keychain::Outcome::failed);
+    EXPECT_EQ(second.write(QStringLiteral("deviceID"), QStringLiteral("A")), Keychain::Answer::failed);
     EXPECT_FALSE(log.messages().join(QLatin1Char('\n')).contains(QStringLiteral("did not answer in time")))
         << log.messages().join(QStringLiteral(" | ")).toStdString();
 }

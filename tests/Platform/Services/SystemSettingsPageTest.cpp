@@ -1,3 +1,4 @@
+#include "CapturedMessages.h"
 #include "Localization/AppLanguage.h"
 #include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/PreferredLanguages.h"
@@ -162,9 +163,11 @@ TEST_F(SystemSettingsPageTest, CameraSwitchKeepsTheAccessAndChoosingTheSameLangu
     EXPECT_EQ(SystemSettingsChoices::read().preferredLanguage, std::nullopt);
 }
 
-// When the platform cannot keep a choice, the page says so and shows what it keeps.
+// When the platform cannot keep a choice, the page says so and shows what it keeps; the
+// log says why.
 TEST_F(SystemSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
 {
+    CapturedMessages log;
     // A file where the platform's folder should be: nothing can be written under it.
     const QString folder = QFileInfo(SystemSettingsChoices::filePath()).path();
     QDir().mkpath(QFileInfo(folder).path());
@@ -180,6 +183,9 @@ TEST_F(SystemSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
     EXPECT_EQ(alert->message(), pageTexts().failureMessage);
     EXPECT_EQ(page->values().preferredLanguage, std::nullopt);
     EXPECT_EQ(relauncher.relaunches, 0);
+    const QStringList logged = log.messages().filter(u"choices were not kept"_s);
+    ASSERT_EQ(logged.size(), 1) << log.messages().join(u" | "_s).toStdString();
+    EXPECT_TRUE(logged.first().contains(folder)) << logged.first().toStdString();
 }
 
 // A restart that fails only when it is tried keeps the language for the next start and

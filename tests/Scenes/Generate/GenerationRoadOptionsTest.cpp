@@ -125,7 +125,7 @@ TEST_F(RoadOptions, EachScreenTakesTheRoadWithItsOwnOptions)
         GlobalVarManager::dailyRequestCount.setWrappedValue(0);
         GlobalVarManager::successfulAnswerCount.setWrappedValue(0);
         ASSERT_EQ(ReferenceImageFile::write(TestPictures::noise(400, 300)),
-                  ReferenceImageFile::Outcome::written);
+                  ReferenceImageFile::Writing::written);
         ASSERT_GT(QFileInfo(ReferenceImageFile::url().toLocalFile()).size(), qint64(copyFails));
         ImagePage *page = nullptr;
         ImageToImageUserArtModel earlier;

@@ -490,7 +490,7 @@ TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
         picture.fill(colour);
         return picture;
     };
-    ASSERT_EQ(ReferenceImageFile::write(filled(Qt::red)), ReferenceImageFile::Outcome::written);
+    ASSERT_EQ(ReferenceImageFile::write(filled(Qt::red)), ReferenceImageFile::Writing::written);
     screen().imageInputView()->setImage(ReferenceImageFile::url());
     const QDir inputs(FileManager::inputsDirectory());
 
@@ -504,7 +504,7 @@ TEST_F(GenerateTabRoad, ArtworkKeepsThePictureThatWasSent)
     // Another picture lands in the reference file once the request is out, before the reply.
     QObject pick;
     QObject::connect(&server, &ScriptedServer::requestReceived, &pick, [&] {
-        ASSERT_EQ(ReferenceImageFile::write(filled(Qt::blue)), ReferenceImageFile::Outcome::written);
+        ASSERT_EQ(ReferenceImageFile::write(filled(Qt::blue)), ReferenceImageFile::Writing::written);
     });
     server.answer(200, onePicture);
     generate(u"the same in winter"_s);

@@ -19,26 +19,26 @@ public:
         ++m_reads;
         m_lastReader = QThread::currentThread();
         if (hangUntilReleased(lock)) {
-            return {Outcome::noAnswer, std::nullopt};
+            return {Answer::noAnswer, std::nullopt};
         }
         if (m_failReads) {
-            return {Outcome::failed, std::nullopt};
+            return {Answer::failed, std::nullopt};
         }
-        return {Outcome::done, m_items.contains(key) ? std::optional(m_items.value(key)) : std::nullopt};
+        return {Answer::done, m_items.contains(key) ? std::optional(m_items.value(key)) : std::nullopt};
     }
 
-    Outcome write(const QString &key, const QString &value) override
+    Answer write(const QString &key, const QString &value) override
     {
         QMutexLocker lock(&m_mutex);
         ++m_writes;
         if (hangUntilReleased(lock)) {
-            return Outcome::noAnswer;
+            return Answer::noAnswer;
         }
         if (m_failWrites) {
-            return Outcome::failed;
+            return Answer::failed;
         }
         m_items.insert(key, value);
-        return Outcome::done;
+        return Answer::done;
     }
 
     void setItem(const QString &key, const QString &value)

@@ -1,6 +1,6 @@
 #include "Platform/UI/Effects/LottieView.h"
 
-#include "../../Foundation/CapturedMessages.h"
+#include "CapturedMessages.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "PrintTo.h"
 
