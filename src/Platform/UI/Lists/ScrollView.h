@@ -14,6 +14,7 @@
 #include <optional>
 
 class ScrollEdgeFade;
+class ScrollViewport;
 class TimingCurve;
 
 // A scrolling area as the phone has it: content of a given size moves under the view,
@@ -142,6 +143,7 @@ private:
     // The drag is over: the content comes to rest from `velocity`.
     void settle(const QPointF &velocity);
 
+    ScrollViewport *m_viewport;
     QWidget *m_contentView;
     ScrollEdgeFade *m_edgeFade;
     QSizeF m_contentSize;
