@@ -28,6 +28,10 @@ class TimingCurve;
 // animate through the Animator. Mirrored, the view rests at the right end of wide content and keeps its
 // distance from that end when the content changes.
 //
+// A scroll moves the pixels already drawn and paints only what comes into view, where
+// the view stands on a plain background (ScrollViewport); the content's place is its
+// offset rounded to whole pixels, while the offset itself stays exact.
+//
 // Offsets are the content point at the view's top-left corner; at rest that is minus the
 // inset, so the content starts inside the inset.
 class ScrollView : public QWidget, public ScrollRole

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <typeinfo>
 
 namespace {
 
@@ -35,8 +36,7 @@ QColor ScrollViewport::backdrop() const
         }
         // A widget of its own class may paint anything under the view; a plain one, the
         // scroll view that holds this viewport and the content of one around it paint nothing.
-        const bool paintsNothing =
-            around == parentWidget() || around->metaObject() == &QWidget::staticMetaObject;
+        const bool paintsNothing = around == parentWidget() || typeid(*around) == typeid(QWidget);
         if (!paintsNothing) {
             return {};
         }
@@ -109,10 +109,12 @@ bool ScrollViewport::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
+    case QEvent::PaletteChange:
         refit();
         break;
     case QEvent::Paint:
-        // A cover that no longer paints all of itself shows what is under it from the next frame.
+        // A cover that stopped painting all of itself without a palette change shows what
+        // is under it from the next frame.
         if (!paintsOpaquely(static_cast<QWidget *>(watched))) {
             QMetaObject::invokeMethod(this, &ScrollViewport::refit, Qt::QueuedConnection);
         }
@@ -121,6 +123,14 @@ bool ScrollViewport::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ScrollViewport::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // What covers the view is known once everything around it is shown too, before the
+    // first frame.
+    QMetaObject::invokeMethod(this, &ScrollViewport::refit, Qt::QueuedConnection);
 }
 
 void ScrollViewport::placeContent(const QRect &frame)
