@@ -12,8 +12,9 @@
 //   step changed, as on screen, instead of being painted whole. Beside it, in the same
 //   run, the floor: a plain grid of tiles laid out as the collection, painted whole each
 //   step (floor_ms, and step_per_floor). painted_per_strip is the area painted per step
-//   over the strip that the step brings into view. Targets: painted_per_strip at most
-//   1.5, step_per_floor at most 2.
+//   over the strip that the step brings into view, under_edge_per_strip the part of it
+//   under the soft edge at the list's top. Targets: painted_per_strip at most 1.5,
+//   step_per_floor at most 2.
 // - MyCollection/Memory: scrolls a phone screen at a time through the whole grid, waiting
 //   at each stop until its pictures have been read, then reports the resident memory:
 //   before the tab (the app with the stored sets in the defaults), with the first screen
@@ -303,22 +304,24 @@ void ScrollStep(benchmark::State &state)
     reportDecodes(state);
 }
 
-// The area the window's widgets paint: the union of their paint regions, in window pixels.
-class PaintedArea : public QObject
+qint64 areaOf(const QRegion &region)
+{
+    qint64 area = 0;
+    for (const QRect &rect : region) {
+        area += qint64(rect.width()) * rect.height();
+    }
+    return area;
+}
+
+// What the window's widgets paint: the union of their paint regions, in window pixels.
+class PaintedRegion : public QObject
 {
 public:
-    PaintedArea() { qApp->installEventFilter(this); }
-    ~PaintedArea() override { qApp->removeEventFilter(this); }
+    PaintedRegion() { qApp->installEventFilter(this); }
+    ~PaintedRegion() override { qApp->removeEventFilter(this); }
 
-    // The area painted since the last call.
-    qint64 take()
-    {
-        qint64 area = 0;
-        for (const QRect &rect : std::exchange(m_region, {})) {
-            area += qint64(rect.width()) * rect.height();
-        }
-        return area;
-    }
+    // What was painted since the last call.
+    QRegion take() { return std::exchange(m_region, {}); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -371,10 +374,13 @@ void SelfPaintedStep(benchmark::State &state)
     CollectionView *grid = shown.screen->myCollectionView();
     PlainGrid floor(*grid, items);
     QImage frame(grid->size(), QImage::Format_ARGB32_Premultiplied);
-    PaintedArea painted;
+    PaintedRegion painted;
     QCoreApplication::processEvents();
     painted.take();
+    // The soft edge at the list's top, which shows new content under it at every step.
+    const auto *edge = grid->findChild<QWidget *>(u"scrollEdgeFade"_s);
     qint64 paintedArea = 0;
+    qint64 paintedUnderEdge = 0;
     qint64 floorNanoseconds = 0;
     qint64 stepNanoseconds = 0;
     qreal y = 0.0;
@@ -391,7 +397,10 @@ void SelfPaintedStep(benchmark::State &state)
         const qint64 step = timer.nsecsElapsed();
         state.SetIterationTime(double(step) / 1e9);
         stepNanoseconds += step;
-        paintedArea += painted.take();
+        const QRegion paintedNow = painted.take();
+        paintedArea += areaOf(paintedNow);
+        paintedUnderEdge +=
+            areaOf(paintedNow & QRect(edge->mapTo(edge->window(), QPoint(0, 0)), edge->size()));
 
         timer.start();
         floor.view->setContentOffset({0.0, y});
@@ -403,7 +412,9 @@ void SelfPaintedStep(benchmark::State &state)
         painted.take();
     }
     const double steps = double(state.iterations());
-    state.counters["painted_per_strip"] = double(paintedArea) / steps / (scrollStep * grid->width());
+    const double strip = scrollStep * grid->width();
+    state.counters["painted_per_strip"] = double(paintedArea) / steps / strip;
+    state.counters["under_edge_per_strip"] = double(paintedUnderEdge) / steps / strip;
     state.counters["floor_ms"] = double(floorNanoseconds) / steps / 1e6;
     state.counters["step_per_floor"] = double(stepNanoseconds) / double(floorNanoseconds);
     reportDecodes(state);
