@@ -27,17 +27,30 @@ ScrollViewport::ScrollViewport(QWidget *scrollView)
 
 QColor ScrollViewport::backdrop() const
 {
-    for (const QWidget *around = parentWidget(); around; around = around->parentWidget()) {
+    const QWidget *view = parentWidget();
+    if (view->autoFillBackground()) {
+        return paintsOpaquely(view) ? view->palette().color(view->backgroundRole()) : QColor();
+    }
+    for (const QWidget *inside = view; inside && !inside->isWindow(); inside = inside->parentWidget()) {
+        const QWidget *around = inside->parentWidget();
+        // A widget beneath the view, beside it in what holds it, shows through it.
+        const QObjectList &siblings = around->children();
+        for (qsizetype index = 0; index < siblings.indexOf(inside); ++index) {
+            const auto *sibling = qobject_cast<const QWidget *>(siblings.at(index));
+            if (sibling && !sibling->isWindow() && sibling->isVisible() &&
+                sibling->geometry().intersects(inside->geometry())) {
+                return {};
+            }
+        }
         if (around->autoFillBackground()) {
             return paintsOpaquely(around) ? around->palette().color(around->backgroundRole()) : QColor();
         }
         if (const auto *outer = qobject_cast<const ScrollViewport *>(around)) {
             return outer->backdrop();
         }
-        // A widget of its own class may paint anything under the view; a plain one, the
-        // scroll view that holds this viewport and the content of one around it paint nothing.
-        const bool paintsNothing = around == parentWidget() || typeid(*around) == typeid(QWidget);
-        if (!paintsNothing) {
+        // A widget of its own class may paint anything under the view; a plain one and
+        // the content of a scroll view around this one paint nothing.
+        if (typeid(*around) != typeid(QWidget)) {
             return {};
         }
     }

@@ -97,17 +97,23 @@ private:
 class ScrollViewPainting : public testing::Test
 {
 protected:
-    // The list stands on the window's plain background, or on a page that paints a
-    // pattern of its own.
-    void build(bool onPattern)
+    enum class Behind
+    {
+        plainWindow,
+        patternedPage, // a page that paints a pattern of its own holds the list
+        patternBeneath // a patterned widget lies beneath the list, beside it in the window
+    };
+
+    void build(Behind behind)
     {
         m_window = std::make_unique<Window>(DeviceProfile{
             DeviceProfile::Kind::phone, QSize(pageWidth, pageHeight), QMargins(0, barHeight, 0, 0)});
         m_window->setBackgroundColor(pageColour);
         QWidget *page = m_window.get();
-        if (onPattern) {
-            page = new PatternedPage(m_window.get());
-            page->setGeometry(m_window->rect());
+        if (behind != Behind::plainWindow) {
+            auto *pattern = new PatternedPage(m_window.get());
+            pattern->setGeometry(m_window->rect());
+            page = behind == Behind::patternedPage ? pattern : page;
         }
         m_view = new ScrollView(page);
         m_view->setGeometry(m_window->rect());
@@ -155,21 +161,26 @@ protected:
     QWidget *m_bar = nullptr;
 };
 
-// On a plain page a step paints the strip that comes into view and the soft edge under
-// the bar, which moves over new content; everything else is moved as it was drawn. On
-// a page that paints a pattern of its own the whole view is painted again. Either way
-// the window shows just what painting all of it gives, with the content at its offset
-// rounded to whole pixels.
+// On a plain window a step paints the strip that comes into view and the soft edge
+// under the bar, which moves over new content; everything else is moved as it was
+// drawn. Over a pattern the whole view is painted again. Either way the window shows
+// just what painting all of it gives, what is behind the list shows between its rows,
+// and the content stands at its offset rounded to whole pixels.
 TEST_F(ScrollViewPainting, AStepPaintsOnlyWhatComesIntoViewWhereThePageIsPlain)
 {
     const struct
     {
-        const char *page;
+        const char *behind;
+        Behind kind;
         bool plain;
-    } cases[] = {{"plain", true}, {"patterned", false}};
+    } cases[] = {
+        {"plain window", Behind::plainWindow, true},
+        {"patterned page", Behind::patternedPage, false},
+        {"pattern beneath", Behind::patternBeneath, false},
+    };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.page);
-        build(!c.plain);
+        SCOPED_TRACE(c.behind);
+        build(c.kind);
         const QRect underTheBar(0, barHeight, pageWidth, pageHeight - barHeight);
         for (int index = 1; index <= 12; ++index) {
             SCOPED_TRACE(index);
@@ -215,7 +226,7 @@ TEST_F(ScrollViewPainting, ContentShowsWhereACoveringBarWas)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.change);
-        build(false);
+        build(Behind::plainWindow);
         m_view->setContentOffset(QPointF(0, 5 * step));
         paintPending();
         // The list itself does not move.
