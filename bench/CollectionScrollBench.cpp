@@ -7,15 +7,12 @@
 
 #include "Platform/Foundation/PictureMemory.h"
 #include "Platform/UI/Lists/CollectionView.h"
-#include "Platform/UI/Lists/CollectionViewCell.h"
-#include "Platform/UI/Lists/CollectionViewDataSource.h"
 #include "Platform/UI/Lists/CollectionViewGridLayout.h"
+#include "Tiles.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -23,55 +20,6 @@ namespace {
 constexpr qreal cellSide = 160.0;
 constexpr qreal scrollStep = 24.0;
 constexpr qreal gridInset = 24.0;
-
-// A coloured tile with its number, painted the way the app's cells paint themselves.
-class TileCell : public CollectionViewCell
-{
-    Q_OBJECT
-
-public:
-    void setItem(int item)
-    {
-        m_item = item;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(shape, QColor::fromHsv(m_item * 37 % 360, 150, 200));
-        painter.setPen(Qt::white);
-        painter.drawText(rect(), Qt::AlignCenter, QString::number(m_item));
-    }
-
-private:
-    int m_item = 0;
-};
-
-class Tiles : public CollectionViewDataSource
-{
-public:
-    explicit Tiles(int count)
-        : m_count(count)
-    {}
-
-    int numberOfItems(CollectionView &, int) override { return m_count; }
-    CollectionViewCell *cellForItem(CollectionView &view, const IndexPath &indexPath) override
-    {
-        TileCell *cell = view.dequeueReusableCell<TileCell>(indexPath);
-        if (cell) {
-            cell->setItem(indexPath.item);
-        }
-        return cell;
-    }
-
-private:
-    int m_count;
-};
 
 // Resident memory in kB, now or at its peak, as the kernel counts it.
 double residentKilobytes(const char *field)
@@ -148,5 +96,3 @@ int main(int argc, char *argv[])
     benchmark::Shutdown();
     return 0;
 }
-
-#include "CollectionScrollBench.moc"

@@ -8,6 +8,13 @@
 // - MyCollection/ScrollStep: one scroll step (a finger moving 1,440 points a second at 60
 //   frames a second), the window painted offscreen and the pictures that came in shown, on
 //   the phone and the tablet. Target: under 8 ms a step.
+// - MyCollection/SelfPaintedStep: the same step, but the window paints by itself what the
+//   step changed, as on screen, instead of being painted whole. Beside it, in the same
+//   run, the floor: a plain grid of tiles laid out as the collection, painted whole each
+//   step (floor_ms, and step_per_floor). painted_per_strip is the area painted per step
+//   over the strip that the step brings into view, under_edge_per_strip the part of it
+//   under the soft edge at the list's top. Targets: painted_per_strip at most 1.5,
+//   step_per_floor at most 2.
 // - MyCollection/Memory: scrolls a phone screen at a time through the whole grid, waiting
 //   at each stop until its pictures have been read, then reports the resident memory:
 //   before the tab (the app with the stored sets in the defaults), with the first screen
@@ -29,23 +36,27 @@
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Lists/CollectionView.h"
+#include "Platform/UI/Lists/CollectionViewGridLayout.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "Records/Size.h"
 #include "Scenes/MyCollection/MyCollectionViewCell.h"
 #include "Scenes/MyCollection/MyCollectionViewController.h"
+#include "Tiles.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -293,6 +304,122 @@ void ScrollStep(benchmark::State &state)
     reportDecodes(state);
 }
 
+qint64 areaOf(const QRegion &region)
+{
+    qint64 area = 0;
+    for (const QRect &rect : region) {
+        area += qint64(rect.width()) * rect.height();
+    }
+    return area;
+}
+
+// What the window's widgets paint: the union of their paint regions, in window pixels.
+class PaintedRegion : public QObject
+{
+public:
+    PaintedRegion() { qApp->installEventFilter(this); }
+    ~PaintedRegion() override { qApp->removeEventFilter(this); }
+
+    // What was painted since the last call.
+    QRegion take() { return std::exchange(m_region, {}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            m_region += static_cast<QPaintEvent *>(event)->region().translated(
+                widget->mapTo(widget->window(), QPoint(0, 0)));
+        }
+        return false;
+    }
+
+private:
+    QRegion m_region;
+};
+
+// A grid of plain tiles with the collection's geometry, on its own.
+struct PlainGrid
+{
+    PlainGrid(const CollectionView &like, int items)
+        : tiles(items)
+    {
+        const auto *shape = static_cast<const CollectionViewGridLayout *>(like.collectionViewLayout());
+        auto *layout = new CollectionViewGridLayout;
+        layout->setColumns(shape->columns());
+        layout->setItemAspectRatio(shape->itemAspectRatio());
+        layout->setItemExtraHeight(shape->itemExtraHeight());
+        layout->setInteritemSpacing(shape->interitemSpacing());
+        layout->setLineSpacing(shape->lineSpacing());
+        layout->setSectionInset(shape->sectionInset());
+        view = std::make_unique<CollectionView>(layout);
+        view->registerCell<TileCell>();
+        view->setDataSource(&tiles);
+        view->resize(like.size());
+        // Painted only when the bench renders it, never by itself.
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->show();
+    }
+
+    Tiles tiles;
+    std::unique_ptr<CollectionView> view;
+};
+
+void SelfPaintedStep(benchmark::State &state)
+{
+    const int items = int(state.range(0));
+    const DeviceProfile device = state.range(1) == 0 ? DeviceProfile::phone() : DeviceProfile::tablet();
+    ShownCollection shown(device, preReadLoader(items), items);
+    settle();
+    CollectionView *grid = shown.screen->myCollectionView();
+    PlainGrid floor(*grid, items);
+    QImage frame(grid->size(), QImage::Format_ARGB32_Premultiplied);
+    PaintedRegion painted;
+    QCoreApplication::processEvents();
+    painted.take();
+    // The soft edge at the list's top, which shows new content under it at every step.
+    const auto *edge = grid->findChild<QWidget *>(u"scrollEdgeFade"_s);
+    qint64 paintedArea = 0;
+    qint64 paintedUnderEdge = 0;
+    qint64 floorNanoseconds = 0;
+    qint64 stepNanoseconds = 0;
+    qreal y = 0.0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        y += scrollStep;
+        if (y > grid->maximumContentOffset().y()) {
+            y = 0.0;
+        }
+        timer.start();
+        grid->setContentOffset({0.0, y});
+        // The window paints what changed, and the pictures read meanwhile come in.
+        QCoreApplication::processEvents();
+        const qint64 step = timer.nsecsElapsed();
+        state.SetIterationTime(double(step) / 1e9);
+        stepNanoseconds += step;
+        const QRegion paintedNow = painted.take();
+        paintedArea += areaOf(paintedNow);
+        paintedUnderEdge +=
+            areaOf(paintedNow & QRect(edge->mapTo(edge->window(), QPoint(0, 0)), edge->size()));
+
+        timer.start();
+        floor.view->setContentOffset({0.0, y});
+        floor.view->render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+        floorNanoseconds += timer.nsecsElapsed();
+        // Whatever the floor's window paints by itself is neither the app's nor the floor's.
+        QCoreApplication::sendPostedEvents(floor.view.get(), QEvent::UpdateRequest);
+        painted.take();
+    }
+    const double steps = double(state.iterations());
+    const double strip = scrollStep * grid->width();
+    state.counters["painted_per_strip"] = double(paintedArea) / steps / strip;
+    state.counters["under_edge_per_strip"] = double(paintedUnderEdge) / steps / strip;
+    state.counters["floor_ms"] = double(floorNanoseconds) / steps / 1e6;
+    state.counters["step_per_floor"] = double(stepNanoseconds) / double(floorNanoseconds);
+    reportDecodes(state);
+}
+
 void Memory(benchmark::State &state)
 {
     const int items = int(state.range(0));
@@ -357,6 +484,11 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("MyCollection/ScrollStep", ScrollStep)
         ->ArgNames({"items", "tablet"})
         ->ArgsProduct({{1000, 10000}, {0, 1}})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MyCollection/SelfPaintedStep", SelfPaintedStep)
+        ->ArgNames({"items", "tablet"})
+        ->ArgsProduct({{1000, 10000}, {0, 1}})
+        ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("MyCollection/Memory", Memory)
         ->ArgName("items")

@@ -1,9 +1,12 @@
 // vesk-screenshot: renders chosen screens and states to PNG files, offscreen.
 //   vesk-screenshot --out DIR [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
 //   vesk-screenshot --check-labels [--scene NAME] [--device phone|tablet] [--language en-US|ar-AR]
+//   vesk-screenshot --out DIR --scroll-frames N [--scene NAME] ...
 // Without a scene, device or language it renders every one of them. With --check-labels
 // it writes no picture: it names every label whose text is cut by its box, and fails
-// when there is one.
+// when there is one. With --scroll-frames it writes, for each shot, the frames shown while
+// the screen's largest list scrolls down N steps (NAME-DEVICE-LANGUAGE-scrollNN.png), and
+// fails when one differs from the window painted whole.
 
 #include "CollectionScenes.h"
 #include "Common/Extension/AppColors.h"
@@ -25,6 +28,7 @@
 #include "PromptBuilderScenes.h"
 #include "ResultScenes.h"
 #include "ScenePage.h"
+#include "ScrollFrames.h"
 #include "SettingsScenes.h"
 #include "SpareComponentScenes.h"
 #include "TextScanScenes.h"
@@ -70,6 +74,25 @@ bool render(const Shot &shot, const QDir &output)
     return shoot(shot, [&](Window &window) { return window.grab().save(file); });
 }
 
+bool renderScrolling(const Shot &shot, int steps, const QDir &output)
+{
+    return shoot(shot, [&](Window &window) {
+        const QList<ScrollFrame> frames = scrollFrames(window, steps);
+        bool good = true;
+        for (qsizetype frame = 0; frame < frames.size(); ++frame) {
+            const QString name = QStringLiteral("%1-%2-%3-scroll%4.png")
+                                     .arg(shot.scene.name, shot.device, shot.language)
+                                     .arg(frame, 2, 10, QLatin1Char('0'));
+            good &= frames.at(frame).shown.save(output.filePath(name));
+            if (!frames.at(frame).matchesFullPaint) {
+                QTextStream(stderr) << name << ": not what painting the whole window gives" << Qt::endl;
+                good = false;
+            }
+        }
+        return good;
+    });
+}
+
 bool checkLabels(const Shot &shot)
 {
     return shoot(shot, [&](Window &window) {
@@ -103,7 +126,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption checkOption(
         QStringLiteral("check-labels"),
         QStringLiteral("Write no pictures: name every label whose text its box cuts, and fail if any."));
-    parser.addOptions({outOption, sceneOption, deviceOption, languageOption, checkOption});
+    const QCommandLineOption scrollOption(
+        QStringLiteral("scroll-frames"),
+        QStringLiteral("Write the frames shown while the largest list scrolls down this many steps."),
+        QStringLiteral("steps"));
+    parser.addOptions({outOption, sceneOption, deviceOption, languageOption, checkOption, scrollOption});
     parser.process(app);
 
     // The app reads its texts once per run (as the phone does), so each language gets a
@@ -173,6 +200,8 @@ int main(int argc, char *argv[])
             const Shot shot{scene, device, language};
             if (checking) {
                 failures += !checkLabels(shot);
+            } else if (parser.isSet(scrollOption)) {
+                failures += !renderScrolling(shot, parser.value(scrollOption).toInt(), output);
             } else if (!render(shot, output)) {
                 err << "vesk-screenshot: could not write " << scene.name << Qt::endl;
                 ++failures;

@@ -46,6 +46,8 @@ void NavigationBar::setTopInset(int inset)
 void NavigationBar::setBackgroundColor(const QColor &color)
 {
     m_background = color;
+    // Qt then draws nothing under it, and a list scrolling beneath it moves its pixels.
+    setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255);
     update();
 }
 

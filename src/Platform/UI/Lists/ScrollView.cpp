@@ -4,10 +4,12 @@
 #include "Platform/UI/Window/InputRouter.h"
 #include "Platform/UI/Window/Window.h"
 #include "ScrollEdgeFade.h"
+#include "ScrollViewport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -32,10 +34,11 @@ constexpr double wheelNotch = 48.0;
 
 ScrollView::ScrollView(QWidget *parent)
     : QWidget(parent)
-    , m_contentView(new QWidget(this))
-    , m_edgeFade(new ScrollEdgeFade(this))
+    , m_viewport(new ScrollViewport(this))
+    , m_contentView(m_viewport->content())
+    // Inside the viewport, so that it moves with what it covers instead of lying on top.
+    , m_edgeFade(new ScrollEdgeFade(m_viewport))
 {
-    m_contentView->setObjectName(QStringLiteral("contentView"));
     attachTo(this);
 }
 
@@ -158,12 +161,16 @@ void ScrollView::updateGeometryForContent()
 
 void ScrollView::applyOffset()
 {
-    const QSizeF surface(std::max<qreal>(m_contentSize.width(), width()),
-                         std::max<qreal>(m_contentSize.height(), height()));
-    m_contentView->setGeometry(pixelRect(QRectF(-contentOffset(), surface)));
+    // The surface keeps its size while the offset changes, so a scroll is a move; it
+    // stands at the offset rounded to whole pixels, and the offset itself stays exact.
+    const QSize surface(qCeil(std::max<qreal>(m_contentSize.width(), width())),
+                        qCeil(std::max<qreal>(m_contentSize.height(), height())));
+    const QPointF offset = contentOffset();
+    m_viewport->placeContent(QRect(QPoint(-qRound(offset.x()), -qRound(offset.y())), surface));
     // Content that has moved up under the page's top edge (below any safe area it runs
     // under) fades there.
-    m_edgeFade->follow(Window::safeAreaInsets(this).top(), contentOffset().y() - minimumContentOffset().y());
+    m_edgeFade->follow(Window::safeAreaInsets(this).top() - m_viewport->y(),
+                       contentOffset().y() - minimumContentOffset().y());
     contentOffsetDidChange();
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ScrollEdgeFade;
+class ScrollViewport;
 class TimingCurve;
 
 // A scrolling area as the phone has it: content of a given size moves under the view,
@@ -26,6 +27,10 @@ class TimingCurve;
 // starts: the window's InputRouter hands it over. Glides and programmatic scrolls
 // animate through the Animator. Mirrored, the view rests at the right end of wide content and keeps its
 // distance from that end when the content changes.
+//
+// A scroll moves the pixels already drawn and paints only what comes into view, where
+// the view stands on a plain background (ScrollViewport); the content's place is its
+// offset rounded to whole pixels, while the offset itself stays exact.
 //
 // Offsets are the content point at the view's top-left corner; at rest that is minus the
 // inset, so the content starts inside the inset.
@@ -142,6 +147,7 @@ private:
     // The drag is over: the content comes to rest from `velocity`.
     void settle(const QPointF &velocity);
 
+    ScrollViewport *m_viewport;
     QWidget *m_contentView;
     ScrollEdgeFade *m_edgeFade;
     QSizeF m_contentSize;
