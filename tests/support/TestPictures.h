@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QImage>
 #include <QtEndian>
+#include <cstdlib>
 
 // Pictures for the tests that store them.
 namespace TestPictures {
@@ -82,6 +83,23 @@ inline QByteArray jpegDeclaring(quint16 width, quint16 height)
         at += 2 + qFromBigEndian<quint16>(file.constData() + at + 2);
     }
     return {};
+}
+
+// The mean difference of two pictures of one size, per colour channel (0 to 255).
+inline double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                   std::abs(qBlue(p[x]) - qBlue(q[x]));
+        }
+    }
+    return sum / (3.0 * first.width() * first.height());
 }
 
 } // namespace TestPictures
