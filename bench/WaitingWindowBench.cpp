@@ -14,6 +14,8 @@
 // - worst_ring_gap_ms: the longest wall-clock time between two paints of the loading overlay,
 //   from its first until just before the reply, over all presses; worst_ring_late_ms: how much
 //   longer that is than one refresh of the screen. Target: late by at most 8 ms.
+//   floor_worst_ring_gap_ms: the same for the floor's window, over its measured two seconds,
+//   which shows how late a loaded machine alone makes a frame.
 // - press_stall_ms: the longest the GUI thread worked without giving a turn to a 1 ms timer
 //   (in its CPU time, so a loaded machine's preemption does not count), from the press until
 //   the loading overlay has shown for 400 ms; result_stall_ms: the same from just before the
@@ -361,6 +363,7 @@ void PressAndWait(benchmark::State &state)
     double worstPressWall = 0;
     double worstResultWall = 0;
     double worstRingGap = 0;
+    double worstFloorGap = 0;
     for (auto _ : state) {
         // Every press in a window of its own, so the daily limit never refuses one.
         GlobalVarManager::lastRequestDate.setWrappedValue(std::nullopt).waitForFinished();
@@ -418,9 +421,13 @@ void PressAndWait(benchmark::State &state)
 
         // The floor, over a picture of the window as the wait showed it.
         RingOverStill still(window.grab().toImage());
+        PaintGaps floorGaps;
+        still.installEventFilter(&floorGaps);
         still.show();
         runFor(waitFromMilliseconds);
         const Share floored = measureShare(waitMilliseconds, pool);
+        floorGaps.stop();
+        worstFloorGap = std::max(worstFloorGap, floorGaps.longestMilliseconds());
         floor.guiThread += floored.guiThread;
         floor.process += floored.process;
         floor.poolWakeups += floored.poolWakeups;
@@ -439,6 +446,7 @@ void PressAndWait(benchmark::State &state)
     const qreal refreshMilliseconds = 1000.0 / window.windowHandle()->screen()->refreshRate();
     state.counters["worst_ring_gap_ms"] = worstRingGap;
     state.counters["worst_ring_late_ms"] = std::max(0.0, worstRingGap - refreshMilliseconds);
+    state.counters["floor_worst_ring_gap_ms"] = worstFloorGap;
     state.counters["press_stall_ms"] = perIteration(pressStall);
     state.counters["result_stall_ms"] = perIteration(resultStall);
     state.counters["worst_press_stall_ms"] = worstPressStall;
