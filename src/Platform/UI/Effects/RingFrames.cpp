@@ -31,7 +31,7 @@ RingFrames RingFrames::render(const Look &look)
     RingFrames frames;
     frames.m_look = look;
     const QSize pixels = (QSizeF(look.square) * look.devicePixelRatio).toSize();
-    if (pixels.isEmpty()) {
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() * 4 * count > maximumBytes) {
         return frames;
     }
     frames.m_frames.reserve(count);

@@ -33,6 +33,8 @@ public:
     // frame at 60 frames a second, so a ring that stands at the nearest frame's angle turns
     // as smoothly as one painted at its exact angle.
     static constexpr int count = 120;
+    // The app's rings take about 2 MB, 20 MB on a screen of triple density.
+    static constexpr qint64 maximumBytes = 32 * 1024 * 1024;
 
     // The angle of the frame nearest to `angle`, from 0 to under 360 degrees: where a ring
     // at `angle` is shown, painted or from a frame alike.
@@ -43,7 +45,8 @@ public:
     static void paint(QPainter &painter, const QPointF &centre, const Look &look, qreal angle);
 
     // Paints the frames of one turn, each of the square's size on transparent: work for a
-    // worker thread.
+    // worker thread. A ring whose frames would take more than maximumBytes gets none, and
+    // is painted as it turns.
     static RingFrames render(const Look &look);
 
     RingFrames() = default;

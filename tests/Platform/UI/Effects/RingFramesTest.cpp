@@ -64,3 +64,12 @@ TEST(RingFrames, ARingStandsAtItsNearestFrameWhichLooksLikeItPainted)
         }
     }
 }
+
+TEST(RingFrames, ARingTooLargeForItsFramesGetsNone)
+{
+    const RingFrames::Look huge{1000, 4, Qt::white, {2008, 2008}, {1004, 1004}, 1.0};
+    const RingFrames frames = RingFrames::render(huge);
+    EXPECT_TRUE(frames.isEmpty());
+    EXPECT_EQ(frames.look(), huge);
+    EXPECT_TRUE(frames.frameAt(90.0).isNull());
+}
