@@ -16,9 +16,9 @@
 //
 // Each frame repaints only what moves: the ring's square while it turns, the box while
 // it fades. While it turns, the ring's frames for one turn are painted on a worker, once a
-// showing; until they are ready, the ring is painted as it turns. Given a backdrop (a still picture of the
-// whole window under it, such as a frosted layer's), the overlay paints that itself and nothing under it is
-// painted again while it shows.
+// showing; until they are ready, the ring is painted as it turns. Given a backdrop (a still
+// picture of the whole window under it, such as a frosted layer's), the overlay paints that
+// itself and nothing under it is painted again while it shows.
 class ProgressOverlay : public QWidget
 {
     Q_OBJECT
