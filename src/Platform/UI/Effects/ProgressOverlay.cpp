@@ -241,7 +241,11 @@ void ProgressOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (paintsBackdrop()) {
+        // The backdrop stands for all that lies below: copied, not blended, even when its
+        // picture has an alpha channel, as a frosted one has.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(event->rect(), m_backdrop, event->rect());
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_opacity);
