@@ -11,7 +11,7 @@ class QPainter;
 // The progress overlay's turning ring, and one turn of it painted ahead as frames. The
 // ring's stroke is a conical gradient, which Qt's raster engine splits over its global
 // thread pool and waits for on the painting thread: painted each frame, it would wake that
-// pool some 120 times a second. A ready frame costs one copy instead.
+// pool some 120 times a second. Drawing a ready frame is one small blend instead.
 class RingFrames
 {
 public:
@@ -48,8 +48,6 @@ public:
     // worker thread. A ring whose frames would take more than maximumBytes gets none, and
     // is painted as it turns.
     static RingFrames render(const Look &look);
-
-    RingFrames() = default;
 
     const Look &look() const { return m_look; }
     bool isEmpty() const { return m_frames.isEmpty(); }
