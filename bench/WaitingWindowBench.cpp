@@ -1,11 +1,21 @@
 // The app's window while a picture is being made: the generate screen in its tab bar, on
 // the phone, pressing Generate over real HTTP to the stand-in backend, which answers after
-// three seconds; into an empty collection and into one of 10,000 artworks.
+// three seconds; into an empty collection and into one of 10,000 artworks, 15 presses each.
 // - wait_core: the GUI thread's CPU time over two seconds of the wait (from half a second
-//   after the press), as a share of one core. The floor (floor_core), measured in the same
-//   run: a bare window of the same size that turns the same ring over a still picture, at
-//   the same frame rate, repainting only the ring. Targets: at most 1.5 times the floor,
-//   and under 0.03 of a core.
+//   after the press), as a share of one core; process_core: the whole process's. The floor
+//   (floor_core, floor_process_core), measured in the same run: a bare window of the same
+//   size that turns the same ring over a still picture of the wait, from 120 frames of the
+//   ring over that picture painted once, one copy a frame, ticked by the app's frame driver.
+//   vs_floor and process_vs_floor compare the two. Targets: at most 1.2 times the floor on
+//   the GUI thread, 1.5 times for the process.
+// - pool_wakeups_per_s and floor_pool_wakeups_per_s: how often a thread of Qt's global pool
+//   went to sleep after a piece of work during those two seconds (its voluntary context
+//   switches), per second. Target: none while waiting.
+// - worst_ring_gap_ms: the longest wall-clock time between two paints of the loading overlay,
+//   from its first until just before the reply, over all presses; worst_ring_late_ms: how much
+//   longer that is than one refresh of the screen. Target: late by at most 8 ms.
+//   floor_worst_ring_gap_ms: the same for the floor's window, over its measured two seconds,
+//   which shows how late a loaded machine alone makes a frame.
 // - press_stall_ms: the longest the GUI thread worked without giving a turn to a 1 ms timer
 //   (in its CPU time, so a loaded machine's preemption does not count), from the press until
 //   the loading overlay has shown for 400 ms; result_stall_ms: the same from just before the
@@ -23,9 +33,12 @@
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/PlatformTexts.h"
+#include "Common/Views/ProgressOverlayView.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Effects/ProgressOverlay.h"
+#include "Platform/UI/Effects/RingFrames.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Window/Window.h"
 #include "Scenes/Generate/GenerateViewController.h"
@@ -35,16 +48,22 @@
 #include "ThreadCpuTime.h"
 
 #include <QApplication>
-#include <QConicalGradient>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QMutex>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <latch>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -127,7 +146,8 @@ private:
 };
 
 // The floor: a still picture with the loading overlay's ring turning over it, one turn a
-// second, the ring's square repainted each frame.
+// second, from frames of the ring over the picture painted once; each frame the ring's square
+// takes one copy of a ready frame.
 class RingOverStill : public QWidget
 {
 public:
@@ -135,48 +155,165 @@ public:
         : m_still(still)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(still.size());
-        m_frames.setTimerType(Qt::PreciseTimer);
-        m_frames.setInterval(16);
-        QObject::connect(&m_frames, &QTimer::timeout, this, [this] {
-            m_angle = std::fmod(m_clock.elapsed() * 0.36, 360.0);
-            update(ringSquare());
-        });
-        m_clock.start();
-        m_frames.start();
+        resize(still.deviceIndependentSize().toSize());
+        const QRect square = ringSquare();
+        const RingFrames::Look look{
+            ProgressOverlayView::ringRadius,           ProgressOverlayView::ringThickness,
+            AppColors::lightWhiteDarkWhite(),          square.size(),
+            QRectF(QPointF(), square.size()).center(), still.devicePixelRatio()};
+        const qreal ratio = still.devicePixelRatio();
+        for (int index = 0; index < RingFrames::count; ++index) {
+            QImage frame = still.copy(QRect((QPointF(square.topLeft()) * ratio).toPoint(),
+                                            (QSizeF(square.size()) * ratio).toSize()));
+            frame.setDevicePixelRatio(ratio);
+            QPainter painter(&frame);
+            painter.setRenderHint(QPainter::Antialiasing);
+            RingFrames::paint(painter, look.centre, look, 360.0 * index / RingFrames::count);
+            m_frames.append(frame);
+        }
+        turn();
     }
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        painter.drawImage(event->rect(), m_still, event->rect());
-        painter.setRenderHint(QPainter::Antialiasing);
-        QConicalGradient gradient(centre(), 90.0 - m_angle);
-        gradient.setColorAt(0.0, Qt::white);
-        gradient.setColorAt(0.8, QColor(255, 255, 255, 0));
-        gradient.setColorAt(1.0, QColor(255, 255, 255, 0));
-        painter.setPen(QPen(QBrush(gradient), thickness));
-        painter.drawEllipse(centre(), radius, radius);
+        const QRect square = ringSquare();
+        if (!square.contains(event->rect())) {
+            painter.drawImage(event->rect(), m_still, event->rect());
+        }
+        painter.drawImage(square.topLeft(), m_frames.at(m_frame));
     }
 
 private:
-    static constexpr int radius = 30;
-    static constexpr int thickness = 4;
-    QPointF centre() const { return QRectF(rect()).center(); }
+    void turn()
+    {
+        Animator::Spec spec;
+        spec.duration = 1.0;
+        spec.curve = TimingCurve::linear();
+        Animator::shared().animate(
+            spec, this,
+            [this](qreal progress) {
+                m_frame = int(progress * RingFrames::count) % RingFrames::count;
+                update(ringSquare());
+            },
+            [this](bool finished) {
+                if (finished) {
+                    turn();
+                }
+            });
+    }
     QRect ringSquare() const
     {
-        const int side = 2 * radius + thickness + 4;
+        const int side = 2 * ProgressOverlayView::ringRadius + ProgressOverlayView::ringThickness + 4;
         QRect square(0, 0, side, side);
         square.moveCenter(rect().center());
         return square;
     }
 
     QImage m_still;
-    QTimer m_frames;
-    QElapsedTimer m_clock;
-    qreal m_angle = 0.0;
+    QList<QImage> m_frames;
+    int m_frame = 0;
 };
+
+// The threads of Qt's global pool, made at the start and kept for the run, and how often
+// they went to sleep after a piece of work: their voluntary context switches.
+class GlobalPoolThreads
+{
+public:
+    GlobalPoolThreads()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        pool->setExpiryTimeout(-1);
+        const int count = pool->maxThreadCount();
+        // Every task waits for all the others, so each takes a thread of its own.
+        auto started = std::make_shared<std::latch>(count);
+        auto recorded = std::make_shared<std::latch>(count);
+        QMutex lock;
+        for (int index = 0; index < count; ++index) {
+            pool->start([this, &lock, started, recorded] {
+                {
+                    const QMutexLocker locked(&lock);
+                    m_threads.append(gettid());
+                }
+                started->arrive_and_wait();
+                recorded->count_down();
+            });
+        }
+        recorded->wait();
+    }
+
+    qint64 wakeups() const
+    {
+        qint64 total = 0;
+        for (const pid_t thread : m_threads) {
+            QFile status(QStringLiteral("/proc/self/task/%1/status").arg(thread));
+            if (!status.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "a thread of the global pool is gone: its wake-ups are not counted\n");
+                std::abort();
+            }
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("voluntary_ctxt_switches:")) {
+                    total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                }
+            }
+        }
+        return total;
+    }
+
+private:
+    QList<pid_t> m_threads;
+};
+
+// The longest wall-clock time between two paints of the widgets it watches, while it watches.
+class PaintGaps : public QObject
+{
+public:
+    PaintGaps() { m_clock.start(); }
+    void stop() { m_watching = false; }
+    double longestMilliseconds() const { return m_longest / 1e6; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_watching && event->type() == QEvent::Paint) {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_last >= 0) {
+                m_longest = std::max(m_longest, now - m_last);
+            }
+            m_last = now;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_last = -1;
+    qint64 m_longest = 0;
+    bool m_watching = true;
+};
+
+// CPU time of the GUI thread and of the whole process over `milliseconds` of the event loop,
+// as shares of one core, and the global pool's wake-ups a second.
+struct Share
+{
+    double guiThread = 0;
+    double process = 0;
+    double poolWakeups = 0;
+};
+
+Share measureShare(int milliseconds, const GlobalPoolThreads &pool)
+{
+    const qint64 thread = threadCpuNanoseconds();
+    const qint64 process = processCpuNanoseconds();
+    const qint64 wakeups = pool.wakeups();
+    QElapsedTimer clock;
+    clock.start();
+    runFor(milliseconds);
+    const double elapsed = double(clock.nsecsElapsed());
+    return {(threadCpuNanoseconds() - thread) / elapsed, (processCpuNanoseconds() - process) / elapsed,
+            (pool.wakeups() - wakeups) * 1e9 / elapsed};
+}
 
 void storeCollection(int count)
 {
@@ -205,6 +342,7 @@ bool resultShown(GenerateViewController &screen)
 
 void PressAndWait(benchmark::State &state)
 {
+    static const GlobalPoolThreads pool;
     storeCollection(int(state.range(0)));
     Window window(DeviceProfile::phone());
     window.setBackgroundColor(AppColors::primaryBackground());
@@ -216,23 +354,31 @@ void PressAndWait(benchmark::State &state)
     screen->promptInputView()->setText(u"A paper boat on a rainy street"_s);
     runFor(500);
 
-    qint64 waitCpu = 0;
-    qint64 floorCpu = 0;
+    Share wait;
+    Share floor;
     double pressStall = 0;
     double resultStall = 0;
     double worstPressStall = 0;
     double worstResultStall = 0;
     double worstPressWall = 0;
     double worstResultWall = 0;
+    double worstRingGap = 0;
+    double worstFloorGap = 0;
     for (auto _ : state) {
         // Every press in a window of its own, so the daily limit never refuses one.
         GlobalVarManager::lastRequestDate.setWrappedValue(std::nullopt).waitForFinished();
         QElapsedTimer press;
         press.start();
         double stall = 0;
+        PaintGaps ringGaps;
         {
             StallProbe probe;
-            QTimer::singleShot(0, screen, [screen] { screen->generateTapped(); });
+            QTimer::singleShot(0, screen, [screen, &ringGaps] {
+                screen->generateTapped();
+                if (ProgressOverlay *overlay = ProgressOverlay::current()) {
+                    overlay->installEventFilter(&ringGaps);
+                }
+            });
             runFor(pressWatchMilliseconds);
             double wall = 0;
             std::tie(stall, wall) = probe.longestMilliseconds();
@@ -246,13 +392,14 @@ void PressAndWait(benchmark::State &state)
         }
 
         runFor(int(waitFromMilliseconds - press.elapsed()));
-        const qint64 before = threadCpuNanoseconds();
-        QElapsedTimer waited;
-        waited.start();
-        runFor(waitMilliseconds);
-        waitCpu += (threadCpuNanoseconds() - before) * waitMilliseconds * 1000000 / waited.nsecsElapsed();
+        const Share waited = measureShare(waitMilliseconds, pool);
+        wait.guiThread += waited.guiThread;
+        wait.process += waited.process;
+        wait.poolWakeups += waited.poolWakeups;
 
         runFor(int(backendDelayMilliseconds - 200 - press.elapsed()));
+        ringGaps.stop();
+        worstRingGap = std::max(worstRingGap, ringGaps.longestMilliseconds());
         {
             StallProbe probe;
             runFor(10000, [&] { return resultShown(*screen); });
@@ -273,24 +420,33 @@ void PressAndWait(benchmark::State &state)
         runFor(300);
 
         // The floor, over a picture of the window as the wait showed it.
-        const QImage still = window.grab().toImage();
-        RingOverStill floor(still);
-        floor.show();
+        RingOverStill still(window.grab().toImage());
+        PaintGaps floorGaps;
+        still.installEventFilter(&floorGaps);
+        still.show();
         runFor(waitFromMilliseconds);
-        const qint64 floorBefore = threadCpuNanoseconds();
-        QElapsedTimer floorClock;
-        floorClock.start();
-        runFor(waitMilliseconds);
-        floorCpu +=
-            (threadCpuNanoseconds() - floorBefore) * waitMilliseconds * 1000000 / floorClock.nsecsElapsed();
+        const Share floored = measureShare(waitMilliseconds, pool);
+        floorGaps.stop();
+        worstFloorGap = std::max(worstFloorGap, floorGaps.longestMilliseconds());
+        floor.guiThread += floored.guiThread;
+        floor.process += floored.process;
+        floor.poolWakeups += floored.poolWakeups;
     }
     const auto perIteration = [](double value) {
         return benchmark::Counter(value, benchmark::Counter::kAvgIterations);
     };
-    const double waitNanoseconds = waitMilliseconds * 1e6;
-    state.counters["wait_core"] = perIteration(waitCpu / waitNanoseconds);
-    state.counters["floor_core"] = perIteration(floorCpu / waitNanoseconds);
-    state.counters["vs_floor"] = double(waitCpu) / double(std::max<qint64>(floorCpu, 1));
+    state.counters["wait_core"] = perIteration(wait.guiThread);
+    state.counters["floor_core"] = perIteration(floor.guiThread);
+    state.counters["vs_floor"] = wait.guiThread / std::max(floor.guiThread, 1e-9);
+    state.counters["process_core"] = perIteration(wait.process);
+    state.counters["floor_process_core"] = perIteration(floor.process);
+    state.counters["process_vs_floor"] = wait.process / std::max(floor.process, 1e-9);
+    state.counters["pool_wakeups_per_s"] = perIteration(wait.poolWakeups);
+    state.counters["floor_pool_wakeups_per_s"] = perIteration(floor.poolWakeups);
+    const qreal refreshMilliseconds = 1000.0 / window.windowHandle()->screen()->refreshRate();
+    state.counters["worst_ring_gap_ms"] = worstRingGap;
+    state.counters["worst_ring_late_ms"] = std::max(0.0, worstRingGap - refreshMilliseconds);
+    state.counters["floor_worst_ring_gap_ms"] = worstFloorGap;
     state.counters["press_stall_ms"] = perIteration(pressStall);
     state.counters["result_stall_ms"] = perIteration(resultStall);
     state.counters["worst_press_stall_ms"] = worstPressStall;
@@ -365,7 +521,7 @@ int main(int argc, char *argv[])
         ->ArgName("items")
         ->Arg(0)
         ->Arg(10000)
-        ->Iterations(3)
+        ->Iterations(15)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 #include "PrintTo.h"
 #include "Records/ImageToImageRequest.h"
 #include "Records/StoredImageRequestModel.h"
+#include "TestPictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -77,23 +78,6 @@ QImage fittedFromTheWholeBitmap(const QString &path, QSize canvas)
     return ImageFitting::croppedAndResized(untransformed.read(), QSizeF(canvas));
 }
 
-// The mean difference of two pictures of one size, per colour channel (0 to 255).
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage first = a.convertToFormat(QImage::Format_RGB32);
-    const QImage second = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        const auto *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
-        const auto *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
-        for (int x = 0; x < first.width(); ++x) {
-            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
-                   std::abs(qBlue(p[x]) - qBlue(q[x]));
-        }
-    }
-    return sum / (3.0 * first.width() * first.height());
-}
-
 QImage decodedInitImage(const ImageToImageRequest &request)
 {
     if (!request.initImage) {
@@ -146,7 +130,7 @@ TEST(ImageToImageRequestFromStored, APhotoLargerThanTheCanvasLooksAsIfFittedFrom
         ASSERT_EQ(sent.size(), canvas);
         // JPEG's own loss on these sharp squares is about 5 of 255; a picture decoded smaller
         // than the canvas needs, or turned, differs by 20 and more.
-        EXPECT_LT(meanDifference(sent, fittedFromTheWholeBitmap(path, canvas)), 10.0);
+        EXPECT_LT(TestPictures::meanDifference(sent, fittedFromTheWholeBitmap(path, canvas)), 10.0);
     }
 }
 

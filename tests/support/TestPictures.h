@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QImage>
 #include <QtEndian>
+#include <cstdlib>
 
 // Pictures for the tests that store them.
 namespace TestPictures {
@@ -112,6 +113,23 @@ inline QByteArray gifDeclaring(quint16 width, quint16 height, QRgb colour = 0xff
     // that ends them, and the file's end.
     file += QByteArray("\x02\x02\x44\x01\x00;", 6);
     return file;
+}
+
+// The mean difference of two pictures of one size, per colour channel (0 to 255).
+inline double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(first.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x])) +
+                   std::abs(qBlue(p[x]) - qBlue(q[x]));
+        }
+    }
+    return sum / (3.0 * first.width() * first.height());
 }
 
 } // namespace TestPictures

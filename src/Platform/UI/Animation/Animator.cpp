@@ -1,20 +1,50 @@
 #include "Animator.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <utility>
 
 namespace {
 
-// About sixty frames a second.
-constexpr int frameMilliseconds = 16;
+// The screen's refresh period, as a phone's display link ticks: a frame timer of whole
+// milliseconds would run at 62.5 Hz on a 60 Hz screen, and drop or double a frame now and
+// then.
+qint64 framePeriodNanoseconds()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal rate = screen && screen->refreshRate() > 1.0 ? screen->refreshRate() : 60.0;
+    return qint64(1e9 / rate);
+}
 
 } // namespace
 
 Animator::Animator()
 {
     m_clock.start();
-    m_frameTimer.setInterval(frameMilliseconds);
+    m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &Animator::tick);
+}
+
+void Animator::startFrames()
+{
+    if (!m_frameTimer.isActive()) {
+        m_nextFrameNanoseconds = m_clock.nsecsElapsed();
+        scheduleFrame();
+    }
+}
+
+void Animator::scheduleFrame()
+{
+    // Frames keep to the refresh's beat, whatever each took; one missed is skipped.
+    const qint64 period = framePeriodNanoseconds();
+    const qint64 now = m_clock.nsecsElapsed();
+    m_nextFrameNanoseconds += period;
+    if (m_nextFrameNanoseconds <= now) {
+        m_nextFrameNanoseconds += (now - m_nextFrameNanoseconds) / period * period + period;
+    }
+    // Never early: a frame ahead of its beat would run twice in one refresh.
+    m_frameTimer.start(int((m_nextFrameNanoseconds - now + 999999) / 1000000));
 }
 
 Animator &Animator::shared()
@@ -50,9 +80,7 @@ int Animator::animate(const Spec &spec, const QObject *context, Step step, Compl
         return id;
     }
     m_animations.push_back(std::move(running));
-    if (!m_frameTimer.isActive()) {
-        m_frameTimer.start();
-    }
+    startFrames();
     return id;
 }
 
@@ -83,9 +111,7 @@ void Animator::nextFrame(const QObject *context, std::function<void()> block)
         return;
     }
     m_nextFrame.push_back({QPointer<const QObject>(context), std::move(block)});
-    if (!m_frameTimer.isActive()) {
-        m_frameTimer.start();
-    }
+    startFrames();
 }
 
 void Animator::frameByFrame(const QObject *context, std::vector<std::function<void()>> steps)
@@ -152,6 +178,8 @@ void Animator::tick()
     }
     if (m_animations.empty() && m_nextFrame.empty()) {
         m_frameTimer.stop();
+    } else if (!m_frameTimer.isActive()) {
+        scheduleFrame();
     }
 }
 

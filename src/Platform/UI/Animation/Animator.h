@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-// The one driver of every animation and delayed block in the app. Each frame it
-// advances the running animations; an animation calls its step with the eased
-// progress and, at the end, its completion once. A global switch makes every
+// The one driver of every animation and delayed block in the app. Each frame, one per
+// refresh of the screen, it advances the running animations; an animation calls its step
+// with the eased progress and, at the end, its completion once. A global switch makes every
 // animation and delayed block finish at once, for tests and screenshots.
 class Animator : public QObject
 {
@@ -90,11 +90,14 @@ private:
 
     Animator();
     qint64 now() const { return m_testClock ? m_testClock() : m_clock.elapsed(); }
+    void startFrames();
+    void scheduleFrame();
     void tick();
     void finish(Running running, bool finished);
 
     QTimer m_frameTimer;
     QElapsedTimer m_clock;
+    qint64 m_nextFrameNanoseconds = 0; // on m_clock
     std::function<qint64()> m_testClock;
     std::vector<Running> m_animations;
     std::vector<Deferred> m_nextFrame;

@@ -1,10 +1,10 @@
 #include "ProgressOverlay.h"
 
 #include "ParentFill.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Window/ShownFrame.h"
 
-#include <QConicalGradient>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,8 +17,6 @@ QPointer<ProgressOverlay> &shown()
 }
 
 constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-// The ring's tail fades out over this share of a turn behind its head.
-constexpr qreal tailShare = 0.8;
 // Room around the ring's square for its antialiased edge.
 constexpr int ringEdge = 2;
 
@@ -129,7 +127,8 @@ void ProgressOverlay::turn()
     Animator::shared().animate(
         spec, this,
         [this](qreal progress) {
-            m_angle = 360.0 * progress;
+            m_angle = RingFrames::frameAngle(360.0 * progress);
+            prepareRingFrames();
             update(ringRect());
         },
         [this](bool finished) {
@@ -166,6 +165,43 @@ QRect ProgressOverlay::ringRect() const
     QRectF ring(0, 0, side, side);
     ring.moveCenter(ringCentre(boxRect()));
     return ring.toAlignedRect();
+}
+
+RingFrames::Look ProgressOverlay::ringLook() const
+{
+    const QRect square = ringRect();
+    return {m_style.ringRadius,
+            m_style.ringThickness,
+            m_style.ringColor,
+            square.size(),
+            ringCentre(boxRect()) - square.topLeft(),
+            devicePixelRatioF()};
+}
+
+bool ProgressOverlay::paintsRingFrames() const
+{
+    return !m_ringFrames.isEmpty() && m_ringFrames.look() == ringLook();
+}
+
+void ProgressOverlay::prepareRingFrames()
+{
+    const RingFrames::Look look = ringLook();
+    if (m_ringFrames.look() == look || m_ringFramesOnTheWay == look) {
+        return;
+    }
+    m_ringFramesOnTheWay = look;
+    runOnWorker(
+        this, [look] { return RingFrames::render(look); },
+        [this](RingFrames frames) {
+            if (frames.look() == m_ringFramesOnTheWay) {
+                m_ringFramesOnTheWay = {};
+            }
+            // Frames of a look the ring has left since are of no use.
+            if (frames.look() == ringLook()) {
+                m_ringFrames = std::move(frames);
+                update(ringRect());
+            }
+        });
 }
 
 void ProgressOverlay::setBackdrop(const QImage &backdrop)
@@ -206,7 +242,11 @@ void ProgressOverlay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (paintsBackdrop()) {
+        // The backdrop stands for all that lies below: copied, not blended, even when its
+        // picture has an alpha channel, as a frosted one has.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QRectF(event->rect()), m_backdrop, pixelsShowing(m_backdrop, event->rect()));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_opacity);
@@ -216,19 +256,11 @@ void ProgressOverlay::paintEvent(QPaintEvent *event)
         painter.setBrush(m_style.backgroundColor);
         painter.drawRoundedRect(box, cornerRadius, cornerRadius);
     }
-
-    // The head stands at 12 o'clock at angle 0 and goes clockwise; the conical
-    // gradient runs the other way, so its start is the head and its end the tail.
-    const QPointF centre = ringCentre(box);
-    QConicalGradient gradient(centre, 90.0 - m_angle);
-    QColor tail = m_style.ringColor;
-    tail.setAlpha(0);
-    gradient.setColorAt(0.0, m_style.ringColor);
-    gradient.setColorAt(tailShare, tail);
-    gradient.setColorAt(1.0, tail);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QBrush(gradient), m_style.ringThickness));
-    painter.drawEllipse(centre, m_style.ringRadius, m_style.ringRadius);
+    if (paintsRingFrames()) {
+        painter.drawImage(ringRect().topLeft(), m_ringFrames.frameAt(m_angle));
+    } else {
+        RingFrames::paint(painter, ringCentre(box), ringLook(), m_angle);
+    }
 
     const QRect text(box.left() + padding, box.top() + padding + ringDiameter() + spacing,
                      box.width() - 2 * padding, m_textSize.height());

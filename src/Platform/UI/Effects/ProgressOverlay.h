@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Theme/Fonts.h"
+#include "RingFrames.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,9 +15,10 @@
 // covered by a DimmingView.
 //
 // Each frame repaints only what moves: the ring's square while it turns, the box while
-// it fades. Given a backdrop (a still picture of the whole window under it, such as a
-// frosted layer's), the overlay paints that itself and nothing under it is painted again
-// while it shows.
+// it fades. While it turns, the ring's frames for one turn are painted on a worker, once a
+// showing; until they are ready, the ring is painted as it turns. Given a backdrop (a still
+// picture of the whole window under it, such as a frosted layer's), the overlay paints that
+// itself and nothing under it is painted again while it shows.
 class ProgressOverlay : public QWidget
 {
     Q_OBJECT
@@ -59,12 +61,14 @@ public:
 
     QString status() const { return m_status; }
     const Style &shownStyle() const { return m_style; }
-    // Where the ring's head stands, in degrees.
+    // Where the ring's head stands, in degrees: at one of its frames' angles.
     qreal angle() const { return m_angle; }
     // The box in the middle, in the overlay's coordinates.
     QRect boxRect() const;
     // The square the ring turns in, in the overlay's coordinates.
     QRect ringRect() const;
+    // Whether the ring is painted from frames painted ahead for its look.
+    bool paintsRingFrames() const;
 
     // A picture to paint under the box, in place of what lies below, while it has the
     // overlay's size (a picture of another size, or none, lets what lies below show).
@@ -84,11 +88,15 @@ private:
     QPointF ringCentre(const QRect &box) const;
     QSize measuredTextSize() const;
     void updateOpaquePainting();
+    RingFrames::Look ringLook() const;
+    void prepareRingFrames();
 
     Style m_style;
     QString m_status;
     QSize m_textSize; // the status's, measured once a showing
     QImage m_backdrop;
+    RingFrames m_ringFrames;
+    RingFrames::Look m_ringFramesOnTheWay; // the look of the frames being painted, if any
     qreal m_angle = 0.0;
     qreal m_opacity = 0.0;
     int m_fade = 0; // the running fade, for cancelling it

@@ -2,8 +2,10 @@
 
 #include "InstantAnimations.h"
 
+#include <QGuiApplication>
 #include <QList>
 #include <QObject>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,6 +69,21 @@ TEST(Animator, RunsAnAnimationOverItsDurationAndCompletesOnce)
     ASSERT_FALSE(trace.progress.isEmpty());
     EXPECT_EQ(trace.progress.last(), 1.0);
     EXPECT_TRUE(std::is_sorted(trace.progress.begin(), trace.progress.end()));
+}
+
+// One frame per refresh of the screen: a busy machine may drop frames, but none comes
+// sooner than the screen could show it.
+TEST(Animator, StepsNoMoreOftenThanTheScreenRefreshes)
+{
+    QObject context;
+    Trace trace;
+    const double seconds = 1.0;
+    Animator::shared().animate({seconds, 0.0, TimingCurve::linear()}, &context, trace.step(),
+                               trace.completion());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !trace.completions.isEmpty(); }, 10000));
+    const qreal rate = QGuiApplication::primaryScreen()->refreshRate();
+    EXPECT_LE(trace.progress.size(), qFloor(seconds * rate) + 1) << "at " << rate << " Hz";
 }
 
 TEST(Animator, ADestroyedContextDropsStepAndCompletion)

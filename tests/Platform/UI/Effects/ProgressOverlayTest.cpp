@@ -1,7 +1,9 @@
 #include "Platform/UI/Effects/ProgressOverlay.h"
 
+#include "AnimationClock.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "PrintTo.h"
+#include "TestPictures.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -135,6 +137,41 @@ TEST_F(ProgressOverlayTest, RingTurnsWhileItShows)
     ProgressOverlay::dismiss();
     // Gone, and with it its turning.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !leaving && !Animator::shared().isRunning(); }));
+}
+
+// The ring's frames are painted on a worker; until they come it is painted as it turns, and
+// the two look the same. Frames of a look it has left are not used.
+TEST_F(ProgressOverlayTest, RingLooksTheSameFromItsFramesAsPaintedAndTakesANewLooksFrames)
+{
+    Animator::shared().setInstant(false);
+    AnimationClock clock;
+    QImage still(window.size(), QImage::Format_RGB32);
+    still.fill(QColor(40, 40, 60));
+    ProgressOverlay::Style &style = ProgressOverlay::style();
+    style.backgroundColor = Qt::transparent;
+    style.ringRadius = 30;
+    style.ringThickness = 4;
+    style.ringColor = Qt::white;
+    ProgressOverlay::showStatus(&window, QStringLiteral("Creating"));
+    ProgressOverlay *overlay = ProgressOverlay::current();
+    overlay->setBackdrop(still);
+
+    for (const QColor &colour : {QColor(Qt::white), QColor(Qt::yellow)}) {
+        SCOPED_TRACE(colour.name().toStdString());
+        style.ringColor = colour;
+        ProgressOverlay::showStatus(&window, QStringLiteral("Creating"));
+        // Past the fade, to an angle between two frames.
+        clock.advance(300);
+        clock.advance(4);
+        const QRect ring = overlay->ringRect();
+        ASSERT_FALSE(overlay->paintsRingFrames());
+        const QImage painted = overlay->grab(ring).toImage();
+        EXPECT_GT(TestPictures::meanDifference(painted, still.copy(ring)), 1.0) << "no ring was painted";
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->paintsRingFrames(); }));
+
+        EXPECT_LT(TestPictures::meanDifference(overlay->grab(ring).toImage(), painted), 0.2);
+    }
 }
 
 namespace {
