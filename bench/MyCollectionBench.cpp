@@ -28,6 +28,7 @@
 #include "ArtGenerator.h"
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
+#include "PaintedRegion.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileManager.h"
@@ -312,31 +313,6 @@ qint64 areaOf(const QRegion &region)
     }
     return area;
 }
-
-// What the window's widgets paint: the union of their paint regions, in window pixels.
-class PaintedRegion : public QObject
-{
-public:
-    PaintedRegion() { qApp->installEventFilter(this); }
-    ~PaintedRegion() override { qApp->removeEventFilter(this); }
-
-    // What was painted since the last call.
-    QRegion take() { return std::exchange(m_region, {}); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            const auto *widget = static_cast<QWidget *>(watched);
-            m_region += static_cast<QPaintEvent *>(event)->region().translated(
-                widget->mapTo(widget->window(), QPoint(0, 0)));
-        }
-        return false;
-    }
-
-private:
-    QRegion m_region;
-};
 
 // A grid of plain tiles with the collection's geometry, on its own.
 struct PlainGrid

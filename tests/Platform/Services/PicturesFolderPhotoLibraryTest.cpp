@@ -2,6 +2,7 @@
 
 #include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
+#include "TestPictures.h"
 #include "fakes/FakeClock.h"
 
 #include <QCoreApplication>
@@ -34,20 +35,6 @@ protected:
             }
         }
         return image;
-    }
-
-    // How far apart the grey levels of two pictures of one size are, on average.
-    static double meanDifference(const QImage &one, const QImage &other)
-    {
-        const QImage a = one.convertToFormat(QImage::Format_Grayscale8);
-        const QImage b = other.convertToFormat(QImage::Format_Grayscale8);
-        double total = 0;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                total += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
-            }
-        }
-        return total / (a.width() * a.height());
     }
 
     void save(PhotoLibrary &library, const QImage &image, QObject *receiver)
@@ -90,7 +77,7 @@ TEST_F(PicturesFolderPhotoLibraryTest, SavesAFullQualityJpegNamedForTheMomentInT
     ASSERT_EQ(saved.size(), picture().size());
     // At full quality the noise comes back within a fraction of a level; at 95 it is
     // already off by one and a half levels on average.
-    EXPECT_LT(meanDifference(saved, picture()), 0.5);
+    EXPECT_LT(TestPictures::meanDifference(saved, picture()), 0.5);
 }
 
 TEST_F(PicturesFolderPhotoLibraryTest, SavesAtTheSameMomentKeepEveryPicture)

@@ -1,3 +1,4 @@
+#include "PaintedRegion.h"
 #include "Platform/UI/Lists/ScrollEdgeFade.h"
 #include "Platform/UI/Lists/ScrollView.h"
 #include "Platform/UI/Window/Window.h"
@@ -66,30 +67,6 @@ protected:
             painter.fillRect(0, y, width(), 10, colourAt(y));
         }
     }
-};
-
-// Every region that widgets paint, in window coordinates.
-class PaintedRegion : public QObject
-{
-public:
-    PaintedRegion() { qApp->installEventFilter(this); }
-    ~PaintedRegion() override { qApp->removeEventFilter(this); }
-
-    QRegion take() { return std::exchange(m_region, {}); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            const auto *widget = static_cast<QWidget *>(watched);
-            m_region += static_cast<QPaintEvent *>(event)->region().translated(
-                widget->mapTo(widget->window(), QPoint()));
-        }
-        return false;
-    }
-
-private:
-    QRegion m_region;
 };
 
 // A window with a list of gradient rows that runs under an opaque bar over the window's
