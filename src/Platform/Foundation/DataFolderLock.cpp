@@ -4,6 +4,7 @@
 #include "DurableFile.h"
 #include "RegularFile.h"
 #include "RunOnWorker.h"
+#include "SystemCall.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -21,7 +22,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(dataFolderLockLog, "vesk.datafolder")
@@ -42,11 +42,6 @@ constexpr qsizetype lockFileLimit = 4096;
 int remainingMs(const QDeadlineTimer &deadline)
 {
     return int(std::max<qint64>(deadline.remainingTime(), 0));
-}
-
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::generic_category().message(error));
 }
 
 // What a lock file says of its app: "<process>\n<app>\n<machine>\n", as Qt's lock files do.
@@ -100,25 +95,10 @@ qint64 secondsSinceMarked(int descriptor)
 
 bool writeWhole(int descriptor, const QByteArray &bytes)
 {
-    if (::ftruncate(descriptor, 0) != 0) {
-        return false;
-    }
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written =
-            ::pwrite(descriptor, bytes.constData() + done, size_t(bytes.size() - done), done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            errno = written == 0 ? ENOSPC : errno;
-            return false;
-        }
-        done += written;
-    }
-    // A disk that is full, or refuses the write later, says so here rather than after the
-    // app went on as if it could store.
-    return ::fdatasync(descriptor) == 0;
+    // A disk that is full, or refuses the write later, says so at the sync rather than
+    // after the app went on as if it could store.
+    return ::ftruncate(descriptor, 0) == 0 && ::lseek(descriptor, 0, SEEK_SET) == 0 &&
+           SystemCall::writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
 }
 
 } // namespace
@@ -216,7 +196,7 @@ DataFolderLock::Step DataFolderLock::lock()
             return Step::again; // gone since it was found
         }
         if (error != RegularFile::notRegular) {
-            return fail(systemText(error));
+            return fail(SystemCall::errorText(error));
         }
         // A FIFO, a folder or the like: no app holds it, and it is kept as it is.
         const Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
@@ -259,7 +239,7 @@ DataFolderLock::Step DataFolderLock::lock()
         // What is there is this start's, or stale: it would only keep later starts waiting.
         ::unlink(name.constData());
         ::close(descriptor);
-        return fail(systemText(error));
+        return fail(SystemCall::errorText(error));
     }
     m_descriptor = descriptor;
     return Step::taken;
@@ -293,7 +273,8 @@ void DataFolderLock::refresh()
     }
     m_refreshing = QtConcurrent::run(blockingPool(), [descriptor = m_descriptor] {
         if (::futimens(descriptor, nullptr) != 0) {
-            qCWarning(dataFolderLockLog).noquote() << "cannot mark the lock as held -" << systemText(errno);
+            qCWarning(dataFolderLockLog).noquote()
+                << "cannot mark the lock as held -" << SystemCall::errorText(errno);
         }
     });
 }

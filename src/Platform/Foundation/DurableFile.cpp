@@ -2,6 +2,7 @@
 
 #include "AsideName.h"
 #include "RegularFile.h"
+#include "SystemCall.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(durableFileLog, "vesk.files")
@@ -19,19 +19,7 @@ namespace {
 
 QString failure(const char *step, const QString &path, int error)
 {
-    return QStringLiteral("%1 %2: %3")
-        .arg(QLatin1String(step), path, QString::fromLocal8Bit(std::generic_category().message(error)));
-}
-
-// Runs a system call again when a signal interrupted it.
-template <typename Call>
-auto retrying(Call call)
-{
-    auto result = call();
-    while (result == -1 && errno == EINTR) {
-        result = call();
-    }
-    return result;
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(step), path, SystemCall::errorText(error));
 }
 
 // A rename or removal lasts a crash only once the folder that lists the file is on the disk
@@ -41,7 +29,7 @@ Outcome doneAfterSyncingFolderOf(const QString &path, const QString &result)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int descriptor =
-        retrying([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        SystemCall::retrying([&] { return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor < 0) {
         qCWarning(durableFileLog).noquote() << failure("cannot open the folder of", path, errno);
         return Outcome::done(result);
@@ -55,20 +43,8 @@ Outcome doneAfterSyncingFolderOf(const QString &path, const QString &result)
 
 Outcome writeAll(int descriptor, QByteArrayView bytes, const QString &path)
 {
-    const char *data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = retrying([&] { return ::write(descriptor, data, size_t(left)); });
-        if (written < 0) {
-            return Outcome::failed(failure("cannot write", path, errno));
-        }
-        if (written == 0) {
-            return Outcome::failed(failure("cannot write", path, ENOSPC));
-        }
-        data += written;
-        left -= written;
-    }
-    return Outcome::done(path);
+    return SystemCall::writeAll(descriptor, bytes) ? Outcome::done(path)
+                                                   : Outcome::failed(failure("cannot write", path, errno));
 }
 
 } // namespace
@@ -78,7 +54,7 @@ Outcome DurableFile::write(const QString &path, QByteArrayView bytes)
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temporary = target + QFile::encodeName(temporarySuffix) +
                                  QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    const int descriptor = retrying(
+    const int descriptor = SystemCall::retrying(
         [&] { return ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
     if (descriptor < 0) {
         return Outcome::failed(failure("cannot create a file beside", path, errno));

@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "SystemCall.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,10 +9,8 @@
 int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode)
 {
     const QByteArray name = QFile::encodeName(path);
-    int descriptor = -1;
-    do {
-        descriptor = ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode);
-    } while (descriptor < 0 && errno == EINTR);
+    const int descriptor = SystemCall::retrying(
+        [&] { return ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode); });
     if (descriptor < 0) {
         // A folder opened for writing, and a FIFO with no reader or a socket, refuse here.
         if (errno == EISDIR || errno == ENXIO) {
