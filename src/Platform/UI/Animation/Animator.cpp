@@ -133,6 +133,9 @@ void Animator::frameByFrame(const QObject *context, std::vector<std::function<vo
 
 void Animator::tick()
 {
+    // The next frame is due on the beat, already while this one runs: work this frame
+    // starts joins that beat instead of starting one of its own.
+    scheduleFrame();
     // Blocks deferred to this frame; those they defer in turn wait for the next.
     for (const Deferred &deferred : std::exchange(m_nextFrame, {})) {
         if (deferred.context) {
@@ -178,8 +181,6 @@ void Animator::tick()
     }
     if (m_animations.empty() && m_nextFrame.empty()) {
         m_frameTimer.stop();
-    } else if (!m_frameTimer.isActive()) {
-        scheduleFrame();
     }
 }
 
