@@ -40,6 +40,7 @@
 #include "Platform/UI/Effects/ProgressOverlay.h"
 #include "Platform/UI/Effects/RingFrames.h"
 #include "Platform/UI/Theme/Fonts.h"
+#include "Platform/UI/Window/ShownFrame.h"
 #include "Platform/UI/Window/Window.h"
 #include "Scenes/Generate/GenerateViewController.h"
 #include "Scenes/Generate/InputViews/Views/TextInputView.h"
@@ -161,11 +162,8 @@ public:
             ProgressOverlayView::ringRadius,           ProgressOverlayView::ringThickness,
             AppColors::lightWhiteDarkWhite(),          square.size(),
             QRectF(QPointF(), square.size()).center(), still.devicePixelRatio()};
-        const qreal ratio = still.devicePixelRatio();
         for (int index = 0; index < RingFrames::count; ++index) {
-            QImage frame = still.copy(QRect((QPointF(square.topLeft()) * ratio).toPoint(),
-                                            (QSizeF(square.size()) * ratio).toSize()));
-            frame.setDevicePixelRatio(ratio);
+            QImage frame = still.copy(pixelsShowing(still, square).toAlignedRect());
             QPainter painter(&frame);
             painter.setRenderHint(QPainter::Antialiasing);
             RingFrames::paint(painter, look.centre, look, 360.0 * index / RingFrames::count);
@@ -180,7 +178,7 @@ protected:
         QPainter painter(this);
         const QRect square = ringSquare();
         if (!square.contains(event->rect())) {
-            painter.drawImage(event->rect(), m_still, event->rect());
+            painter.drawImage(QRectF(event->rect()), m_still, pixelsShowing(m_still, event->rect()));
         }
         painter.drawImage(square.topLeft(), m_frames.at(m_frame));
     }

@@ -1,10 +1,9 @@
 #include "ScrollFrames.h"
 
 #include "Platform/UI/Lists/ScrollView.h"
+#include "Platform/UI/Window/ShownFrame.h"
 #include "Platform/UI/Window/Window.h"
 #include "ScenePage.h"
-
-#include <QBackingStore>
 
 namespace {
 
@@ -29,11 +28,11 @@ ScrollFrame drawn(Window &window)
     // The pictures that the step asked for come in first, so each run shows the same.
     settle();
     const QImage anew = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QPaintDevice *device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image) {
+    const QImage frame = shownFrame(&window);
+    if (frame.isNull()) {
         return {anew, true};
     }
-    const QImage shown = static_cast<QImage *>(device)->convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = frame.convertToFormat(QImage::Format_ARGB32);
     return {shown, shown == anew};
 }
 
