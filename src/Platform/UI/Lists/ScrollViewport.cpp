@@ -59,12 +59,7 @@ QColor ScrollViewport::backdrop() const
 
 QRect ScrollViewport::uncoveredRect()
 {
-    for (const QPointer<QWidget> &cover : std::as_const(m_covers)) {
-        if (cover) {
-            cover->removeEventFilter(this);
-        }
-    }
-    m_covers.clear();
+    QList<QPointer<QWidget>> covers;
     QWidget *view = parentWidget();
     const QRect area(view->mapTo(window(), QPoint(0, 0)), view->size());
     int top = area.top();
@@ -90,17 +85,33 @@ QRect ScrollViewport::uncoveredRect()
             } else {
                 continue;
             }
-            sibling->installEventFilter(this);
-            // Queued: a widget that is being destroyed is no longer what it was.
-            connect(sibling, &QObject::destroyed, this, &ScrollViewport::refit,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-            m_covers.append(sibling);
+            covers.append(sibling);
         }
     }
+    watchCovers(covers);
     if (top > bottom) {
         return view->rect();
     }
     return QRect(0, top - area.top(), view->width(), bottom - top + 1);
+}
+
+void ScrollViewport::watchCovers(const QList<QPointer<QWidget>> &covers)
+{
+    // A scroll step finds the same covers as the step before: only a change is watched anew.
+    for (const QPointer<QWidget> &cover : std::as_const(m_covers)) {
+        if (cover && !covers.contains(cover)) {
+            cover->removeEventFilter(this);
+        }
+    }
+    for (const QPointer<QWidget> &cover : covers) {
+        if (!m_covers.contains(cover)) {
+            cover->installEventFilter(this);
+            // Queued: a widget that is being destroyed is no longer what it was.
+            connect(cover, &QObject::destroyed, this, &ScrollViewport::refit,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+    }
+    m_covers = covers;
 }
 
 void ScrollViewport::refit()

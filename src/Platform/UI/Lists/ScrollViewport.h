@@ -40,6 +40,8 @@ protected:
 private:
     // The scroll view's rectangle without the rows that opaque widgets above it cover.
     QRect uncoveredRect();
+    // Hears of moves, resizes and changes of the widgets that cover the view now.
+    void watchCovers(const QList<QPointer<QWidget>> &covers);
     // Fits the viewport to what is uncovered; what it holds keeps its place in the view.
     void refit();
 
