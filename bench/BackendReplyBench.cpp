@@ -98,8 +98,9 @@ public:
     explicit AnsweringService(TextToImageServiceResponse reply)
         : m_reply(std::move(reply))
     {}
-    void generate(const TextToImageRequest &, const QObject *context, Completion completion) override
+    void generate(const TextToImageRequest &, const QObject *context, Ready ready, Completion completion) override
     {
+        ready();
         QMetaObject::invokeMethod(
             const_cast<QObject *>(context), [completion, reply = m_reply] { completion(reply); },
             Qt::QueuedConnection);

@@ -100,14 +100,17 @@ void GenerationRoad<Art>::send(const StoredRequest &stored, const Prepared &prep
         fail(genericMessage());
         return;
     }
+    // Logged as the request goes out, once analytics knows the device identifier it carries.
     m_service.generate(
         *prepared.request, &m_lifetime,
+        [this, stored] {
+            AnalyticsManager::shared().logEvent(
+                m_options.sentEvent,
+                GenerationEvents::requestProperties(type(), Prompt::firstText(stored.textPrompts),
+                                                    Style(stored.stylePreset.value_or(QString())),
+                                                    Size(stored.width, stored.height)));
+        },
         [this, sent = prepared.sent](const Result<Response> &result) { handleReply(result, sent); });
-    AnalyticsManager::shared().logEvent(
-        m_options.sentEvent,
-        GenerationEvents::requestProperties(type(), Prompt::firstText(stored.textPrompts),
-                                            Style(stored.stylePreset.value_or(QString())),
-                                            Size(stored.width, stored.height)));
 }
 
 template <typename Art>

@@ -31,7 +31,7 @@ public:
     // Where the generate screen and the result page's regeneration differ.
     struct Options
     {
-        Event sentEvent;     // logged once the request is handed to the service
+        Event sentEvent;     // logged as the request goes out
         Event answeredEvent; // logged once a successful reply is handled
         // Whether a successful image reply whose reference picture could not be kept for an
         // artwork still counts toward the daily limit and is logged as answered. It is not

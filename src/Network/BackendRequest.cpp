@@ -6,7 +6,6 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/KeychainHelper.h"
 
-#include <QCoreApplication>
 #include <QSysInfo>
 
 void BackendRequest::addCommonHeaders(BackendClient::Headers &headers)
@@ -18,33 +17,31 @@ void BackendRequest::addCommonHeaders(BackendClient::Headers &headers)
     headers.append({QByteArrayLiteral("language"), AppLanguage::current().code().toUtf8()});
 }
 
-std::optional<QString> BackendRequest::deviceIdentifier(bool tellAnalyticsWhenCopied)
+BackendRequest::Outgoing BackendRequest::outgoing(std::optional<QByteArray> body)
 {
+    Outgoing request{{}, std::move(body), std::nullopt};
+    addCommonHeaders(request.headers);
     KeychainHelper &keychain = KeychainHelper::shared();
-    if (const auto stored = keychain.deviceID()) {
-        return stored;
-    }
-    const auto identifier = GlobalVarManager::deviceID.wrappedValue();
+    std::optional<QString> identifier = keychain.deviceID();
     if (!identifier) {
-        return std::nullopt;
+        identifier = GlobalVarManager::deviceID.wrappedValue();
+        if (identifier) {
+            // While the write fails, each request finds the keychain empty and copies again.
+            keychain.writeDeviceID(*identifier);
+            request.copiedDeviceId = identifier;
+        }
     }
-    // While the write fails, each request finds the keychain empty, copies and tells again.
-    keychain.writeDeviceID(*identifier);
-    if (tellAnalyticsWhenCopied) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(),
-                                  [identifier] { AnalyticsManager::shared().identify(identifier); });
+    if (identifier) {
+        request.headers.append({QByteArrayLiteral("Device-ID"), identifier->toUtf8()});
     }
-    return identifier;
+    return request;
 }
 
-BackendClient::Headers BackendRequest::headers(bool tellAnalyticsWhenCopied)
+void BackendRequest::tellAnalytics(const Outgoing &request)
 {
-    BackendClient::Headers headers;
-    addCommonHeaders(headers);
-    if (const auto identifier = deviceIdentifier(tellAnalyticsWhenCopied)) {
-        headers.append({QByteArrayLiteral("Device-ID"), identifier->toUtf8()});
+    if (request.copiedDeviceId) {
+        AnalyticsManager::shared().identify(request.copiedDeviceId);
     }
-    return headers;
 }
 
 QString BackendRequest::errorMessage(const std::optional<APIErrorModel> &model)

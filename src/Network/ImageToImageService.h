@@ -9,6 +9,7 @@ class ImageToImageService : public ImageToImageServiceProtocol
 public:
     static inline const QString path = QStringLiteral("/app/image-to-image");
 
-    void generate(const ImageToImageRequest &request, const QObject *context, Completion completion) override;
+    void generate(const ImageToImageRequest &request, const QObject *context, Ready ready,
+                  Completion completion) override;
     static QString errorMessage(const std::optional<APIErrorModel> &model);
 };

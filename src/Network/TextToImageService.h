@@ -9,6 +9,7 @@ class TextToImageService : public TextToImageServiceProtocol
 public:
     static inline const QString path = QStringLiteral("/app/text-to-image");
 
-    void generate(const TextToImageRequest &request, const QObject *context, Completion completion) override;
+    void generate(const TextToImageRequest &request, const QObject *context, Ready ready,
+                  Completion completion) override;
     static QString errorMessage(const std::optional<APIErrorModel> &model);
 };

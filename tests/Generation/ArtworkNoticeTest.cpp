@@ -20,8 +20,9 @@ class AnsweringService : public TextToImageServiceProtocol
 public:
     std::function<void()> answered;
 
-    void generate(const TextToImageRequest &, const QObject *, Completion completion) override
+    void generate(const TextToImageRequest &, const QObject *, Ready ready, Completion completion) override
     {
+        ready();
         TextToImageServiceResponse reply;
         reply.artifacts = {
             {QString::fromLatin1(TestPictures::bytesOf(TestPictures::noise(8, 8), "JPEG").toBase64()), 1,

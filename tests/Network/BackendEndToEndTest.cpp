@@ -32,7 +32,7 @@ protected:
     static std::optional<Result<Response>> answerOf(Service service, const Request &request)
     {
         const auto answer = std::make_shared<std::optional<Result<Response>>>();
-        service.generate(request, nullptr,
+        service.generate(request, nullptr, {},
                          [answer](const Result<Response> &given) { answer->emplace(given); });
         if (!QTest::qWaitFor([&] { return answer->has_value(); }, 30000)) {
             return std::nullopt;

@@ -140,7 +140,7 @@ protected:
         };
         // Shared with the completion, which may still come once a failed wait has given up.
         const auto told = std::make_shared<Completions>();
-        Service().generate(request, nullptr, [told](const Answer &answer) {
+        Service().generate(request, nullptr, ready, [told](const Answer &answer) {
             told->result.emplace(answer);
             ++told->calls;
             told->onGuiThread = QThread::currentThread() == qApp->thread();
@@ -161,6 +161,8 @@ protected:
 
     ScriptedServer server;
     std::shared_ptr<RecordingAnalyticsService> analytics;
+    // Runs as each request of generate() goes out.
+    std::function<void()> ready;
 };
 
 } // namespace
@@ -302,7 +304,7 @@ TEST_F(BackendService, DropsTheResultWhenTheCallerIsGone)
     server.answer(200, successBody);
     const auto calls = std::make_shared<int>(0);
     auto caller = std::make_unique<QObject>();
-    TextToImageService().generate(textRequest(), caller.get(), [calls](const auto &) { ++*calls; });
+    TextToImageService().generate(textRequest(), caller.get(), {}, [calls](const auto &) { ++*calls; });
     caller.reset();
     // Requests are written on workers and may go out in either order: the second goes once
     // the first has been answered, and once its own answer is in, the first's is too.
@@ -455,13 +457,20 @@ TEST_F(BackendService, EveryRequestAsksTheKeychainForTheDeviceIdentifierElseCopi
         analytics->identifiedDeviceIds.clear();
         server.answer(200, successBody);
         const qsizetype before = server.requests().size();
+        // What analytics has been told of the identifier when each request goes out: by then,
+        // all that its request tells it, so that the request's events carry that identifier.
+        QList<QList<std::optional<QString>>> identifiedWhenSent;
+        ready = [&] { identifiedWhenSent.append(analytics->identifiedDeviceIds); };
 
         for (qsizetype press = 0; press < c.sent.size(); ++press) {
             EXPECT_TRUE(generate(textRequest())) << c.what;
+            EXPECT_EQ(identifiedWhenSent.value(press), analytics->identifiedDeviceIds)
+                << c.what << ", press " << press + 1;
             if (press == 0 && c.afterFirstPress) {
                 c.afterFirstPress(store);
             }
         }
+        ready = {};
 
         ASSERT_EQ(server.requests().size() - before, c.sent.size()) << c.what;
         for (qsizetype press = 0; press < c.sent.size(); ++press) {
@@ -494,7 +503,7 @@ TEST_F(BackendService, PressesWhileTheKeychainHangsWaitForItsOneCallAndLeaveTheP
     QObject caller;
     const auto answered = std::make_shared<int>(0);
     for (int press = 0; press < 3; ++press) {
-        TextToImageService().generate(textRequest(), &caller, [answered](const auto &) { ++*answered; });
+        TextToImageService().generate(textRequest(), &caller, {}, [answered](const auto &) { ++*answered; });
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.hangingCalls() == 1; }, 10000));
     const QFuture<QThread *> decoding = QtConcurrent::run(&pictures, [] { return QThread::currentThread(); });
@@ -543,7 +552,7 @@ TEST_F(BackendService, AKeychainThatAnswersAfterASecondNeverHoldsUpTheGuiThread)
     std::optional<Result<TextToImageServiceResponse>> result;
     bool onGuiThread = false;
 
-    TextToImageService().generate(textRequest(), &caller, [&](const auto &answer) {
+    TextToImageService().generate(textRequest(), &caller, {}, [&](const auto &answer) {
         result.emplace(answer);
         onGuiThread = QThread::currentThread() == qApp->thread();
     });

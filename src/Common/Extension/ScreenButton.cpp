@@ -2,7 +2,6 @@
 
 #include "AppColors.h"
 #include "AppFonts.h"
-#include "Common/Views/FadingBackdropView.h"
 #include "LayoutConstants.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Images/ImageAssets.h"
@@ -35,7 +34,7 @@ Button *ScreenHelpers::makePillButton(const QObject *screen, const QString &titl
     return button;
 }
 
-QWidget *ScreenHelpers::pinFloatingButton(AnchorLayout &layout, Button *button, qreal sideInset)
+void ScreenHelpers::pinFloatingButton(AnchorLayout &layout, Button *button, qreal sideInset)
 {
     const qreal scale = LayoutConstants::layoutScale();
     layout.pin(button)
@@ -43,16 +42,7 @@ QWidget *ScreenHelpers::pinFloatingButton(AnchorLayout &layout, Button *button, 
         .trailing(Anchor::parent().trailing - sideInset)
         .height(pillButtonHeight * scale)
         .bottom(Anchor::safeArea().bottom - floatingButtonBottom * scale);
-    auto *backdrop =
-        new FadingBackdropView(AppColors::primaryBackground(), floatingButtonFade, layout.parentWidget());
-    backdrop->setObjectName(button->objectName() + QStringLiteral("Backdrop"));
-    layout.pin(backdrop)
-        .top(Anchor::of(button).top - floatingButtonFade)
-        .leading(Anchor::parent().leading)
-        .trailing(Anchor::parent().trailing)
-        .bottom(Anchor::parent().bottom);
     button->raise();
-    return backdrop;
 }
 
 Button *ScreenHelpers::makeCapsuleButton(const QObject *screen, const QString &title,

@@ -24,12 +24,9 @@ Button *makePillButton(const QObject *screen, const QString &title, std::functio
 
 // Floats `button` (a child of the layout's view) over the bottom of a scrolling page:
 // `sideInset` in from both sides, pill high, 16 points (× the layout scale) above the safe
-// area, over a backdrop in the page's colour that hides the page below the button and
-// fades it out over the 24 points above. The backdrop is named after the button with
-// "Backdrop" added; a screen that hides the button hides the backdrop with it.
+// area. Nothing lies behind it: the page scrolls under it and shows around and below it.
 inline constexpr qreal floatingButtonBottom = 16;
-inline constexpr qreal floatingButtonFade = 24;
-QWidget *pinFloatingButton(AnchorLayout &layout, Button *button, qreal sideInset);
+void pinFloatingButton(AnchorLayout &layout, Button *button, qreal sideInset);
 
 // A secondary action beside picture buttons: the title in bold 14 on a faint capsule,
 // 24 points round, with room of 24 at the sides and 16 above and below.

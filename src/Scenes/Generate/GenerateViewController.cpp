@@ -223,7 +223,6 @@ void GenerateViewController::didApplyPrompt(const QString &prompt)
 {
     dismiss(true);
     m_promptInputView->appendText(prompt, promptSeparator);
-    showPromptInput();
 }
 
 void GenerateViewController::showPresetList()
@@ -346,7 +345,6 @@ void GenerateViewController::didTapScanText()
 void GenerateViewController::didScanText(const QString &text)
 {
     m_promptInputView->appendText(text, promptSeparator);
-    showPromptInput();
 }
 
 void GenerateViewController::didChangeExpansion(bool isExpanded)
@@ -417,7 +415,6 @@ void GenerateViewController::takeOverExample(const std::optional<TextToImageUser
         return;
     }
     m_promptInputView->setText(*prompt);
-    showPromptInput();
     // The style the picker shows is the one the next request sends.
     m_styleInputView->selectCategory(
         Style(example->request.stylePreset.value_or(QString())).categoryInput().name);
@@ -432,16 +429,8 @@ void GenerateViewController::didSelect(const SelectionListItemProtocol &item)
     dismiss(true);
     if (text) {
         m_promptInputView->appendText(*text, promptSeparator);
-        showPromptInput();
     }
     AnalyticsManager::shared().logEvent(Event::myPresetSelected);
-}
-
-void GenerateViewController::showPromptInput()
-{
-    // A prompt handed over from elsewhere is shown where it landed, however far down the
-    // page was left.
-    m_contentScrollView->reveal(m_promptInputView);
 }
 
 void GenerateViewController::didTapEmptyStateAction()

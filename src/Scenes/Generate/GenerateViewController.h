@@ -64,7 +64,6 @@ public:
     // The chosen prompt, style, size and reference picture go on the generation road.
     void generate();
     void dismissKeyboard();
-    void showPromptInput();
 
     void didTapTopAction() override;
     void didTapScanText() override;

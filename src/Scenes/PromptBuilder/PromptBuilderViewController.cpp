@@ -79,13 +79,14 @@ void PromptBuilderViewController::viewDidLoad()
 void PromptBuilderViewController::setupInputs()
 {
     m_contentScrollView = new StackScrollView(stackTop, view());
-    // The page runs to the screen's bottom, under the apply button, and its end scrolls
-    // clear of the button: a spacing above it, above the home indicator too.
+    // The page runs to the screen's bottom, under the apply button, and its end scrolls up
+    // by a spacing, the button's distance from the bottom and the button's height on a
+    // phone: on a tablet, where the button grows, the end comes to rest closer above it.
     const qreal scale = LayoutConstants::layoutScale();
-    m_contentScrollView->setContentInset(
-        QMarginsF(0, 0, 0,
-                  LayoutConstants::spacing24 +
-                      (ScreenHelpers::floatingButtonBottom + ScreenHelpers::pillButtonHeight) * scale));
+    m_contentScrollView->setContentInset(QMarginsF(0, 0, 0,
+                                                   LayoutConstants::spacing24 +
+                                                       ScreenHelpers::floatingButtonBottom * scale +
+                                                       ScreenHelpers::pillButtonHeight));
     m_contentScrollView->setInsetsContentForSafeArea(true);
     StackView *stack = m_contentScrollView->stackView();
     stack->setSpacing(LayoutConstants::spacing24);
@@ -206,7 +207,7 @@ void PromptBuilderViewController::setupApplyButton()
         .leading(Anchor::parent().leading)
         .trailing(Anchor::parent().trailing)
         .bottom(Anchor::parent().bottom);
-    m_applyBackdrop = ScreenHelpers::pinFloatingButton(*layout, m_generateButton, sideInset);
+    ScreenHelpers::pinFloatingButton(*layout, m_generateButton, sideInset);
     selectedPromptsDidChange();
 }
 
@@ -267,9 +268,7 @@ void PromptBuilderViewController::showPresets()
 
 void PromptBuilderViewController::selectedPromptsDidChange()
 {
-    const bool nothingToApply = m_viewModel->selectedPrompts().isEmpty();
-    m_generateButton->setHidden(nothingToApply);
-    m_applyBackdrop->setHidden(nothingToApply);
+    m_generateButton->setHidden(m_viewModel->selectedPrompts().isEmpty());
 }
 
 void PromptBuilderViewController::selectedCategoryDidChange(PromptSuggestionCategory category)

@@ -101,6 +101,5 @@ private:
     Button *m_savePresetButton = nullptr;
     Button *m_managePresetButton = nullptr;
     Button *m_generateButton = nullptr;
-    QWidget *m_applyBackdrop = nullptr;
     QList<PromptSuggestionListInputView *> m_inputViews;
 };

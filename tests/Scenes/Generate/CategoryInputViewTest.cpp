@@ -108,6 +108,8 @@ TEST_F(CategoryInputViewTest, ATileShowsAtMostTwoLinesAndNoPictureForAnUnknownNa
     EXPECT_LE(cell.titleLabel()->geometry().bottom() + 1, CategoryCollectionViewCell::size.height())
         << "line spacing " << cell.titleLabel()->fontMetrics().lineSpacing();
     EXPECT_EQ(cell.categoryImageView()->geometry(), QRect(0, 0, 128, 128));
+    EXPECT_GT(cell.titleLabel()->y(), cell.categoryImageView()->geometry().bottom())
+        << "the picture lies over the caption's first line";
 }
 
 } // namespace

@@ -164,17 +164,11 @@ TEST_F(GenerateViewControllerTest, LaysOutThePageForPhoneAndTablet)
         EXPECT_EQ(generate.height(), qRound(55 * scale));
         EXPECT_EQ(generate.bottom() + 1,
                   profile.size.height() - profile.safeArea.bottom() - qRound(16 * scale));
-        // Nothing of the page shows below the button: a backdrop covers it from 24 points
-        // above the button (where the page fades out) to the bottom, under the button.
-        const QWidget *backdrop = screen.view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
-        ASSERT_NE(backdrop, nullptr);
-        EXPECT_EQ(page.frameOf(backdrop),
-                  QRect(0, generate.top() - 24, width, profile.size.height() - generate.top() + 24));
-        const QList<QWidget *> layers = screen.view()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        EXPECT_LT(layers.indexOf(backdrop), layers.indexOf(screen.generateButton()));
-        EXPECT_GT(layers.indexOf(backdrop), layers.indexOf(screen.contentScrollView()));
-
+        // The button floats over the page, which runs to the bottom: nothing lies behind it.
         StackScrollView *scroll = screen.contentScrollView();
+        EXPECT_EQ(page.frameOf(scroll).bottom() + 1, profile.size.height());
+        EXPECT_EQ(screen.view()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly),
+                  (QList<QWidget *>{scroll, screen.generateButton()}));
         EXPECT_EQ(scroll->contentInset(), QMarginsF(0, 24, 0, 96 * scale));
         EXPECT_EQ(scroll->width(), width);
 
@@ -254,37 +248,43 @@ TEST_F(GenerateViewControllerTest, OpeningAPickerOrTappingThePageEndsEditing)
     EXPECT_TRUE(page.area()->isEditing());
 }
 
-TEST_F(GenerateViewControllerTest, APickerOpenedAtThePagesEndScrollsIntoViewAboveTheGenerateButton)
+// Opening a box or handing over a prompt changes what the page holds, never where it
+// stands: only the user scrolls it, whether it rests at its top or at its end.
+TEST_F(GenerateViewControllerTest, NeitherAnOpeningBoxNorAHandedOverPromptScrollsThePage)
 {
-    const std::vector<std::pair<const char *, ExpandableBoxView *(*)(GenerateViewController &)>> pickers{
-        {"size picker",
-         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.sizeInputView(); }},
-        {"picture picker",
-         [](GenerateViewController &screen) -> ExpandableBoxView * { return screen.imageInputView(); }},
+    const std::vector<std::pair<const char *, void (*)(GenerateViewController &)>> changes{
+        {"size box opens",
+         [](GenerateViewController &screen) { screen.sizeInputView()->didTapSelectionRow(); }},
+        {"picture box opens",
+         [](GenerateViewController &screen) { screen.imageInputView()->didTapSelectionRow(); }},
+        {"example tried",
+         [](GenerateViewController &screen) {
+             TextToImageUserArtModel example;
+             example.request.textPrompts = {Prompt{u"a paper crane"_s, 1.0}};
+             screen.tryDiscoverItem(example);
+         }},
+        {"prompt built", [](GenerateViewController &screen) { screen.didApplyPrompt(u"soft light"_s); }},
+        {"preset picked",
+         [](GenerateViewController &screen) {
+             screen.didSelect(PromptPresetSelectionItem({QUuid::createUuid(), u"Mood"_s, {u"calm"_s}}));
+         }},
     };
-    for (const auto &[name, pickerOf] : pickers) {
-        SCOPED_TRACE(name);
-        GenerateScreen page;
-        StackScrollView *scroll = page.screen->contentScrollView();
-        ExpandableBoxView *picker = pickerOf(*page.screen);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        scroll->setContentOffset(scroll->maximumContentOffset());
-        const qreal before = scroll->contentOffset().y();
+    for (const auto &[name, change] : changes) {
+        for (const bool atEnd : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (atEnd ? ", page at its end" : ", page at its top"));
+            GenerateScreen page;
+            StackScrollView *scroll = page.screen->contentScrollView();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (atEnd) {
+                scroll->setContentOffset(scroll->maximumContentOffset());
+            }
+            const QPointF before = scroll->contentOffset();
 
-        picker->didTapSelectionRow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            change(*page.screen);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-        const QRect shown = page.frameOf(picker);
-        const QWidget *backdrop = page.screen->view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
-        EXPECT_GT(scroll->contentOffset().y(), before);
-        EXPECT_LE(shown.bottom(), page.frameOf(backdrop).top()) << "open under the generate button";
-        EXPECT_GE(shown.top(), page.frameOf(scroll).top());
-
-        // Closing it again leaves the page where it is.
-        const QPointF open = scroll->contentOffset();
-        picker->didTapSelectionRow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        EXPECT_LE(scroll->contentOffset().y(), open.y());
+            EXPECT_EQ(scroll->contentOffset(), before);
+        }
     }
 }
 
@@ -316,57 +316,6 @@ TEST_F(GenerateViewControllerTest, ADragFromABoxScrollsThePageAndATapStillOpensI
     ExpandableBoxView *box = page.screen->sizeInputView();
     WindowTouches(box).tap({12, 12}, 5000);
     EXPECT_TRUE(box->isExpanded());
-}
-
-// However far down the page was left, a prompt handed over from elsewhere shows the
-// prompt box that took it, between the bar and the generate button.
-TEST_F(GenerateViewControllerTest, APromptHandedOverShowsThePromptBoxWhereverThePageWasLeft)
-{
-    const std::vector<std::pair<const char *, void (*)(GenerateViewController &)>> handovers{
-        {"example tried",
-         [](GenerateViewController &screen) {
-             TextToImageUserArtModel example;
-             example.request.textPrompts = {Prompt{u"a paper crane"_s, 1.0}};
-             screen.tryDiscoverItem(example);
-         }},
-        {"prompt built", [](GenerateViewController &screen) { screen.didApplyPrompt(u"soft light"_s); }},
-        {"preset picked",
-         [](GenerateViewController &screen) {
-             screen.didSelect(PromptPresetSelectionItem({QUuid::createUuid(), u"Mood"_s, {u"calm"_s}}));
-         }},
-    };
-    for (const auto &[name, handOver] : handovers) {
-        SCOPED_TRACE(name);
-        GenerateScreen page;
-        StackScrollView *scroll = page.screen->contentScrollView();
-        // Open pickers make the page long enough to leave the prompt box out of sight.
-        page.screen->sizeInputView()->didTapSelectionRow();
-        page.screen->imageInputView()->didTapSelectionRow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        scroll->setContentOffset(scroll->maximumContentOffset());
-        ASSERT_LT(page.frameOf(page.prompt()).bottom(), page.frameOf(scroll).top());
-
-        handOver(*page.screen);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-
-        const QRect shown = page.frameOf(page.prompt());
-        const QWidget *backdrop = page.screen->view()->findChild<QWidget *>(u"generateButtonBackdrop"_s);
-        EXPECT_GE(shown.top(), page.frameOf(scroll).top());
-        EXPECT_LE(shown.bottom(), page.frameOf(backdrop).top());
-        EXPECT_FALSE(page.prompt()->inputData().userInput.isEmpty());
-    }
-}
-
-// A prompt handed over while the box is in sight leaves the page where it is.
-TEST_F(GenerateViewControllerTest, APromptHandedOverToABoxInSightKeepsThePageStill)
-{
-    GenerateScreen page;
-    StackScrollView *scroll = page.screen->contentScrollView();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QPointF before = scroll->contentOffset();
-    page.screen->didApplyPrompt(u"soft light"_s);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    EXPECT_EQ(scroll->contentOffset(), before);
 }
 
 // The scan button's sheet leads, through a picture and its crop, to the text read from

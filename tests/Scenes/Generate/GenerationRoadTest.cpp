@@ -1,3 +1,5 @@
+#include "Analytics/AnalyticsManager.h"
+#include "Analytics/RemoteAnalyticsService.h"
 #include "App/HomeTabBarController.h"
 #include "BackendProcess.h"
 #include "Common/Base/BaseNavigationController.h"
@@ -10,6 +12,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/FileAnalyticsClient.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunOnWorker.h"
@@ -42,6 +45,7 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -334,6 +338,45 @@ TEST_F(GenerateTabRoad, RejectedPromptIsLoggedWithTheBackendsRecord)
     EXPECT_EQ(analytics->logged.last().parameters, (AnalyticsParameters{{u"Error Message"_s, u"bad words"_s},
                                                                         {u"Status Code"_s, qint64(400)},
                                                                         {u"Type"_s, u"TextToImage"_s}}));
+}
+
+// The first request of a new install finds the keychain empty: it copies the defaults'
+// identifier into it and tells analytics, before "Request Sent" is logged, so that the
+// request's events carry the identifier the request itself sends.
+TEST_F(GenerateTabRoad, TheFirstRequestOfAnInstallIsLoggedWithTheIdentifierItSends)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    server.answer(200, onePicture);
+    GlobalVarManager::deviceID.setWrappedValue(u"INSTALL-ID"_s);
+    QTemporaryDir folder;
+    auto client = std::make_shared<FileAnalyticsClient>(folder.filePath(u"analytics.jsonl"_s));
+    auto remote = std::make_shared<RemoteAnalyticsService>(client);
+    // As at launch: the keychain is still empty, so analytics starts without an identifier.
+    remote->configure();
+    AnalyticsManager::shared().addService(remote);
+
+    generate(u"a red kite"_s);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().header("Device-ID"), "INSTALL-ID");
+    waitForWorkers();
+    client->flush();
+
+    QFile file(folder.filePath(u"analytics.jsonl"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList identified; // each event with the identifier it carries
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        if (!entry.isEmpty()) {
+            identified.append(
+                entry.value(u"event"_s).toString() + u": "_s +
+                entry.value(u"user_properties"_s)[RemoteAnalyticsService::deviceIdProperty].toString());
+        }
+    }
+    const std::string log = identified.join(u", "_s).toStdString();
+    EXPECT_TRUE(identified.contains(u"Generate Art Clicked: Undefined"_s)) << log;
+    EXPECT_TRUE(identified.contains(u"Request Sent: INSTALL-ID"_s)) << log;
+    EXPECT_TRUE(identified.contains(u"Request Answered: INSTALL-ID"_s)) << log;
 }
 
 TEST_F(GenerateTabRoad, BackendThatIsDownGivesTheGenericAlert)

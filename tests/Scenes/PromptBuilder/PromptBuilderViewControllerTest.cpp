@@ -221,13 +221,7 @@ TEST_F(BuilderTest, ASuggestionAddsItsFragmentsEachTimeItIsTapped)
 
 TEST_F(BuilderTest, ApplyShowsOnlyWhileThereArePartsToApply)
 {
-    // The backdrop that hides the page under the button comes and goes with it.
-    const QWidget *backdrop = builder->view()->findChild<QWidget *>(u"applyButtonBackdrop"_s);
-    ASSERT_NE(backdrop, nullptr);
-    const auto applyHidden = [&] {
-        EXPECT_EQ(backdrop->isHidden(), builder->generateButton()->isHidden());
-        return builder->generateButton()->isHidden();
-    };
+    const auto applyHidden = [&] { return builder->generateButton()->isHidden(); };
     PromptSuggestionListTextInputView *editor = builder->promptInputView();
     editor->inputTextView()->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(editor->inputTextView(), u"a fox"_s);
@@ -410,9 +404,10 @@ TEST_F(BuilderTest, ManagePresetsOpensThePresetListOverTheBuilder)
     EXPECT_EQ(loggedSinceOpening(), (QList<Logged>{{Event::managePresetsClicked, std::nullopt}}));
 }
 
-// The page runs to the screen's bottom, under the floating apply button, and its end
-// scrolls a spacing clear of the button, on a phone and on a tablet.
-TEST_F(BuilderTest, ThePageRunsUnderTheApplyButtonAndItsEndScrollsClearOfIt)
+// The page runs to the screen's bottom, under the floating apply button, with nothing
+// behind the button, and its end scrolls up by 24 + 16 (× the layout scale) + 55 points:
+// clear of the button on a phone, a little closer to it on a tablet, where the button grows.
+TEST_F(BuilderTest, ThePageRunsUnderTheApplyButtonAndItsEndScrollsUpByTheBottomInset)
 {
     for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
         SCOPED_TRACE(profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone");
@@ -420,33 +415,31 @@ TEST_F(BuilderTest, ThePageRunsUnderTheApplyButtonAndItsEndScrollsClearOfIt)
         const qreal scale = LayoutConstants::layoutScale();
         StackScrollView *page = builder->contentScrollView();
         EXPECT_EQ(page->mapTo(builder->view(), QPoint(0, page->height())).y(), builder->view()->height());
+        const auto pageShowsAt = [&](const QPoint &point) {
+            QWidget *shown = window->childAt(builder->view()->mapTo(window.get(), point));
+            return page->isAncestorOf(shown);
+        };
         // With nothing chosen, the page shows to the last row of pixels.
-        const QPoint lowest(builder->view()->width() / 2, builder->view()->height() - 1);
-        QWidget *atBottom = window->childAt(builder->view()->mapTo(window.get(), lowest));
-        EXPECT_TRUE(page->isAncestorOf(atBottom)) << (atBottom ? atBottom->objectName().toStdString() : "");
+        EXPECT_TRUE(pageShowsAt({builder->view()->width() / 2, builder->view()->height() - 1}));
 
         builder->promptInputView()->addPrompts({u"a"_s});
         tapCategory(1); // the longest page
         settle();
         page->setContentOffset(page->maximumContentOffset());
         QWidget *apply = builder->generateButton();
-        EXPECT_EQ(apply->y() + apply->height(),
-                  builder->view()->height() - qRound(16 * scale) - builder->safeAreaInsets().bottom());
+        const int safeBottom = builder->view()->height() - int(builder->safeAreaInsets().bottom());
+        EXPECT_EQ(apply->y() + apply->height(), safeBottom - qRound(16 * scale));
         EXPECT_EQ(apply->height(), qRound(55 * scale));
         EXPECT_EQ(apply->width(), builder->view()->width() - 48);
-        // The last cards end a full spacing above the button.
-        QWidget *last = section(u"variousCameraTypes"_s)->promptGroupsCollectionView();
-        const int lastBottom = last->mapTo(builder->view(), QPoint(0, last->height())).y();
-        EXPECT_EQ(lastBottom + 24 + 24, apply->y()) << "last cards end at " << lastBottom;
-        // Nothing of the page shows below the button: a backdrop covers it from 24 points
-        // above the button (where the page fades out) to the screen's bottom, under it.
-        const QWidget *backdrop = builder->view()->findChild<QWidget *>(u"applyButtonBackdrop"_s);
-        ASSERT_NE(backdrop, nullptr);
-        EXPECT_EQ(backdrop->geometry(), QRect(0, apply->y() - 24, builder->view()->width(),
-                                              builder->view()->height() - apply->y() + 24));
-        const QList<QWidget *> layers = builder->view()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        EXPECT_LT(layers.indexOf(backdrop), layers.indexOf(apply));
-        EXPECT_GT(layers.indexOf(backdrop), layers.indexOf(page));
+        const QWidget *stack = page->stackView();
+        const int pageEnd = stack->mapTo(builder->view(), QPoint(0, stack->height())).y();
+        EXPECT_NEAR(pageEnd, safeBottom - (24 + 16 * scale + 55), 1.0);
+        // Around the button and below it, the page shows: nothing else lies there.
+        EXPECT_TRUE(pageShowsAt({apply->x() + apply->width() / 2, apply->y() - 1}));
+        EXPECT_TRUE(pageShowsAt({apply->x() + apply->width() / 2, apply->y() + apply->height() + 1}));
+        EXPECT_TRUE(pageShowsAt({apply->x() - 1, apply->y() + apply->height() / 2}));
+        EXPECT_EQ(builder->view()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly),
+                  (QList<QWidget *>{page, apply}));
     }
 }
 

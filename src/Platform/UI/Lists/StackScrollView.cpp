@@ -32,47 +32,11 @@ void StackScrollView::userWillScroll()
 {
     // The user takes over: what was pressed no longer stays where it was.
     m_pressedView = nullptr;
-    m_revealed = nullptr;
 }
 
 void StackScrollView::viewportDidChange()
 {
     fitContent();
-}
-
-void StackScrollView::revealAfterNextLayout(QWidget *view)
-{
-    m_revealed = view;
-}
-
-void StackScrollView::reveal(QWidget *view)
-{
-    if (!view) {
-        return;
-    }
-    scrollRectToVisible(frameInContent(view), false);
-    revealAfterNextLayout(view);
-}
-
-QRectF StackScrollView::frameInContent(const QWidget *view) const
-{
-    return QRectF(view->mapTo(contentView(), QPoint(0, 0)), view->size());
-}
-
-StackScrollView *StackScrollView::enclosing(const QWidget *view)
-{
-    for (QWidget *around = view ? view->parentWidget() : nullptr; around; around = around->parentWidget()) {
-        if (auto *page = qobject_cast<StackScrollView *>(around)) {
-            return page;
-        }
-    }
-    return nullptr;
-}
-
-void StackScrollView::touchBegan(const QPointF &)
-{
-    // The user takes over.
-    m_revealed = nullptr;
 }
 
 void StackScrollView::tapped(const QPointF &)
@@ -91,8 +55,5 @@ void StackScrollView::fitContent()
         if (pushed != 0 && !isDragging()) {
             setContentOffset(contentOffset() + QPointF(0, pushed));
         }
-    }
-    if (const QPointer<QWidget> view = std::exchange(m_revealed, nullptr); view && !isDragging()) {
-        scrollRectToVisible(frameInContent(view), false);
     }
 }

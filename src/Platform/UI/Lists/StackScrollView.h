@@ -21,34 +21,20 @@ public:
 
     StackView *stackView() const { return m_stackView; }
 
-    // Once the stack has taken its next height, scrolls at once, as little as needed, to
-    // show all of `view` (one of the page's views) above the bottom inset. A view that
-    // grows asks for it at each step, and the page follows it as it opens. A press on the
-    // page drops the request.
-    void revealAfterNextLayout(QWidget *view);
-    // Scrolls at once, as little as needed, to show all of `view`, and follows it through
-    // the next layout should it change size (as an input that text was just given).
-    void reveal(QWidget *view);
-    // The page that `view` lies on, if any.
-    static StackScrollView *enclosing(const QWidget *view);
-
 signals:
     void backgroundTapped();
 
 protected:
     void viewportDidChange() override;
-    void touchBegan(const QPointF &contentPoint) override;
     void tapped(const QPointF &contentPoint) override;
     void pressedInside(QWidget *view) override;
     void userWillScroll() override;
 
 private:
     void fitContent();
-    QRectF frameInContent(const QWidget *view) const;
 
     StackView *m_stackView;
     qreal m_stackTop;
-    QPointer<QWidget> m_revealed;
     // The page's view (a view of the stack) that holds the last press, and its top then.
     QPointer<QWidget> m_pressedView;
     int m_pressedViewTop = 0;

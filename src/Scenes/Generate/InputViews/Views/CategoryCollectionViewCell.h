@@ -15,7 +15,9 @@ class CategoryCollectionViewCell : public CollectionViewCell
 public:
     static constexpr QSize size{128, 168};
     static constexpr int pictureSide = 128;
-    // Two caption lines fit between the picture and the tile's bottom.
+    // The caption starts just under the picture, and two lines fit between it and the
+    // tile's bottom. Started 8 points up instead, overlapping the picture's bottom, the
+    // caption's first line would lose the tops of its letters under the picture.
     static constexpr int captionSpacing = 2;
     static constexpr int cornerRadius = 8;
 

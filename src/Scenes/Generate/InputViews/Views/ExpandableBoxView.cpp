@@ -7,7 +7,6 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Images/ImageAssets.h"
 #include "Platform/UI/Lists/CollectionView.h"
-#include "Platform/UI/Lists/StackScrollView.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -75,16 +74,8 @@ void ExpandableBoxView::didTapSelectionRow()
     const qreal from = m_openness;
     const qreal to = m_isExpanded ? 1.0 : 0.0;
     m_toggleAnimation = Animator::shared().animate(
-        {toggleDuration, 0.0, TimingCurve::easeInOut()}, this, [this, from, to](qreal progress) {
-            showOpening(from + (to - from) * progress);
-            // An opening box near the end of its page would open under what covers it there:
-            // the page follows it until all of it shows.
-            if (m_isExpanded) {
-                if (StackScrollView *page = StackScrollView::enclosing(this)) {
-                    page->revealAfterNextLayout(this);
-                }
-            }
-        });
+        {toggleDuration, 0.0, TimingCurve::easeInOut()}, this,
+        [this, from, to](qreal progress) { showOpening(from + (to - from) * progress); });
     expansionChanged(m_isExpanded);
 }
 
