@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -220,6 +221,25 @@ TEST_F(ActionSheetShareSheetTest, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)
         EXPECT_EQ(QImage(path).size(), replace ? picture().size() : QSize(5, 5)) << "replace: " << replace;
         EXPECT_EQ(told.size(), replace ? 1 : 0) << "replace: " << replace;
     }
+}
+
+// A FIFO chosen as the file is never opened, whose open would wait for a reader that never
+// comes: once the user says so, the picture takes its name.
+TEST_F(ActionSheetShareSheetTest, AFifoChosenAsTheFileIsReplacedWithoutWaiting)
+{
+    const QString path = folder.filePath(u"fifo.jpg"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    shareAndSaveAs(picture());
+    choose(path);
+    settle();
+    auto *question = qobject_cast<AlertController *>(topmost());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->message(), u"Write over fifo.jpg?"_s);
+    question->tap(texts.replace);
+    settle();
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(QImage(path).size(), picture().size());
+    EXPECT_EQ(told, QList<ShareSheet::Activity>{ShareSheet::Activity::saveToFile});
 }
 
 TEST_F(ActionSheetShareSheetTest, AFileThatCannotBeWrittenIsReported)

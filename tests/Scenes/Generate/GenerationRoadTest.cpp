@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -470,13 +471,26 @@ TEST_F(GenerateTabRoad, TriedExampleTakesOverItsPromptAndStyle)
     EXPECT_EQ(screen().promptInputView()->inputData().userInput, u"a paper crane"_s);
 }
 
-TEST_F(GenerateTabRoad, CancelledPickChangesNothing)
+// A pick that is cancelled, or of a FIFO (whose open would wait for a writer that never
+// comes), leaves the screen without a reference picture.
+TEST_F(GenerateTabRoad, CancelledOrUnreadablePickChangesNothing)
 {
-    PhotoPicker::setShared(std::make_unique<FakePhotoPicker>());
-    screen().didTapUploadImage();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(screen().imageInputView()->inputData().imageURL.has_value());
-    EXPECT_FALSE(QFile::exists(QDir(FileManager::inputsDirectory()).filePath(u"tempReferenceImage.jpg"_s)));
+    QTemporaryDir pictures;
+    const QString fifo = pictures.filePath(u"fifo.jpg"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const std::optional<QString> &picked : {std::optional<QString>(), std::optional(fifo)}) {
+        SCOPED_TRACE(picked.value_or(u"cancelled"_s).toStdString());
+        auto picker = std::make_unique<FakePhotoPicker>();
+        picker->pickedFile = picked;
+        PhotoPicker::setShared(std::move(picker));
+        screen().didTapUploadImage();
+        QCoreApplication::processEvents();
+        waitForWorkers();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(screen().imageInputView()->inputData().imageURL.has_value());
+        EXPECT_FALSE(
+            QFile::exists(QDir(FileManager::inputsDirectory()).filePath(u"tempReferenceImage.jpg"_s)));
+    }
 }
 
 // The artwork keeps the picture that was sent, even when another one is picked while
