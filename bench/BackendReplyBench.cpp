@@ -6,17 +6,18 @@
 // - reading a reply of four 1344×768 pictures (about 6.5 MB of JSON): from its bytes to the
 //   Result on the GUI thread;
 // - storing that reply on the road: from a reply at hand to the new artwork shown, beside a
-//   plain table decoder over the same base64 and the same files written once with the same
-//   durability (targets: GUI busy at most 2 ms, total at most twice the floor);
+//   plain table decoder over the same base64, each picture decoded once (a picture is kept
+//   only when it decodes) and the same files written once with the same durability (targets:
+//   GUI busy at most 2 ms, total at most twice the floor);
 // - a press over real HTTP to the stand-in backend (tools/backend), into an empty collection
 //   and into one of 10,000 artworks: four 1344×768 pictures from a text request, and one
 //   picture from an image request built from a 4032×3024 photo (a body of about 2.5 MB that
 //   the backend reads whole). The floor: the same request's bytes posted by a plain blocking
-//   socket, its pictures decoded and written once, and the stored set's bytes written once
-//   (its encoding is the storage benchmark's); for the image request also the floor of
-//   building it, below. Beside GUI busy, its floor: the GUI thread's share of three plain
-//   hand-offs to a worker and back, as many as a press needs, the first one building the
-//   image request's floor. Target: GUI busy at most 0.5 ms;
+//   socket, its pictures' base64 and the pictures decoded, their bytes written once, and the
+//   stored set's bytes written once (its encoding is the storage benchmark's); for the image
+//   request also the floor of building it, below. Beside GUI busy, its floor: the GUI
+//   thread's share of three plain hand-offs to a worker and back, as many as a press needs,
+//   the first one building the image request's floor. Target: GUI busy at most 0.5 ms;
 // - the image request's worker time (the photo copied for the artwork, read at the size the
 //   canvas needs, fitted, encoded and written as the request's JSON), beside a copy of the
 //   file, a decode scaled by the JPEG decoder straight to the canvas, a JPEG encode and base64
@@ -88,6 +89,18 @@ QByteArray fourPictureReply()
                 QByteArray::number(i) + R"(,"finishReason":"SUCCESS"})";
     }
     return body + "]}";
+}
+
+// The least storing one reply picture takes: the picture decoded once, as the JPEG it is,
+// and its bytes written once with the app's durability.
+void storeFloorPicture(const QString &path, const QByteArray &bytes)
+{
+    const QImage picture = QImage::fromData(bytes, "JPEG");
+    if (picture.isNull()) {
+        std::fprintf(stderr, "a floor picture does not decode\n");
+        std::abort();
+    }
+    writeFloorFile(path, bytes);
 }
 
 // Keeps the device identifier in memory: the system keychain is not what is measured.
@@ -194,7 +207,7 @@ void StoreFourPictureReply(benchmark::State &state)
         floorClock.start();
         for (int i = 0; i < reply->artifacts.size(); ++i) {
             const auto bytes = StrictBase64::decode(reply->artifacts.at(i).base64);
-            writeFloorFile(QDir(floorFolder).filePath(QString::number(i)), *bytes);
+            storeFloorPicture(QDir(floorFolder).filePath(QString::number(i)), *bytes);
         }
         floor += floorClock.nsecsElapsed();
         // Four pictures an iteration would fill the disk of a long run.
@@ -264,7 +277,8 @@ QByteArray plainPost(const QUrl &url, const QByteArray &body)
 }
 
 // The floor of a press over HTTP: the request posted plainly, each picture of the answer
-// found by a plain scan, decoded and written durably, and the set's bytes written once.
+// found by a plain scan, its base64 and picture decoded and its bytes written durably, and
+// the set's bytes written once.
 qint64 floorOfAPress(const QUrl &url, const QByteArray &body, const QString &folder,
                      const QByteArray &storedSet)
 {
@@ -277,7 +291,7 @@ qint64 floorOfAPress(const QUrl &url, const QByteArray &body, const QString &fol
         at += marker.size();
         const qsizetype end = answer.indexOf('"', at);
         const auto bytes = StrictBase64::decode(QByteArrayView(answer.constData() + at, end - at));
-        writeFloorFile(QDir(folder).filePath(QString::number(written++)), bytes.value_or(QByteArray()));
+        storeFloorPicture(QDir(folder).filePath(QString::number(written++)), bytes.value_or(QByteArray()));
         at = end;
     }
     if (!storedSet.isEmpty()) {

@@ -4,31 +4,18 @@
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/JsonReader.h"
 #include "Platform/Foundation/StrictBase64.h"
-#include "Size.h"
 
 #include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QImageReader>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Twice the longest side of any canvas a request asks for: a reply picture beyond it on
-// either side is no answer to the app's request, and could never be shown.
-qint64 longestPictureSide()
-{
-    qint64 longest = 0;
-    for (const Size size : Size::allCases()) {
-        longest = std::max({longest, size.width(), size.height()});
-    }
-    return 2 * longest;
-}
-
 // The raster formats the app's picture reader decodes, each known by the bytes it starts
-// with, so that the header is read in that one format. Nothing else is kept: a format that
+// with, so that the picture is decoded in that one format. Nothing else is kept: a format that
 // draws other files (an SVG draws the local files it names) would be a danger to show or
 // pass on.
 const char *pictureFormat(QByteArrayView bytes)
@@ -52,9 +39,12 @@ const char *pictureFormat(QByteArrayView bytes)
     return nullptr;
 }
 
-// The picture's size is found in its header; the whole picture is not decoded, which would
-// cost more than storing it.
-bool isPicture(const QByteArray &bytes)
+// The picture is decoded whole, once, in the one format its first bytes tell: a picture whose
+// header reads but whose pixels do not (cut short, or of no size) would be stored, counted and
+// shown blank. The decoder's own memory limit refuses a picture that would unpack into more
+// than any picture may take, before it takes it. A JPEG cut short still decodes (its decoder
+// fills in the rest) and is kept.
+bool decodes(const QByteArray &bytes)
 {
     const char *format = pictureFormat(bytes);
     if (!format) {
@@ -64,9 +54,7 @@ bool isPicture(const QByteArray &bytes)
     buffer.setData(bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    static const qint64 longestSide = longestPictureSide();
-    const QSize size = reader.canRead() ? reader.size() : QSize();
-    return size.isValid() && size.width() <= longestSide && size.height() <= longestSide;
+    return !reader.read().isNull();
 }
 
 } // namespace
@@ -77,7 +65,7 @@ Produced<StoredImageModel, StorageSaveError> StoredImageModel::save(const ImageR
     if (!bytes) {
         return StorageSaveError::invalidBase64;
     }
-    if (!isPicture(*bytes)) {
+    if (!decodes(*bytes)) {
         return StorageSaveError::notAPicture;
     }
     const QString folder = FileManager::resultsDirectory();

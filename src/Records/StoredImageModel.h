@@ -18,10 +18,10 @@ struct StoredImageModel
     ImageResponseModel::FinishReason finishReason = ImageResponseModel::FinishReason::success;
 
     // Writes the reply picture's bytes, as received, to Results/<new UUID>.jpg, to the end
-    // and synced to the disk. Text that is no base64 gives invalidBase64; bytes that are no
-    // JPEG, PNG, WebP, GIF or BMP picture by their first bytes and header, or a picture more
-    // than twice the longest side of any canvas the app asks for on either side, notAPicture;
-    // a folder or file that cannot be written savingError.
+    // and synced to the disk. Text that is no base64 gives invalidBase64; bytes that do not
+    // decode to a picture of some size as the JPEG, PNG, WebP, GIF or BMP their first bytes
+    // tell, within the decoder's memory limit for one picture, notAPicture; a folder or file
+    // that cannot be written savingError. Decodes the picture: call it on a worker thread.
     static Produced<StoredImageModel, StorageSaveError> save(const ImageResponseModel &artifact);
 
     // The picture's file; empty when imageName is not a plain file name.

@@ -14,7 +14,7 @@ StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
                                const std::optional<QString> &translatedPrompt)
 {
     StoredResponseModel result;
-    for (const ImageResponseModel &artifact : artifacts.first(std::min(artifacts.size(), maximumArtifacts))) {
+    for (const ImageResponseModel &artifact : artifacts) {
         const Produced<StoredImageModel, StorageSaveError> saved = StoredImageModel::save(artifact);
         if (saved) {
             result.artifacts.append(saved.value());

@@ -15,11 +15,8 @@ struct StoredResponseModel
     QList<StoredImageModel> artifacts;
     std::optional<QString> translatedPrompt;
 
-    // The most pictures of one reply that are kept; the app asks for one.
-    static constexpr qsizetype maximumArtifacts = 10;
-
-    // Writes the reply's pictures, its first ten at most, to files of their own. A picture
-    // whose text is no base64 or whose bytes are no picture is left out, so the list may be
+    // Writes every picture of the reply to a file of its own. A picture whose text is no
+    // base64 or whose bytes do not decode to a picture is left out, so the list may be
     // shorter than the reply's, or empty. A picture that cannot be written fails the whole
     // result (savingError), and the files written for it are removed again. Dated after the
     // last picture was written.

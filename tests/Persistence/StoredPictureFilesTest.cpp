@@ -104,61 +104,79 @@ TEST(StoredPicture, RefusesBase64ThatIsNotStrictAndWritesNoFile)
 }
 
 // Bytes that are no picture, however many, never become a ".jpg" artwork; nor does a
-// picture larger than any the app asks for (the largest canvas is 1344 pixels on a side), a
-// picture in another format than the one its first bytes tell, or a drawing that names
-// other files.
-TEST(StoredPicture, RefusesBytesThatAreNoPictureAndWritesNoFile)
+// picture that does not decode whole in the format its first bytes tell (of no size, cut
+// short, a header without its pixels), one that would take more memory than the decoder
+// allows a picture, or a drawing that names other files. Each would be stored and shown blank.
+TEST(StoredPicture, RefusesBytesThatDoNotDecodeToAPictureAndWritesNoFile)
 {
     using TestPictures::bytesOf;
     using TestPictures::noise;
     const QByteArray picture = pictureBytes(3);
-    const QByteArray cases[] = {
-        QByteArray("plain text"),
-        QByteArray(2 * 1024 * 1024, '\xff'),
-        QByteArray(),
-        picture.left(4),
-        TestPictures::pngDeclaring(30000, 30000),
-        TestPictures::pngDeclaring(65500, 65500),
-        TestPictures::pngDeclaring(2689, 8),
-        TestPictures::pngDeclaring(8, 2689),
-        TestPictures::jpegDeclaring(30000, 30000),
-        TestPictures::jpegDeclaring(2689, 8),
-        TestPictures::jpegDeclaring(8, 2689),
-        TestPictures::gifDeclaring(65535, 65535),
-        TestPictures::gifDeclaring(2689, 8),
-        TestPictures::gifDeclaring(8, 2689),
-        bytesOf(noise(2689, 8), "WEBP"),
-        bytesOf(noise(8, 2689), "WEBP"),
-        bytesOf(noise(2689, 8), "BMP"),
-        bytesOf(noise(8, 2689), "BMP"),
-        bytesOf(noise(8, 8), "WEBP").left(20),
-        QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16),
-        "BM" + picture,
-        "GIF89a" + picture,
-        QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"),
+    const QByteArray png = bytesOf(noise(64, 64));
+    const QByteArray webp = bytesOf(noise(64, 64), "WEBP");
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"text", "plain text"},
+        {"2 MiB of one byte", QByteArray(2 * 1024 * 1024, '\xff')},
+        {"nothing", QByteArray()},
+        {"the first bytes of a PNG", picture.left(4)},
+        {"a PNG cut in half", png.left(png.size() / 2)},
+        {"a WebP cut in half", webp.left(webp.size() / 2)},
+        {"a WebP's first bytes", webp.left(20)},
+        {"a PNG header without pixels", TestPictures::pngDeclaring(64, 64)},
+        {"a GIF of 0×0", TestPictures::gifDeclaring(0, 0)},
+        {"a GIF frame of 1×1 on a screen of 65535×65535",
+         TestPictures::gifDeclaring(65535, 65535, 0xffffffffu, QSize(1, 1))},
+        {"a PNG of 30000×30000", TestPictures::pngDeclaring(30000, 30000)},
+        {"a PNG of 65500×65500", TestPictures::pngDeclaring(65500, 65500)},
+        {"a JPEG of 30000×30000", TestPictures::jpegDeclaring(30000, 30000)},
+        {"a GIF of 65535×65535", TestPictures::gifDeclaring(65535, 65535)},
+        {"a WAVE file", QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16)},
+        {"a PNG after a BMP's first bytes", "BM" + picture},
+        {"a PNG after a GIF's first bytes", "GIF89a" + picture},
+        {"an SVG", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"},
     };
-    for (const QByteArray &bytes : cases) {
-        const auto saved = StoredImageModel::save(replyPicture(bytes));
-        ASSERT_FALSE(saved) << bytes.left(16).toHex().toStdString();
-        EXPECT_EQ(saved.reason(), StorageSaveError::notAPicture) << bytes.left(16).toHex().toStdString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto saved = StoredImageModel::save(replyPicture(c.bytes));
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.reason(), StorageSaveError::notAPicture);
     }
     EXPECT_FALSE(QFileInfo::exists(FileManager::resultsDirectory()));
 }
 
-// In every raster format the app reads: JPEG, PNG, WebP, GIF and BMP.
-TEST(StoredPicture, KeepsAPictureUpToTwiceTheLongestSideOfAnyCanvas)
+// In every raster format the app reads (JPEG, PNG, WebP, GIF and BMP), whatever its size
+// within the decoder's limit, and even cut short as long as it still decodes.
+TEST(StoredPicture, KeepsEveryPictureThatDecodes)
 {
     using TestPictures::bytesOf;
     using TestPictures::noise;
-    for (const QByteArray &bytes : {TestPictures::pngDeclaring(2688, 2688), bytesOf(noise(2688, 8)),
-                                    TestPictures::jpegDeclaring(2688, 2688), bytesOf(noise(8, 2688), "JPEG"),
-                                    bytesOf(noise(2688, 8), "WEBP"), bytesOf(noise(8, 2688), "WEBP"),
-                                    TestPictures::gifDeclaring(2688, 2688), TestPictures::gifDeclaring(1, 1),
-                                    bytesOf(noise(2688, 8), "BMP"), bytesOf(noise(8, 2688), "BMP")}) {
-        const auto saved = StoredImageModel::save(replyPicture(bytes));
-        ASSERT_TRUE(saved) << bytes.left(32).toHex().toStdString();
-        const StoredImageModel &picture = saved.value();
-        EXPECT_EQ(TestFiles::read(resultsPath(picture.imageName)), bytes);
+    QImage large(4096, 4096, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    const QByteArray jpeg = bytesOf(noise(64, 64), "JPEG");
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a JPEG of 4096×4096", bytesOf(large, "JPEG")},
+        {"a PNG of 2689×8", bytesOf(noise(2689, 8))},
+        {"a JPEG of 8×2689", bytesOf(noise(8, 2689), "JPEG")},
+        {"a WebP of 2689×8", bytesOf(noise(2689, 8), "WEBP")},
+        {"a GIF of 2689×2689", TestPictures::gifDeclaring(2689, 2689)},
+        {"a GIF of 1×1", TestPictures::gifDeclaring(1, 1)},
+        {"a BMP of 8×2689", bytesOf(noise(8, 2689), "BMP")},
+        {"a JPEG cut in half", jpeg.left(jpeg.size() / 2)},
+        {"a JPEG that holds fewer pixels than it declares", TestPictures::jpegDeclaring(2689, 8)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto saved = StoredImageModel::save(replyPicture(c.bytes));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(TestFiles::read(resultsPath(saved.value().imageName)), c.bytes);
     }
 }
 
@@ -201,18 +219,21 @@ TEST(StoredResult, KeepsThePicturesInReplyOrderAndLeavesOutWhatIsNoPicture)
     EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()).size(), 3);
 }
 
-// The app asks for one picture: a reply of thousands keeps its first ten.
-TEST(StoredResult, KeepsTheFirstTenPicturesOfALargerReply)
+// The app asks for one picture, but every picture of a larger reply is kept, in its order.
+TEST(StoredResult, KeepsEveryPictureOfALargerReply)
 {
     QList<ImageResponseModel> reply;
-    for (int seed = 0; seed < 1000; ++seed) {
+    for (int seed = 0; seed < 12; ++seed) {
         reply << replyPicture(pictureBytes(seed), seed);
     }
     const StoredResponseModel result = storedResult(reply);
 
-    ASSERT_EQ(result.artifacts.size(), StoredResponseModel::maximumArtifacts);
-    EXPECT_EQ(result.artifacts.last().seed, 9);
-    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()).size(), 10);
+    ASSERT_EQ(result.artifacts.size(), 12);
+    for (int seed = 0; seed < 12; ++seed) {
+        EXPECT_EQ(result.artifacts.at(seed).seed, seed);
+        EXPECT_EQ(TestFiles::read(result.artifacts.at(seed).fileURL().toLocalFile()), pictureBytes(seed));
+    }
+    EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()).size(), 12);
 }
 
 // A full disk while the second picture is written: the result fails whole, and the first

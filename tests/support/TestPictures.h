@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QImage>
+#include <QSize>
 #include <QtEndian>
 #include <cstdlib>
 
@@ -86,8 +87,11 @@ inline QByteArray jpegDeclaring(quint16 width, quint16 height)
 }
 
 // A GIF file of one pixel in `colour` that declares a picture of any size: a reader of its
-// header sees a picture of that size. Qt writes no GIF, so it is made here.
-inline QByteArray gifDeclaring(quint16 width, quint16 height, QRgb colour = 0xffffffffu)
+// header sees a picture of that size. Its one frame covers the whole screen, or only a
+// `frame` of that size at the screen's top left (which the header then tells instead).
+// Qt writes no GIF, so it is made here.
+inline QByteArray gifDeclaring(quint16 width, quint16 height, QRgb colour = 0xffffffffu,
+                               QSize frame = QSize())
 {
     QByteArray file("GIF89a");
     const auto add16 = [&file](quint16 value) {
@@ -102,12 +106,12 @@ inline QByteArray gifDeclaring(quint16 width, quint16 height, QRgb colour = 0xff
     file += char(qGreen(colour));
     file += char(qBlue(colour));
     file += QByteArray(3, '\0');
-    // The one frame over the whole screen, not interlaced, with no table of its own.
+    // The one frame, not interlaced, with no table of its own.
     file += ',';
     add16(0);
     add16(0);
-    add16(width);
-    add16(height);
+    add16(frame.isValid() ? quint16(frame.width()) : width);
+    add16(frame.isValid() ? quint16(frame.height()) : height);
     file += '\0';
     // Its pixels in one block of three-bit codes (clear, colour 0, end), the empty block
     // that ends them, and the file's end.

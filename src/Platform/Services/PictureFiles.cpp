@@ -1,6 +1,8 @@
 #include "PictureFiles.h"
 
 #include "Platform/Foundation/DurableFile.h"
+#include "Platform/Foundation/RegularFile.h"
+#include "Platform/Foundation/SystemCall.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -41,7 +43,17 @@ QString PictureFiles::baseName(const QDateTime &moment)
 
 QImage PictureFiles::readUpright(const QString &path)
 {
-    QImageReader reader(path);
+    // The user may pick anything that has a name: a FIFO's open would wait for a writer
+    // that never comes, and hold the worker (and the app's end) with it.
+    QFile file;
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
+        qCWarning(pictureFilesLog).noquote()
+            << "cannot open" << path << "-"
+            << (errno == RegularFile::notRegular ? u"not a regular file"_s : SystemCall::errorText(errno));
+        return {};
+    }
+    // The file's name still tells the reader its kind first, as for a path.
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) {

@@ -19,7 +19,8 @@ public:
     static QString baseName(const QDateTime &moment);
 
     // The picture drawn upright (the file's EXIF orientation applied); a null image
-    // when the file cannot be read as a picture.
+    // when the file cannot be read as a picture. Only a regular file is read: anything
+    // else under the name (a FIFO, a folder, a device) reads as no picture, at once.
     static QImage readUpright(const QString &path);
 
     // Makes an empty "<baseName>.<suffix>" in `folder`, or "<baseName> 2.<suffix>", "… 3", …

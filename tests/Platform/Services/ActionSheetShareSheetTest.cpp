@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -204,21 +205,39 @@ TEST_F(ActionSheetShareSheetTest, InArabicTheFilePatternsStillReadLeftToRight)
     settle();
 }
 
-TEST_F(ActionSheetShareSheetTest, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)
+// What stands under the chosen name is replaced only when the user says so. A FIFO there is
+// never opened, whose open would wait for a reader that never comes.
+TEST_F(ActionSheetShareSheetTest, ReplacesWhatIsUnderTheNameOnlyWhenTheUserSaysSo)
 {
-    for (const bool replace : {false, true}) {
-        const QString path = folder.filePath(u"existing.png"_s);
-        ASSERT_TRUE(picture(QSize(5, 5)).save(path));
-        shareAndSaveAs(picture());
-        choose(path);
-        settle();
-        auto *question = qobject_cast<AlertController *>(topmost());
-        ASSERT_NE(question, nullptr);
-        EXPECT_EQ(question->message(), u"Write over existing.png?"_s);
-        question->tap(replace ? texts.replace : texts.cancel);
-        settle();
-        EXPECT_EQ(QImage(path).size(), replace ? picture().size() : QSize(5, 5)) << "replace: " << replace;
-        EXPECT_EQ(told.size(), replace ? 1 : 0) << "replace: " << replace;
+    for (const bool fifo : {false, true}) {
+        for (const bool replace : {false, true}) {
+            SCOPED_TRACE(std::string(fifo ? "a FIFO" : "a picture") + (replace ? ", replaced" : ", kept"));
+            const QString name = fifo ? u"fifo.png"_s : u"existing.png"_s;
+            const QString path = folder.filePath(name);
+            QFile::remove(path);
+            if (fifo) {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            } else {
+                ASSERT_TRUE(picture(QSize(5, 5)).save(path));
+            }
+            told.clear();
+            shareAndSaveAs(picture());
+            choose(path);
+            settle();
+            auto *question = qobject_cast<AlertController *>(topmost());
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->message(), u"Write over %1?"_s.arg(name));
+            question->tap(replace ? texts.replace : texts.cancel);
+            settle();
+            if (replace) {
+                EXPECT_EQ(QImage(path).size(), picture().size());
+            } else if (fifo) {
+                EXPECT_TRUE(QFileInfo::exists(path) && !QFileInfo(path).isFile());
+            } else {
+                EXPECT_EQ(QImage(path).size(), QSize(5, 5));
+            }
+            EXPECT_EQ(told.size(), replace ? 1 : 0);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -134,18 +135,23 @@ TEST_F(FilePhotoPickerTest, LeavingWithoutAChoiceAnswersNothingOnce)
 
 TEST_F(FilePhotoPickerTest, AFileThatIsNoPictureAnswersANullImage)
 {
+    // Never opened: its open would wait for a writer that never comes, and the answer with it.
+    const QString fifo = files.filePath(u"fifo.jpg"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct
     {
         const char *what;
         QByteArray bytes;
         bool goneBeforeRead;
+        bool isFifo = false;
     } cases[] = {
         {"a picture deleted once chosen", jpegStoredOnItsSide(), true},
         {"text in a .jpg file", "not a picture at all", false},
+        {"a FIFO under a picture's name", {}, false, true},
     };
     for (const auto &c : cases) {
         answers.clear();
-        const QString path = file(u"chosen.jpg"_s, c.bytes);
+        const QString path = c.isFifo ? fifo : file(u"chosen.jpg"_s, c.bytes);
         present(*root);
         choose(path);
         if (c.goneBeforeRead) {

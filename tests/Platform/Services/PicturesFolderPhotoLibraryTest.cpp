@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +90,23 @@ TEST_F(PicturesFolderPhotoLibraryTest, SavesAtTheSameMomentKeepEveryPicture)
     EXPECT_EQ(answers, (QList<std::optional<PhotoLibrary::SaveError>>(3, std::nullopt)));
     const QString base = QCoreApplication::applicationName() + u" 2026-03-14 09.30.00"_s;
     EXPECT_EQ(savedFiles(), (QStringList{base + u" 2.jpg"_s, base + u" 3.jpg"_s, base + u".jpg"_s}));
+}
+
+// A FIFO under the picture's name is passed over as a file there is, and never opened: its
+// open would wait for a reader that never comes.
+TEST_F(PicturesFolderPhotoLibraryTest, AFifoUnderThePicturesNameIsPassedOver)
+{
+    ASSERT_TRUE(QDir().mkpath(library.folder()));
+    const QString base = QCoreApplication::applicationName() + u" 2026-03-14 09.30.00"_s;
+    const QString fifo = QDir(library.folder()).filePath(base + u".jpg"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    save(library, picture(), &context);
+    ASSERT_TRUE(waitForAnswers(1));
+    EXPECT_EQ(answers[0], std::nullopt);
+    EXPECT_EQ(savedFiles(), QStringList{base + u" 2.jpg"_s});
+    // The FIFO stays as it was.
+    EXPECT_TRUE(QFileInfo::exists(fifo) && !QFileInfo(fifo).isFile());
 }
 
 TEST_F(PicturesFolderPhotoLibraryTest, SaysWhyAPictureWasNotSaved)

@@ -49,6 +49,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,11 @@ QByteArray replyWith(const QList<QByteArray> &pictures)
 }
 
 const QByteArray onePicture = replyWith({jpegOf(Qt::darkMagenta)});
+
+QByteArray halved(const QByteArray &bytes)
+{
+    return bytes.left(bytes.size() / 2);
+}
 
 // An SVG picture of the local file at `path`.
 QByteArray svgDrawing(const QString &path)
@@ -253,6 +259,17 @@ TEST_F(GenerateTabRoad, FailedRepliesStoreNothingAndCountNothing)
          text("request.error.somethingWentWrong"), Event::requestSent},
         {"bytes that are no picture", 200, replyWith({QByteArray(2 * 1024 * 1024, 'x')}),
          text("request.error.somethingWentWrong"), Event::requestSent},
+        // Pictures whose header reads but that do not decode: each would be shown blank.
+        {"a GIF of 0×0", 200, replyWith({TestPictures::gifDeclaring(0, 0)}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
+        {"a GIF frame of 1×1 on a screen of 65535×65535", 200,
+         replyWith({TestPictures::gifDeclaring(65535, 65535, 0xffffffffu, QSize(1, 1))}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
+        {"a PNG cut in half", 200, replyWith({halved(TestPictures::bytesOf(TestPictures::noise(64, 64)))}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
+        {"a WebP cut in half", 200,
+         replyWith({halved(TestPictures::bytesOf(TestPictures::noise(64, 64), "WEBP"))}),
+         text("request.error.somethingWentWrong"), Event::requestSent},
         // A picture, but of a kind that draws other files: only raster formats are kept.
         {"an SVG picture that draws a local file", 200, replyWith({svgDrawing(u"/etc/hostname"_s)}),
          text("request.error.somethingWentWrong"), Event::requestSent},
@@ -275,31 +292,39 @@ TEST_F(GenerateTabRoad, FailedRepliesStoreNothingAndCountNothing)
     EXPECT_TRUE(QDir(FileManager::resultsDirectory()).isEmpty());
 }
 
-// Whatever raster format the backend answers in, the picture is stored as received, counted,
-// and shown on the result page.
-TEST_F(GenerateTabRoad, APictureInEveryFormatTheAppReadsIsStoredCountedAndShown)
+// Whatever raster format the backend answers in, at whatever size, and however many pictures
+// it sends, every picture is stored as received, the reply counted once, and its first
+// picture shown on the result page.
+TEST_F(GenerateTabRoad, EveryPictureThatDecodesIsStoredCountedAndShown)
 {
     ScriptedServer server;
     useBackend(server.url());
     const QColor colour(40, 120, 200);
     QImage solid(8, 8, QImage::Format_RGB32);
     solid.fill(colour);
+    const QByteArray jpeg = TestPictures::bytesOf(solid, "JPEG");
     const struct
     {
-        const char *format;
-        QByteArray bytes;
+        const char *what;
+        QList<QByteArray> pictures;
     } cases[] = {
-        {"JPEG", TestPictures::bytesOf(solid, "JPEG")},
-        {"PNG", TestPictures::bytesOf(solid, "PNG")},
-        {"WebP", TestPictures::bytesOf(solid, "WEBP")},
-        {"GIF", TestPictures::gifDeclaring(1, 1, colour.rgb())},
-        {"BMP", TestPictures::bytesOf(solid, "BMP")},
+        {"JPEG", {jpeg}},
+        {"PNG", {TestPictures::bytesOf(solid, "PNG")}},
+        {"WebP", {TestPictures::bytesOf(solid, "WEBP")}},
+        {"GIF", {TestPictures::gifDeclaring(1, 1, colour.rgb())}},
+        {"BMP", {TestPictures::bytesOf(solid, "BMP")}},
+        {"4096×4096", {TestPictures::bytesOf(solid.scaled(4096, 4096), "JPEG")}},
+        // The decoder fills in what is missing.
+        {"a JPEG cut short", {jpeg.chopped(2)}},
+        {"12 pictures", QList<QByteArray>(12, jpeg)},
     };
     int stored = 0;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.format);
-        ASSERT_FALSE(c.bytes.isEmpty());
-        server.answer(200, replyWith({c.bytes}));
+        SCOPED_TRACE(c.what);
+        for (const QByteArray &picture : c.pictures) {
+            ASSERT_FALSE(picture.isEmpty());
+        }
+        server.answer(200, replyWith(c.pictures));
         generate(u"a red kite"_s);
 
         auto *page = qobject_cast<NavigationController *>(screen().presentedViewController());
@@ -311,10 +336,13 @@ TEST_F(GenerateTabRoad, APictureInEveryFormatTheAppReadsIsStoredCountedAndShown)
         EXPECT_EQ(storedTextArtworks().size(), stored);
         EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), stored);
         const QList<StoredImageModel> &pictures = result->viewModel().artModel().result.artifacts;
-        ASSERT_EQ(pictures.size(), 1);
-        QFile file(pictures.first().fileURL().toLocalFile());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        EXPECT_EQ(file.readAll(), c.bytes);
+        ASSERT_EQ(pictures.size(), c.pictures.size());
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            EXPECT_EQ(pictures.at(i).seed, i);
+            QFile file(pictures.at(i).fileURL().toLocalFile());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            EXPECT_EQ(file.readAll(), c.pictures.at(i));
+        }
         ASSERT_TRUE(QTest::qWaitFor([result] { return !result->resultImageView()->image().isNull(); }));
         const QImage shown = result->resultImageView()->image();
         const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
@@ -513,13 +541,26 @@ TEST_F(GenerateTabRoad, TriedExampleTakesOverItsPromptAndStyle)
     EXPECT_EQ(screen().promptInputView()->inputData().userInput, u"a paper crane"_s);
 }
 
-TEST_F(GenerateTabRoad, CancelledPickChangesNothing)
+// A pick that is cancelled, or of a FIFO (whose open would wait for a writer that never
+// comes), leaves the screen without a reference picture.
+TEST_F(GenerateTabRoad, CancelledOrUnreadablePickChangesNothing)
 {
-    PhotoPicker::setShared(std::make_unique<FakePhotoPicker>());
-    screen().didTapUploadImage();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(screen().imageInputView()->inputData().imageURL.has_value());
-    EXPECT_FALSE(QFile::exists(QDir(FileManager::inputsDirectory()).filePath(u"tempReferenceImage.jpg"_s)));
+    QTemporaryDir pictures;
+    const QString fifo = pictures.filePath(u"fifo.jpg"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const std::optional<QString> &picked : {std::optional<QString>(), std::optional(fifo)}) {
+        SCOPED_TRACE(picked.value_or(u"cancelled"_s).toStdString());
+        auto picker = std::make_unique<FakePhotoPicker>();
+        picker->pickedFile = picked;
+        PhotoPicker::setShared(std::move(picker));
+        screen().didTapUploadImage();
+        QCoreApplication::processEvents();
+        waitForWorkers();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(screen().imageInputView()->inputData().imageURL.has_value());
+        EXPECT_FALSE(
+            QFile::exists(QDir(FileManager::inputsDirectory()).filePath(u"tempReferenceImage.jpg"_s)));
+    }
 }
 
 // The artwork keeps the picture that was sent, even when another one is picked while
@@ -603,15 +644,14 @@ TEST_F(GenerateTabRoad, TheOverlayShowsAtOnceAndGoesWithTheOutcome)
     EXPECT_TRUE(!overlay || !overlay->isVisible());
 }
 
-// The app asks for one picture: a reply of a thousand keeps its first ten, and storing
-// them runs beside the GUI thread, which keeps going meanwhile.
-TEST_F(GenerateTabRoad, AThousandPicturesAreStoredAsTenWhileTheGuiThreadRuns)
+// A reply's pictures are stored beside the GUI thread, which keeps going meanwhile.
+TEST_F(GenerateTabRoad, AReplyIsStoredWhileTheGuiThreadRuns)
 {
     ScriptedServer server;
     useBackend(server.url());
     QList<QByteArray> pictures;
-    for (int i = 0; i < 1000; ++i) {
-        pictures << jpegOf(QColor::fromHsv(i % 360, 200, 200));
+    for (int i = 0; i < 3; ++i) {
+        pictures << jpegOf(QColor::fromHsv(i * 120, 200, 200));
     }
     server.answer(200, replyWith(pictures));
     HeldWriter writer;
@@ -622,7 +662,7 @@ TEST_F(GenerateTabRoad, AThousandPicturesAreStoredAsTenWhileTheGuiThreadRuns)
     // on the GUI thread, this test could not look meanwhile.
     const QDir results(FileManager::resultsDirectory());
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return results.entryList({u"*.jpg"_s}, QDir::Files).size() == 10; }, 30000));
+        QTest::qWaitFor([&] { return results.entryList({u"*.jpg"_s}, QDir::Files).size() == 3; }, 30000));
     EXPECT_EQ(screen().presentedViewController(), nullptr);
     EXPECT_TRUE(storedTextArtworks().isEmpty());
     writer.release();
@@ -630,8 +670,8 @@ TEST_F(GenerateTabRoad, AThousandPicturesAreStoredAsTenWhileTheGuiThreadRuns)
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen().presentedViewController() != nullptr; }, 10000));
     const QList<TextToImageUserArtModel> stored = storedTextArtworks();
     ASSERT_EQ(stored.size(), 1);
-    ASSERT_EQ(stored.first().result.artifacts.size(), 10);
-    EXPECT_EQ(stored.first().result.artifacts.last().seed, 9);
+    ASSERT_EQ(stored.first().result.artifacts.size(), 3);
+    EXPECT_EQ(stored.first().result.artifacts.last().seed, 2);
     EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
 }
 

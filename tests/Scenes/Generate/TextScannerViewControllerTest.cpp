@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -412,14 +413,22 @@ TEST_F(TextScannerTest, CancelledPickingOrCroppingEndsTheScanAndAnUnreadablePict
     QTest::mouseClick(crop->view()->findChild<QWidget *>(u"cropCancelButton"_s), Qt::LeftButton);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
 
-    const QString notAPicture = files.filePath(u"notes.png"_s); // a library file that is no picture
+    // Library files that are no picture: text, and a FIFO, whose open would wait for a
+    // writer that never comes.
+    const QString notAPicture = files.filePath(u"notes.png"_s);
     QFile file(notAPicture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("just text") > 0);
     file.close();
-    photoPicker->pickedFile = notAPicture;
-    screen->openPhotoLibrary();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert() != nullptr; }, 5000));
-    EXPECT_EQ(shownAlert()->message(), text("request.error.somethingWentWrong"));
+    const QString fifo = files.filePath(u"fifo.png"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &picked : {notAPicture, fifo}) {
+        SCOPED_TRACE(picked.toStdString());
+        photoPicker->pickedFile = picked;
+        screen->openPhotoLibrary();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return shownAlert() != nullptr; }, 5000));
+        EXPECT_EQ(shownAlert()->message(), text("request.error.somethingWentWrong"));
+        screen->dismiss(false);
+    }
 
     EXPECT_TRUE(recognizer->pictures().isEmpty());
     EXPECT_TRUE(screen->scanned.isEmpty());
