@@ -12,6 +12,8 @@
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -68,12 +70,20 @@ std::optional<QString> PictureFiles::claimUnusedFile(const QString &folder, cons
     const QDir directory(folder);
     for (int number = 1;; ++number) {
         const QString name = number == 1 ? baseName : baseName + u' ' + QString::number(number);
-        QFile file(directory.filePath(name + u'.' + suffix));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            return file.fileName();
+        const QString path = directory.filePath(name + u'.' + suffix);
+        const QByteArray encoded = QFile::encodeName(path);
+        // Whatever stands under the name takes it, a FIFO included, which is never opened.
+        // Only the open's own answer tells whether the name is taken: a second look at the
+        // name, while a save beside this one renames its picture into it, may find nothing.
+        const int descriptor = SystemCall::retrying(
+            [&] { return ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); });
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            return path;
         }
-        if (!file.exists()) {
-            qCWarning(pictureFilesLog) << "cannot make" << file.fileName() << file.errorString();
+        if (errno != EEXIST) {
+            qCWarning(pictureFilesLog).noquote()
+                << "cannot make" << path << "-" << SystemCall::errorText(errno);
             return std::nullopt;
         }
     }
