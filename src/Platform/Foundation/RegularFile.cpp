@@ -91,3 +91,8 @@ std::optional<QByteArray> RegularFile::readAll(const QString &path, std::chrono:
     }
     return bytes;
 }
+
+QString RegularFile::errorText(int error)
+{
+    return error == notRegular ? QStringLiteral("not a regular file") : SystemCall::errorText(error);
+}

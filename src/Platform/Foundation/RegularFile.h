@@ -39,4 +39,8 @@ public:
     // file, busy or cannot be read.
     static std::optional<QByteArray> readAll(const QString &path,
                                              std::chrono::milliseconds busyWait = defaultBusyWait);
+
+    // Why an open here failed, for the log: the system's words, or "not a regular file" (the
+    // system's words for notRegular would name a device).
+    static QString errorText(int error);
 };
