@@ -147,6 +147,19 @@ void AppDelegate::bringWindowForward()
     m_window->activateWindow();
 }
 
+void AppDelegate::didLoseDataFolderLock(const QString &folder)
+{
+    if (!m_window) {
+        return;
+    }
+    auto *alert = new AlertController(
+        localizedString(u"appName"_s),
+        localizedFormat(u"dataFolder.lockLost"_s, {leftToRight(QDir::toNativeSeparators(folder))}),
+        AlertController::Style::alert);
+    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle, {}});
+    m_window->frontViewController()->present(alert, true);
+}
+
 void AppDelegate::willTerminate()
 {
     if (!m_launched) {

@@ -32,6 +32,9 @@ public:
     void didFindDataFolderUnusable(const QString &folder, const QString &problem);
     // Another start asked for this app: its window comes to the front.
     void bringWindowForward();
+    // The running app's lock on its data folder was removed by hand and could not be taken
+    // again: its window says so over whatever it shows, naming the folder.
+    void didLoseDataFolderLock(const QString &folder);
     void didBecomeActive();
     void didEnterBackground();
     bool open(const QUrl &url, const QVariantMap &options = {});

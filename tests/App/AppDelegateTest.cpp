@@ -345,6 +345,21 @@ TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
     PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
 }
 
+// A running app whose lock on its data folder was removed by hand, and that could not lock
+// the folder again, says so over whatever its window shows, naming the folder.
+TEST_F(Launch, ALostLockOnTheDataFolderIsToldOverWhatTheWindowShows)
+{
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    delegate.didLoseDataFolderLock(u"/media/stick/Vesk"_s);
+    auto *alert = qobject_cast<AlertController *>(delegate.window()->frontViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(),
+              u"Vesk's lock file in its data folder “\u2066/media/stick/Vesk\u2069” was removed, and Vesk "
+              u"could not lock the folder again. If Vesk is open in another window too, close this one so "
+              u"that nothing is lost."_s);
+}
+
 TEST_F(Launch, AnotherStartBringsTheWindowForward)
 {
     AppDelegate delegate;
