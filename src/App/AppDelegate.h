@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class Window;
@@ -50,7 +51,8 @@ private:
     static void installInterface();
     void makeWindow();
     // The window with only the message of `key`, in the system's language; closing it quits.
-    void sayInsteadOfLaunching(const QString &key, const QStringList &values);
+    // The values are made once the interface is installed, in whose fonts they may be measured.
+    void sayInsteadOfLaunching(const QString &key, const std::function<QStringList()> &values);
 
     bool m_launched = false;
     std::unique_ptr<Window> m_window;

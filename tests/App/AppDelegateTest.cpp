@@ -30,7 +30,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QThreadPool>
 #include <functional>
 #include <gtest/gtest.h>
@@ -342,6 +344,28 @@ TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
         EXPECT_EQ(CallLog::shared().calls(), QStringList());
         EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
+    PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+}
+
+// A machine's name has nowhere to break: one longer than a line of the message is cut with
+// an ellipsis, so that it stays inside the card with the quotes and the stop around it.
+TEST_F(Launch, AMachineNameLongerThanALineIsCutToFitTheMessage)
+{
+    const QString name(64, u'W');
+    AppDelegate delegate;
+    delegate.didFindAppAlreadyOpen(name);
+    auto *alert =
+        qobject_cast<AlertController *>(delegate.window()->rootViewController()->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    const auto *label = alert->view()->findChild<QLabel *>(u"alertMessage"_s);
+    ASSERT_NE(label, nullptr);
+    const QString message = alert->message();
+    const qsizetype start = message.indexOf(QChar(0x2066)) + 1;
+    const QString shown = message.mid(start, message.indexOf(QChar(0x2069)) - start);
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << message.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(u"“"_s + shown + u"”."_s),
+              label->contentsRect().width());
     PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
 }
 

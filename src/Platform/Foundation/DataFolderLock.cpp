@@ -39,7 +39,8 @@ constexpr int retryPauseMs = 20;
 constexpr qint64 unnamedLockAgeSeconds = 10;
 // More than any lock file this app writes.
 constexpr qsizetype lockFileLimit = 4096;
-// A host name has at most 64 letters on Linux: a longer one is cut to fit the window.
+// A host name has at most 64 letters on Linux: a longer name is cut before it is shown or
+// logged.
 constexpr qsizetype shownNameLength = 64;
 
 int remainingMs(const QDeadlineTimer &deadline)

@@ -61,8 +61,8 @@ public:
     // Takes the lock, making the folder if there is none yet, and listens for later starts.
     Taking take();
     // After heldElsewhere: the name of the other machine whose app holds the folder, as the
-    // lock file gives it, fit to be shown (printable, cut to a length a window shows); empty
-    // when it is this machine's.
+    // lock file gives it, fit to be shown (printable, cut to the length of a host name);
+    // empty when it is this machine's.
     QString holderMachine() const { return m_holderMachine; }
     // After failed: why, in the system's words.
     QString problem() const { return m_problem; }
