@@ -34,6 +34,8 @@ int main(int argc, char *argv[])
         }
         QObject::connect(&dataFolder, &DataFolderLock::comeForwardAsked, &delegate,
                          &AppDelegate::bringWindowForward);
+        QObject::connect(&dataFolder, &DataFolderLock::lockLost, &delegate,
+                         [&delegate] { delegate.didLoseDataFolderLock(AppConfiguration::dataDirectory()); });
         delegate.didFinishLaunching();
         status = app.exec();
     }

@@ -89,19 +89,23 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 void AppDelegate::didFindAppAlreadyOpen(const QString &machine)
 {
     if (machine.isEmpty()) {
-        sayInsteadOfLaunching(u"launch.alreadyOpen"_s, {});
+        sayInsteadOfLaunching(u"launch.alreadyOpen"_s, [] { return QStringList(); });
     } else {
-        sayInsteadOfLaunching(u"launch.alreadyOpenOn"_s, {leftToRight(machine)});
+        // A name has nowhere to break: one longer than a line is cut.
+        sayInsteadOfLaunching(u"launch.alreadyOpenOn"_s, [&machine] {
+            return QStringList{leftToRight(AlertController::elidedToOneLine(machine))};
+        });
     }
 }
 
 void AppDelegate::didFindDataFolderUnusable(const QString &folder, const QString &problem)
 {
-    sayInsteadOfLaunching(u"launch.dataFolderUnusable"_s,
-                          {leftToRight(QDir::toNativeSeparators(folder)), leftToRight(problem)});
+    sayInsteadOfLaunching(u"launch.dataFolderUnusable"_s, [&] {
+        return QStringList{leftToRight(QDir::toNativeSeparators(folder)), leftToRight(problem)};
+    });
 }
 
-void AppDelegate::sayInsteadOfLaunching(const QString &key, const QStringList &values)
+void AppDelegate::sayInsteadOfLaunching(const QString &key, const std::function<QStringList()> &values)
 {
     // The language chosen on the phone's settings page is kept in the data folder.
     PreferredLanguages::setOverride(QLocale::system().uiLanguages());
@@ -110,7 +114,7 @@ void AppDelegate::sayInsteadOfLaunching(const QString &key, const QStringList &v
     auto *root = new ViewController;
     m_window->setRootViewController(root);
     m_window->show();
-    auto *alert = new AlertController(localizedString(u"appName"_s), localizedFormat(key, values),
+    auto *alert = new AlertController(localizedString(u"appName"_s), localizedFormat(key, values()),
                                       AlertController::Style::alert);
     alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle,
                       [] { QCoreApplication::quit(); }});
@@ -145,6 +149,19 @@ void AppDelegate::bringWindowForward()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void AppDelegate::didLoseDataFolderLock(const QString &folder)
+{
+    if (!m_window) {
+        return;
+    }
+    auto *alert = new AlertController(
+        localizedString(u"appName"_s),
+        localizedFormat(u"dataFolder.lockLost"_s, {leftToRight(QDir::toNativeSeparators(folder))}),
+        AlertController::Style::alert);
+    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle, {}});
+    m_window->frontViewController()->present(alert, true);
 }
 
 void AppDelegate::willTerminate()

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class Window;
@@ -32,6 +33,9 @@ public:
     void didFindDataFolderUnusable(const QString &folder, const QString &problem);
     // Another start asked for this app: its window comes to the front.
     void bringWindowForward();
+    // The running app's lock on its data folder was removed by hand and could not be taken
+    // again: its window says so over whatever it shows, naming the folder.
+    void didLoseDataFolderLock(const QString &folder);
     void didBecomeActive();
     void didEnterBackground();
     bool open(const QUrl &url, const QVariantMap &options = {});
@@ -47,7 +51,8 @@ private:
     static void installInterface();
     void makeWindow();
     // The window with only the message of `key`, in the system's language; closing it quits.
-    void sayInsteadOfLaunching(const QString &key, const QStringList &values);
+    // The values are made once the interface is installed, in whose fonts they may be measured.
+    void sayInsteadOfLaunching(const QString &key, const std::function<QStringList()> &values);
 
     bool m_launched = false;
     std::unique_ptr<Window> m_window;

@@ -30,7 +30,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QThreadPool>
 #include <functional>
 #include <gtest/gtest.h>
@@ -343,6 +345,43 @@ TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
         EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
     PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+}
+
+// A machine's name has nowhere to break: one longer than a line of the message is cut with
+// an ellipsis, so that it stays inside the card with the quotes and the stop around it.
+TEST_F(Launch, AMachineNameLongerThanALineIsCutToFitTheMessage)
+{
+    const QString name(64, u'W');
+    AppDelegate delegate;
+    delegate.didFindAppAlreadyOpen(name);
+    auto *alert =
+        qobject_cast<AlertController *>(delegate.window()->rootViewController()->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    const auto *label = alert->view()->findChild<QLabel *>(u"alertMessage"_s);
+    ASSERT_NE(label, nullptr);
+    const QString message = alert->message();
+    const qsizetype start = message.indexOf(QChar(0x2066)) + 1;
+    const QString shown = message.mid(start, message.indexOf(QChar(0x2069)) - start);
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << message.toStdString();
+    EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(u"“"_s + shown + u"”."_s),
+              label->contentsRect().width());
+    PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+}
+
+// A running app whose lock on its data folder was removed by hand, and that could not lock
+// the folder again, says so over whatever its window shows, naming the folder.
+TEST_F(Launch, ALostLockOnTheDataFolderIsToldOverWhatTheWindowShows)
+{
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    delegate.didLoseDataFolderLock(u"/media/stick/Vesk"_s);
+    auto *alert = qobject_cast<AlertController *>(delegate.window()->frontViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(),
+              u"Vesk's lock file in its data folder “\u2066/media/stick/Vesk\u2069” was removed, and Vesk "
+              u"could not lock the folder again. If Vesk is open in another window too, close this one so "
+              u"that nothing is lost."_s);
 }
 
 TEST_F(Launch, AnotherStartBringsTheWindowForward)

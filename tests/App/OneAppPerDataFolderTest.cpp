@@ -1,3 +1,5 @@
+#include "../Persistence/ArtworkSamples.h"
+#include "FileLease.h"
 #include "FileSizeLimit.h"
 #include "OtherUser.h"
 #include "Persistence/GlobalVarManager.h"
@@ -7,6 +9,7 @@
 #include "Platform/Foundation/FileManager.h"
 #include "PrintTo.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -19,6 +22,7 @@
 #include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -97,19 +101,56 @@ private:
     QProcess m_process;
 };
 
-// A lock file as an app on `machine` leaves it, last marked `ageSeconds` ago.
-void leaveLock(const QString &folder, const QByteArray &machine, int ageSeconds)
+// A lock file as an app on `machine` (with `machineId`, unless it is of a version that wrote
+// none) leaves it, last marked `ageSeconds` ago by the folder's clock (ahead of it when less
+// than 0).
+void leaveLock(const QString &folder, const QByteArray &machine, int ageSeconds,
+               const QByteArray &machineId = {})
 {
     QFile file(DataFolderLock::lockFilePath(folder));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("4242\nVesk\n" + machine + "\n");
+    file.write("4242\nVesk\n" + machine + "\n" + (machineId.isEmpty() ? QByteArray() : machineId + "\n"));
     file.flush();
     file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+}
+
+// Of another machine, and of one whose clock runs three minutes ahead of the folder's.
+const QByteArray farAway = QByteArrayLiteral("far-away-laptop");
+constexpr int threeMinutesAhead = -180;
+// A machine's name as a lock file may give it: its line ended for another system, and with
+// controls that would turn the text around it.
+const QByteArray nameWithControls = QByteArrayLiteral("\xE2\x80\xAE"
+                                                      "evil\xE2\x81\xA6-laptop\xE2\x80\x8F\r");
+const QByteArray longName(4096, 'a');
+// What the window shows of the long name: as much as a host name may have, with an ellipsis.
+const QString longNameShown = QString(63, u'a') + QChar(0x2026);
+
+QByteArray thisMachine()
+{
+    return QSysInfo::machineHostName().toUtf8();
+}
+
+// Whether anything stands under the name, a link to nowhere too.
+bool standsThere(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+void makeSymbolicLink(const QByteArray &target, const QString &path)
+{
+    ASSERT_EQ(::symlink(target.constData(), QFile::encodeName(path).constData()), 0) << path.toStdString();
 }
 
 void makeFifo(const QString &path)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+}
+
+std::optional<QByteArray> fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
 }
 
 // The machine a lock file names.
@@ -142,7 +183,57 @@ bool listensOn(const QString &dataFolder)
     return socket.waitForConnected(1000);
 }
 
+// The next line a process says, without its end; empty when it says none in time.
+QByteArray nextLine(QProcess &process)
+{
+    QDeadlineTimer deadline(processWaitMs);
+    while (!process.canReadLine() && process.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    return process.readLine().trimmed();
+}
+
 } // namespace
+
+// Starts on a new folder at one moment, as a double-click on the launcher makes them: in
+// every round exactly one takes the folder, and the others find it held.
+TEST(OneAppPerDataFolder, StartsAtOneMomentOnANewFolderLeaveExactlyOneRunning)
+{
+    constexpr int rounds = 40;
+    for (const int starts : {2, 4}) {
+        QList<QByteArray> expected(starts, "held");
+        expected.first() = "taken";
+        std::sort(expected.begin(), expected.end());
+        for (int round = 0; round < rounds; ++round) {
+            SCOPED_TRACE(testing::Message() << starts << " starts, round " << round);
+            const QTemporaryDir base;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"VESK_DATA_DIR"_s, QDir(base.path()).filePath(u"data"_s));
+            std::vector<std::unique_ptr<QProcess>> drills;
+            for (int start = 0; start < starts; ++start) {
+                drills.push_back(std::make_unique<QProcess>());
+                drills.back()->setProcessEnvironment(environment);
+                drills.back()->start(QStringLiteral(VESK_LOCK_DRILL), {});
+            }
+            for (const auto &drill : drills) {
+                ASSERT_EQ(nextLine(*drill), "ready") << drill->readAllStandardError().toStdString();
+            }
+            for (const auto &drill : drills) {
+                drill->write("go\n");
+                drill->waitForBytesWritten(processWaitMs);
+            }
+            QList<QByteArray> said;
+            for (const auto &drill : drills) {
+                said << nextLine(*drill);
+            }
+            for (const auto &drill : drills) {
+                drill->closeWriteChannel();
+                EXPECT_TRUE(drill->waitForFinished(processWaitMs));
+            }
+            std::sort(said.begin(), said.end());
+            EXPECT_EQ(said, expected);
+        }
+    }
+}
 
 // A second start on a folder that a running app holds reads and writes nothing there
 // (no launch count, no analytics, no sweep of the picture nobody names): it asks the
@@ -274,6 +365,8 @@ TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsRea
         int error;
         // Where what stood in the lock file's place is kept.
         QString keptAsideAs;
+        // A machine without an id is known by its host name alone.
+        bool needsMachineId = false;
     } states[] = {
         {"a lock from another machine, marked a minute ago",
          [&](const QString &folder) {
@@ -303,6 +396,58 @@ TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsRea
          Condition::none,
          Taking::taken,
          {},
+         0,
+         {}},
+        {"a lock from another machine whose clock runs ahead of the folder's",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, farAway, threeMinutesAhead);
+         },
+         Condition::none,
+         Taking::heldElsewhere,
+         QString::fromUtf8(farAway),
+         0,
+         {}},
+        {"a lock from this machine whose app is gone, written before the machine was renamed",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, "old-name", 60, QSysInfo::machineUniqueId());
+         },
+         Condition::none,
+         Taking::taken,
+         {},
+         0,
+         {},
+         true},
+        {"a lock from another machine of this one's host name",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, thisMachine(), 60, "0123456789abcdef0123456789abcdef");
+         },
+         Condition::none,
+         Taking::heldElsewhere,
+         QString::fromUtf8(thisMachine()),
+         0,
+         {},
+         true},
+        {"a lock naming its machine with a line end and controls that turn text around",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, nameWithControls, 60);
+         },
+         Condition::none,
+         Taking::heldElsewhere,
+         u"evil-laptop"_s,
+         0,
+         {}},
+        {"a lock naming a machine with a name of 4 KiB",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, longName, 60);
+         },
+         Condition::none,
+         Taking::heldElsewhere,
+         longNameShown,
          0,
          {}},
         {"a file in place of the folder",
@@ -344,9 +489,35 @@ TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsRea
          {},
          0,
          u"vesk.lock.unreadable.1"_s},
+        {"a link to nowhere in place of the lock",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             makeSymbolicLink("nowhere", DataFolderLock::lockFilePath(folder));
+         },
+         Condition::none,
+         Taking::taken,
+         {},
+         0,
+         u"vesk.lock.unreadable.1"_s},
+        {"a link to a file in place of the lock",
+         [&](const QString &folder) {
+             leaveEarlierEvents(folder);
+             QFile target(QDir(folder).filePath(u"elsewhere"_s));
+             ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+             target.write("a file of the user's");
+             makeSymbolicLink("elsewhere", DataFolderLock::lockFilePath(folder));
+         },
+         Condition::none,
+         Taking::taken,
+         {},
+         0,
+         u"vesk.lock.unreadable.1"_s},
     };
     for (const auto &state : states) {
         SCOPED_TRACE(state.state);
+        if (state.needsMachineId && QSysInfo::machineUniqueId().isEmpty()) {
+            continue;
+        }
         const QTemporaryDir base;
         const QString folder = QDir(base.path()).filePath(u"data"_s);
         state.prepare(folder);
@@ -402,12 +573,58 @@ TEST(OneAppPerDataFolder, TheRunningAppMarksItsLockSoThatItNeverGoesStale)
             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-2),
                                          QFileDevice::FileModificationTime));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime()) < 3600, 20000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime()) < 3600; },
+            processWaitMs));
         EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::heldElsewhere);
     }
     EXPECT_FALSE(QFileInfo::exists(lockFile));
     EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::taken);
+}
+
+// Whether an app holds the lock file's system lock: looked at by trying it for a moment.
+bool isHeldByAnApp(const QString &lockFile)
+{
+    QFile file(lockFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0) {
+        ::flock(file.handle(), LOCK_UN);
+        return false;
+    }
+    return true;
+}
+
+// A lock file removed by hand while the app runs would let a later start run beside it:
+// the running app, when it marks its lock, takes it again. When the file in its place is
+// held by another start, the app tells that it lost the folder, once; once that start has
+// let go, the lock is the running app's again.
+TEST(OneAppPerDataFolder, ALockFileRemovedOrReplacedWhileTheAppRunsIsTakenAgainOrItsLossIsTold)
+{
+    const QString folder = AppConfiguration::dataDirectory();
+    const QString lockFile = DataFolderLock::lockFilePath(folder);
+    DataFolderLock running(folder, std::chrono::milliseconds(50));
+    ASSERT_EQ(running.take(), DataFolderLock::Taking::taken);
+    QSignalSpy lost(&running, &DataFolderLock::lockLost);
+
+    ASSERT_TRUE(QFile::remove(lockFile));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isHeldByAnApp(lockFile); }, processWaitMs));
+    EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::heldElsewhere);
+
+    {
+        // Another start's lock, moved in over the running app's.
+        const QTemporaryDir elsewhere;
+        DataFolderLock other(elsewhere.path());
+        ASSERT_EQ(other.take(), DataFolderLock::Taking::taken);
+        ASSERT_EQ(::rename(QFile::encodeName(DataFolderLock::lockFilePath(elsewhere.path())).constData(),
+                           QFile::encodeName(lockFile).constData()),
+                  0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lost.count() == 1; }, processWaitMs));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isHeldByAnApp(lockFile); }, processWaitMs));
+    EXPECT_EQ(DataFolderLock(folder).take(), DataFolderLock::Taking::heldElsewhere);
+    EXPECT_EQ(lost.count(), 1);
 }
 
 // The app itself on a folder it cannot use, or held from another machine: it says so in
@@ -434,6 +651,8 @@ TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
         QString keptAsideAs;
         // Whether its launch sweeps: not while a value could not be read.
         bool sweeps = true;
+        // A machine without an id is known by its host name alone.
+        bool needsMachineId = false;
     } states[] = {
         {"a file in place of the folder",
          [](const QString &folder) {
@@ -453,10 +672,52 @@ TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
          {},
          "far-away-laptop",
          {}},
+        {"a lock from another machine whose clock runs ahead of the folder's",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, farAway, threeMinutesAhead);
+         },
+         {},
+         farAway,
+         {}},
+        {"a lock naming its machine with a line end and controls that turn text around",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, nameWithControls, 60);
+         },
+         {},
+         "\"evil-laptop\"",
+         {}},
+        {"a lock naming a machine with a name of 4 KiB",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, longName, 60);
+         },
+         {},
+         '"' + longNameShown.toUtf8() + '"',
+         {}},
+        {"a lock from this machine whose app is gone, written before the machine was renamed",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, "old-name", 60, QSysInfo::machineUniqueId());
+         },
+         {},
+         {},
+         {},
+         true,
+         true},
         {"a FIFO in place of the lock",
          [](const QString &folder) {
              leaveEarlierEvents(folder);
              makeFifo(DataFolderLock::lockFilePath(folder));
+         },
+         {},
+         {},
+         u"vesk.lock.unreadable.1"_s},
+        {"a link to nowhere in place of the lock",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             makeSymbolicLink("nowhere", DataFolderLock::lockFilePath(folder));
          },
          {},
          {},
@@ -493,6 +754,9 @@ TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
     };
     for (const auto &state : states) {
         SCOPED_TRACE(state.state);
+        if (state.needsMachineId && QSysInfo::machineUniqueId().isEmpty()) {
+            continue;
+        }
         const QTemporaryDir base;
         const QString folder = QDir(base.path()).filePath(u"data"_s);
         state.prepare(folder);
@@ -512,8 +776,7 @@ TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
             const QString keptAside = QDir(folder).filePath(state.keptAsideAs);
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
-                    return listensOn(folder) &&
-                           (state.keptAsideAs.isEmpty() || QFileInfo(keptAside).exists()) &&
+                    return listensOn(folder) && (state.keptAsideAs.isEmpty() || standsThere(keptAside)) &&
                            (!state.sweeps || !QFileInfo::exists(orphan));
                 },
                 processWaitMs))
@@ -532,5 +795,61 @@ TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
         EXPECT_TRUE(said.contains(state.says)) << said.toStdString();
         EXPECT_EQ(app.process().state(), QProcess::Running) << said.toStdString();
         EXPECT_EQ(contentsOf(base.path()), before);
+    }
+}
+
+// A file that another process holds a lease on (a Samba or NFS server does, for a client
+// that caches it) is busy, not damaged. Held for two seconds at launch, the lock file, a
+// value or an artwork set is read once it is free: the launch counts on from the stored
+// count, sweeps the picture nothing names and keeps the one the set names, and keeps
+// nothing aside.
+TEST(OneAppPerDataFolder, AFileBusyAtLaunchIsReadOnceFreeAndNothingIsKeptAside)
+{
+    const QString folder = AppConfiguration::dataDirectory();
+    const QString busyFiles[] = {u"vesk.lock"_s, u"Defaults/sessionCount.value"_s,
+                                 u"Defaults/textToImageArtModels.value"_s};
+    for (const QString &busyFile : busyFiles) {
+        SCOPED_TRACE(busyFile.toStdString());
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        Defaults::setStandard(nullptr);
+        // What an earlier run left: its count, an artwork whose picture is old, a picture
+        // nothing names, and the lock of its app, gone since.
+        const TextToImageUserArtModel artwork = ArtworkSamples::textArtwork();
+        ASSERT_TRUE(GlobalVarManager::sessionCount.setWrappedValue(5).result());
+        ASSERT_TRUE(GlobalVarManager::insert(artwork).result());
+        Defaults::setStandard(nullptr);
+        const QString named = artwork.result.artifacts.first().fileURL().toLocalFile();
+        const QString orphan = QDir(FileManager::resultsDirectory())
+                                   .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s);
+        ASSERT_TRUE(QDir().mkpath(FileManager::resultsDirectory()));
+        for (const QString &picture : {named, orphan}) {
+            QFile file(picture);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+        }
+        leaveLock(folder, thisMachine(), 60);
+        const QString setFile = QDir(folder).filePath(u"Defaults/textToImageArtModels.value"_s);
+        const QString countFile = QDir(folder).filePath(u"Defaults/sessionCount.value"_s);
+        const QByteArray set = *fileBytes(setFile);
+        const QByteArray count = *fileBytes(countFile);
+
+        FileLease lease(QDir(folder).filePath(busyFile), std::chrono::seconds(2));
+        ASSERT_EQ(lease.error(), 0) << systemText(lease.error()).toStdString();
+        AppProcess app(folder);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return lease.isLetGo() && listensOn(folder) && fileBytes(countFile) != count &&
+                       !QFileInfo::exists(orphan);
+            },
+            processWaitMs))
+            << app.process().readAllStandardError().toStdString();
+
+        EXPECT_TRUE(lease.wasBroken());
+        EXPECT_EQ(GlobalVarManager::sessionCount.wrappedValue(), 6);
+        EXPECT_EQ(fileBytes(setFile), set);
+        EXPECT_TRUE(QFileInfo::exists(named));
+        QDirIterator keptAside(folder, {u"*.unreadable.*"_s}, QDir::AllEntries | QDir::System | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+        EXPECT_FALSE(keptAside.hasNext()) << keptAside.next().toStdString();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Analytics/AnalyticsParameters.h"
 #include "Analytics/Event.h"
+#include "Platform/Foundation/DataFolderLock.h"
 #include "Records/StorageSaveError.h"
 
 #include <QByteArray>
@@ -123,6 +124,22 @@ inline void PrintTo(StorageSaveError value, std::ostream *os)
         return;
     }
     *os << "StorageSaveError(" << int(value) << ')';
+}
+
+inline void PrintTo(DataFolderLock::Taking value, std::ostream *os)
+{
+    switch (value) {
+    case DataFolderLock::Taking::taken:
+        *os << "taken";
+        return;
+    case DataFolderLock::Taking::heldElsewhere:
+        *os << "heldElsewhere";
+        return;
+    case DataFolderLock::Taking::failed:
+        *os << "failed";
+        return;
+    }
+    *os << "Taking(" << int(value) << ')';
 }
 
 inline void PrintTo(Event value, std::ostream *os)

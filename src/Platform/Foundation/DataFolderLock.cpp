@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -38,35 +39,85 @@ constexpr int retryPauseMs = 20;
 constexpr qint64 unnamedLockAgeSeconds = 10;
 // More than any lock file this app writes.
 constexpr qsizetype lockFileLimit = 4096;
+// A host name has at most 64 letters on Linux: a longer name is cut before it is shown or
+// logged.
+constexpr qsizetype shownNameLength = 64;
 
 int remainingMs(const QDeadlineTimer &deadline)
 {
     return int(std::max<qint64>(deadline.remainingTime(), 0));
 }
 
-// What a lock file says of its app: "<process>\n<app>\n<machine>\n", as Qt's lock files do.
+// A machine's name as a lock file gives it, fit to be shown and logged: only printable
+// letters (no line ends, no controls that turn the text around), cut with an ellipsis when
+// it is longer than a host name may be. A name with nothing printable shows as one sign.
+QString shownName(const QByteArray &written)
+{
+    QList<uint> letters = QString::fromUtf8(written).toUcs4();
+    letters.removeIf([](uint letter) {
+        const QChar::Category category = QChar::category(char32_t(letter));
+        return !QChar::isPrint(char32_t(letter)) || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+    letters = QString::fromUcs4(reinterpret_cast<const char32_t *>(letters.constData()), letters.size())
+                  .trimmed()
+                  .toUcs4();
+    if (letters.isEmpty()) {
+        return QString(QChar::ReplacementCharacter);
+    }
+    if (letters.size() <= shownNameLength) {
+        return QString::fromUcs4(reinterpret_cast<const char32_t *>(letters.constData()), letters.size());
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(letters.constData()), shownNameLength - 1) +
+           QChar(0x2026);
+}
+
+// What a lock file says of its app: "<process>\n<app>\n<machine>\n<machine id>\n", as Qt's
+// lock files do. Earlier versions wrote no machine id.
 struct LockInfo
 {
     qint64 process = 0;
-    QString machine;
+    QByteArray machine;
+    QByteArray machineId;
 
     static QByteArray of(qint64 process)
     {
         return QByteArray::number(process) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
-               QSysInfo::machineHostName().toUtf8() + '\n';
+               QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n';
     }
     // Nothing when the content names no app.
     static std::optional<LockInfo> read(int descriptor)
     {
         QByteArray bytes(lockFileLimit, Qt::Uninitialized);
         const ssize_t size = ::pread(descriptor, bytes.data(), size_t(bytes.size()), 0);
-        const QList<QByteArray> lines = bytes.left(std::max<ssize_t>(size, 0)).split('\n');
+        bytes.truncate(std::max<ssize_t>(size, 0));
+        QList<QByteArray> lines = bytes.split('\n');
+        // A file longer than this app ever writes is cut here, not by a crash: its last line
+        // counts as far as it was read.
+        const qsizetype wholeLines = lines.size() - (bytes.size() == lockFileLimit ? 0 : 1);
+        for (QByteArray &line : lines) {
+            // A file edited on another system may end its lines so.
+            if (line.endsWith('\r')) {
+                line.chop(1);
+            }
+        }
         bool isNumber = false;
         const qint64 process = lines.value(0).toLongLong(&isNumber);
-        if (!isNumber || process <= 0 || lines.size() < 4) {
+        if (!isNumber || process <= 0 || wholeLines < 3) {
             return std::nullopt;
         }
-        return LockInfo{process, QString::fromUtf8(lines.at(2))};
+        return LockInfo{process, lines.at(2), lines.size() > 4 ? lines.at(3) : QByteArray()};
+    }
+
+    // A machine is known by its id, which stays when its host name changes; a lock of an
+    // earlier version, or a machine without an id, by its host name.
+    bool isOfThisMachine() const
+    {
+        const QByteArray thisId = QSysInfo::machineUniqueId();
+        if (!machineId.isEmpty() && !thisId.isEmpty()) {
+            return machineId == thisId;
+        }
+        return machine == QSysInfo::machineHostName().toUtf8();
     }
 };
 
@@ -75,22 +126,39 @@ bool isRunning(qint64 process)
     return ::kill(pid_t(process), 0) == 0 || errno == EPERM;
 }
 
+std::pair<dev_t, ino_t> identityOf(const struct stat &status)
+{
+    return {status.st_dev, status.st_ino};
+}
+
+// Whether the name stands for the opened file itself, not for another file nor for a link.
 bool isSameFile(int descriptor, const QByteArray &path)
 {
     struct stat opened;
     struct stat named;
-    return ::fstat(descriptor, &opened) == 0 && ::stat(path.constData(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
+           identityOf(opened) == identityOf(named);
 }
 
-// Seconds since the file was last marked, either way: a clock set wrong shows as a large age.
-qint64 secondsSinceMarked(int descriptor)
+// The folder's own now, in seconds: the time a file made in it just now is marked with, the
+// way the app marks its lock. On a network drive it is the server's clock, as the lock's
+// marks are. Nothing, with errno set, when no file can be made there.
+std::optional<qint64> folderNow(const QString &folder)
 {
-    struct stat status;
-    if (::fstat(descriptor, &status) != 0) {
-        return 0;
+    const QByteArray name = QFile::encodeName(QDir(folder).filePath(
+        QStringLiteral("vesk.lock.now-") + QString::number(QRandomGenerator::global()->generate64(), 36)));
+    const int descriptor = SystemCall::retrying(
+        [&] { return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); });
+    if (descriptor < 0) {
+        return std::nullopt;
     }
-    return std::abs(QDateTime::currentSecsSinceEpoch() - qint64(status.st_mtim.tv_sec));
+    struct stat status;
+    const bool marked = ::futimens(descriptor, nullptr) == 0 && ::fstat(descriptor, &status) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    ::unlink(name.constData());
+    errno = error;
+    return marked ? std::optional(qint64(status.st_mtim.tv_sec)) : std::nullopt;
 }
 
 bool writeWhole(int descriptor, const QByteArray &bytes)
@@ -142,13 +210,7 @@ DataFolderLock::Taking DataFolderLock::take()
 {
     // A folder that cannot be made shows in the lock file's open, with the system's reason.
     QDir().mkpath(m_folder);
-    const QDeadlineTimer deadline(holderWaitMs);
-    Step step = lock();
-    while (step == Step::again && !deadline.hasExpired()) {
-        QThread::msleep(retryPauseMs);
-        step = lock();
-    }
-    switch (step) {
+    switch (lockSettled()) {
     case Step::taken:
         break;
     case Step::heldElsewhere:
@@ -165,13 +227,19 @@ DataFolderLock::Taking DataFolderLock::take()
         return Taking::failed;
     }
     m_refreshTimer.start();
+    listen();
+    return Taking::taken;
+}
+
+void DataFolderLock::listen()
+{
     // Whatever listened under the name before is gone: the lock was free.
     const QString name = channelName(m_folder);
+    m_channel.close();
     QLocalServer::removeServer(name);
     if (!m_channel.listen(name)) {
         qCWarning(dataFolderLockLog) << "later starts cannot reach this one:" << m_channel.errorString();
     }
-    return Taking::taken;
 }
 
 DataFolderLock::Step DataFolderLock::fail(QString problem)
@@ -180,30 +248,50 @@ DataFolderLock::Step DataFolderLock::fail(QString problem)
     return Step::failed;
 }
 
+DataFolderLock::Step DataFolderLock::lockSettled()
+{
+    m_made.reset();
+    m_holderMachine.clear();
+    m_problem.clear();
+    const QDeadlineTimer deadline(holderWaitMs);
+    Step step = lock();
+    while (step == Step::again && !deadline.hasExpired()) {
+        QThread::msleep(retryPauseMs);
+        step = lock();
+    }
+    return step;
+}
+
 DataFolderLock::Step DataFolderLock::lock()
 {
     const QString path = lockFilePath(m_folder);
     const QByteArray name = QFile::encodeName(path);
-    bool made = true;
-    int descriptor = RegularFile::openDescriptor(path, O_RDWR | O_CREAT | O_EXCL);
-    if (descriptor < 0 && errno == EEXIST) {
-        made = false;
-        descriptor = RegularFile::openDescriptor(path, O_RDWR);
+    // A link in the lock's place is not followed: it is no lock file, wherever it leads.
+    bool found = false;
+    int descriptor = RegularFile::openDescriptor(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW);
+    struct stat status;
+    if (descriptor >= 0 && ::fstat(descriptor, &status) == 0) {
+        m_made = identityOf(status);
+    } else if (descriptor < 0 && errno == EEXIST) {
+        found = true;
+        descriptor = RegularFile::openDescriptor(path, O_RDWR | O_NOFOLLOW);
     }
     if (descriptor < 0) {
         const int error = errno;
-        if (error == ENOENT && !made) {
+        if (error == ENOENT && found) {
             return Step::again; // gone since it was found
         }
         if (error != RegularFile::notRegular) {
             return fail(SystemCall::errorText(error));
         }
-        // A FIFO, a folder or the like: no app holds it, and it is kept as it is.
+        // A FIFO, a folder, a link or the like: no app holds it, and it is kept as it is.
         const Outcome aside = DurableFile::moveAside(path, AsideName::unreadable);
         qCWarning(dataFolderLockLog).noquote()
             << "the lock file is not a file; it is kept aside -" << (aside ? aside.path() : aside.problem());
         return aside ? Step::again : fail(aside.problem());
     }
+    // Another start may have looked at the file this start made: it is this start's still.
+    const bool made = ::fstat(descriptor, &status) == 0 && m_made == identityOf(status);
     // The system lock goes with the app that held it, on this machine.
     bool nativeLockHeld = true;
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -216,8 +304,7 @@ DataFolderLock::Step DataFolderLock::lock()
             // A start that made the file waits out another start looking at it.
             if (!made) {
                 const std::optional<LockInfo> info = LockInfo::read(descriptor);
-                m_holderMachine =
-                    info && info->machine != QSysInfo::machineHostName() ? info->machine : QString();
+                m_holderMachine = info && !info->isOfThisMachine() ? shownName(info->machine) : QString();
             }
             ::close(descriptor);
             return made ? Step::again : Step::heldElsewhere;
@@ -230,9 +317,12 @@ DataFolderLock::Step DataFolderLock::lock()
         ::close(descriptor);
         return Step::again;
     }
-    if (!made && isHeldByItsWriter(descriptor, nativeLockHeld)) {
-        ::close(descriptor);
-        return Step::heldElsewhere;
+    if (!made) {
+        const Step judged = judge(descriptor, nativeLockHeld);
+        if (judged != Step::taken) {
+            ::close(descriptor);
+            return judged;
+        }
     }
     if (!writeWhole(descriptor, LockInfo::of(QCoreApplication::applicationPid()))) {
         const int error = errno;
@@ -245,24 +335,37 @@ DataFolderLock::Step DataFolderLock::lock()
     return Step::taken;
 }
 
-bool DataFolderLock::isHeldByItsWriter(int descriptor, bool nativeLockHeld)
+DataFolderLock::Step DataFolderLock::judge(int descriptor, bool nativeLockHeld)
 {
-    const qint64 age = secondsSinceMarked(descriptor);
     const std::optional<LockInfo> info = LockInfo::read(descriptor);
+    // On this machine its app would hold the system lock, where there is one.
+    if (info && info->isOfThisMachine() && nativeLockHeld) {
+        return Step::taken;
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0) {
+        return fail(SystemCall::errorText(errno));
+    }
+    const std::optional<qint64> now = folderNow(m_folder);
+    if (!now) {
+        return fail(SystemCall::errorText(errno));
+    }
+    // A lock marked ahead of the folder's clock was marked by a clock that runs ahead.
+    const qint64 age = std::max<qint64>(*now - qint64(status.st_mtim.tv_sec), 0);
     // Empty, or cut short: a start may still be writing it, or a system crash cut it.
     if (!info) {
-        return age < unnamedLockAgeSeconds;
+        return age < unnamedLockAgeSeconds ? Step::heldElsewhere : Step::taken;
     }
     const auto staleAge = std::chrono::duration_cast<std::chrono::seconds>(m_refreshPeriod * stalePeriods);
     if (age >= staleAge.count()) {
-        return false;
+        return Step::taken;
     }
-    if (info->machine != QSysInfo::machineHostName()) {
-        m_holderMachine = info->machine;
-        return true;
+    if (!info->isOfThisMachine()) {
+        m_holderMachine = shownName(info->machine);
+        return Step::heldElsewhere;
     }
-    // On this machine its app would hold the system lock, where there is one.
-    return !nativeLockHeld && info->process != QCoreApplication::applicationPid() && isRunning(info->process);
+    const bool running = info->process != QCoreApplication::applicationPid() && isRunning(info->process);
+    return running ? Step::heldElsewhere : Step::taken;
 }
 
 void DataFolderLock::refresh()
@@ -271,12 +374,43 @@ void DataFolderLock::refresh()
     if (!m_refreshing.isFinished()) {
         return;
     }
-    m_refreshing = QtConcurrent::run(blockingPool(), [descriptor = m_descriptor] {
-        if (::futimens(descriptor, nullptr) != 0) {
+    m_refreshing = QtConcurrent::run(blockingPool(), [this] { mark(); });
+}
+
+void DataFolderLock::mark()
+{
+    const QByteArray name = QFile::encodeName(lockFilePath(m_folder));
+    struct stat named;
+    if (::lstat(name.constData(), &named) != 0 && errno != ENOENT) {
+        // A drive that does not answer now says nothing of the lock: the next mark looks again.
+        qCWarning(dataFolderLockLog).noquote()
+            << "cannot look at the lock file -" << SystemCall::errorText(errno);
+        return;
+    }
+    if (isSameFile(m_descriptor, name)) {
+        if (::futimens(m_descriptor, nullptr) != 0) {
             qCWarning(dataFolderLockLog).noquote()
                 << "cannot mark the lock as held -" << SystemCall::errorText(errno);
         }
-    });
+        return;
+    }
+    // Removed or replaced by hand: a later start could take the folder beside this app.
+    const int held = std::exchange(m_descriptor, -1);
+    if (lockSettled() == Step::taken) {
+        ::close(held);
+        m_lost = false;
+        qCWarning(dataFolderLockLog) << "the lock file was removed or replaced; the lock is taken again";
+        // Another start may have taken the channel's name meanwhile.
+        QMetaObject::invokeMethod(this, &DataFolderLock::listen, Qt::QueuedConnection);
+        return;
+    }
+    m_descriptor = held;
+    if (!std::exchange(m_lost, true)) {
+        qCWarning(dataFolderLockLog).noquote()
+            << "the lock file was removed or replaced, and the lock cannot be taken again -"
+            << (m_problem.isEmpty() ? QStringLiteral("another start holds it") : m_problem);
+        QMetaObject::invokeMethod(this, &DataFolderLock::lockLost, Qt::QueuedConnection);
+    }
 }
 
 void DataFolderLock::release()

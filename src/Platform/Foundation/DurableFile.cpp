@@ -19,7 +19,7 @@ namespace {
 
 QString failure(const char *step, const QString &path, int error)
 {
-    return QStringLiteral("%1 %2: %3").arg(QLatin1String(step), path, SystemCall::errorText(error));
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(step), path, RegularFile::errorText(error));
 }
 
 // A rename or removal lasts a crash only once the folder that lists the file is on the disk

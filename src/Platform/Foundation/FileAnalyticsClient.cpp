@@ -95,8 +95,12 @@ void FileAnalyticsClient::append(const QDateTime &time, const QString &eventType
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QFile file;
     const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-    if (!RegularFile::open(file, m_filePath, QIODevice::WriteOnly | QIODevice::Append) ||
-        file.write(bytes) != bytes.size()) {
+    if (!RegularFile::open(file, m_filePath, QIODevice::WriteOnly | QIODevice::Append)) {
+        // Qt never opened the file: only the system knows why.
+        const int error = errno;
+        qCWarning(analyticsClientLog)
+            << "could not record an event in" << m_filePath << RegularFile::errorText(error);
+    } else if (file.write(bytes) != bytes.size()) {
         qCWarning(analyticsClientLog) << "could not record an event in" << m_filePath << file.errorString();
     }
 }

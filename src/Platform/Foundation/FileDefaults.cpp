@@ -42,17 +42,19 @@ struct FileReading
 {
     bool exists = false;
     bool readFailed = false;
+    // There, but it stayed busy: nothing was read, and nothing says it is damaged.
+    bool busy = false;
     QByteArray bytes;
 };
 
-FileReading readFile(const QString &path)
+FileReading readFile(const QString &path, std::chrono::milliseconds busyWait)
 {
     QFile file;
-    if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
-        return errno == ENOENT ? FileReading{} : FileReading{true, true, {}};
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly, busyWait)) {
+        return errno == ENOENT ? FileReading{} : FileReading{true, true, errno == RegularFile::busy, {}};
     }
     QByteArray bytes = file.readAll();
-    return {true, file.error() != QFileDevice::NoError, std::move(bytes)};
+    return {true, file.error() != QFileDevice::NoError, false, std::move(bytes)};
 }
 
 QString keyOfFile(const QString &fileName)
@@ -101,9 +103,11 @@ Outcome refused(const QString &key)
 
 } // namespace
 
-FileDefaults::FileDefaults(const QString &folder, const QString &formerFile)
+FileDefaults::FileDefaults(const QString &folder, const QString &formerFile,
+                           std::chrono::milliseconds busyWait)
     : m_folder(folder)
     , m_formerFile(formerFile)
+    , m_busyWait(busyWait)
 {
     // Unlisted, any key may be on the disk, a kept-aside one too.
     m_folderUnlisted = !isListable(m_folder);
@@ -146,7 +150,13 @@ QString FileDefaults::fileOf(const QString &key) const
 
 void FileDefaults::migrateFormerFile()
 {
-    const FileReading former = readFile(m_formerFile);
+    const FileReading former = readFile(m_formerFile, m_busyWait);
+    if (former.busy) {
+        qCWarning(defaultsLog) << "the former defaults file stays busy; it is read at the next start";
+        QMutexLocker locker(&m_mutex);
+        m_formerFileBusy = true;
+        return;
+    }
     const std::optional<QVariantMap> read =
         former.readFailed ? std::nullopt : StoredVariant::readDictionary(former.bytes);
     if (!read) {
@@ -192,7 +202,7 @@ FileDefaults::Entry &FileDefaults::loadedEntry(const QString &key, QMutexLocker<
     }
     // The file is read without the lock, so other keys stay at hand meanwhile.
     locker.unlock();
-    const FileReading file = readFile(fileOf(key));
+    const FileReading file = readFile(fileOf(key), m_busyWait);
     const std::optional<QVariant> value = file.exists ? valueOf(file.bytes) : std::nullopt;
     locker.relock();
     Entry &entry = m_entries[key];
@@ -200,9 +210,13 @@ FileDefaults::Entry &FileDefaults::loadedEntry(const QString &key, QMutexLocker<
         entry.loaded = true;
         entry.fileChecked = true;
         entry.value = value.value_or(QVariant());
-        entry.fileUnreadable = file.exists && !value;
-        entry.fileReadFailed = file.readFailed;
-        if (entry.fileUnreadable) {
+        entry.fileBusy = file.busy || (!file.exists && m_formerFileBusy);
+        entry.fileUnreadable = file.exists && !value && !file.busy;
+        entry.fileReadFailed = file.readFailed || entry.fileBusy;
+        if (entry.fileBusy) {
+            qCWarning(defaultsLog) << "the value of" << key
+                                   << "cannot be read: its file stays busy; it is not written this run";
+        } else if (entry.fileUnreadable) {
             qCWarning(defaultsLog)
                 << "the value of" << key
                 << "cannot be read; its file is kept aside before the key is written again";
@@ -387,13 +401,21 @@ Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> 
         m_entries[key].asidePending.removeOne(asideKey);
     }
     bool fileUnreadable = false;
+    bool fileBusy = false;
     if (fileChecked) {
         QMutexLocker locker(&m_mutex);
         fileUnreadable = m_entries[key].fileUnreadable;
+        fileBusy = m_entries[key].fileBusy;
     } else {
         // Written before it was ever read: whatever the file holds must stay readable somewhere.
-        const FileReading file = readFile(fileOf(key));
-        fileUnreadable = file.exists && (file.readFailed || !valueOf(file.bytes));
+        const FileReading file = readFile(fileOf(key), m_busyWait);
+        fileUnreadable = file.exists && !file.busy && (file.readFailed || !valueOf(file.bytes));
+        fileBusy = file.busy;
+    }
+    if (fileBusy) {
+        // What the file holds was never seen: it may be the only copy of the value.
+        qCWarning(defaultsLog) << "cannot store" << key << "- its file was busy when it was read";
+        return Outcome::failed(QStringLiteral("the file of %1 was busy when it was read").arg(key));
     }
     if (fileUnreadable) {
         if (const Outcome aside = movedAside(fileOf(key), AsideName::unreadable); !aside) {
@@ -468,7 +490,7 @@ std::optional<QList<QVariant>> FileDefaults::everythingStored() const
     QStringList keys;
     {
         QMutexLocker locker(&m_mutex);
-        if (m_formerFileUnreadable || m_folderUnlisted) {
+        if (m_formerFileUnreadable || m_formerFileBusy || m_folderUnlisted) {
             return std::nullopt;
         }
         QSet<QString> known = m_keysOnDisk;

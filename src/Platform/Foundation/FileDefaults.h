@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Defaults.h"
+#include "RegularFile.h"
 
 #include <QHash>
 #include <QMutex>
@@ -21,19 +22,24 @@
 // Nothing that cannot be read is destroyed: a key file that cannot be read (damaged, cut
 // short, empty, not open to this user, a folder, or holding a kind of value the app never
 // stores) counts as no value and is moved aside ("<file>.unreadable.<n>", AsideName) before
-// the key is written again; the other keys read as ever. What a value's reader could not
-// read is kept aside in one piece per reading under the key "<key>.unreadable.<n>", its number
-// one more than any such key's so far. The former single defaults file, when there is one,
-// is read once: its values become the values of the keys that have no file yet, and once
-// they are written it is moved aside as "<file>.migrated.<n>" (as "<file>.unreadable.<n>"
-// when it cannot be read).
+// the key is written again; the other keys read as ever. A key file that is busy (another
+// process holds a lease on it) is read again shortly; one still busy after `busyWait` was
+// never read, so it is not damaged either: its key counts as no value for the rest of the
+// run, and its file is neither kept aside nor replaced meanwhile. What a value's reader
+// could not read is kept aside in one piece per reading under the key "<key>.unreadable.<n>",
+// its number one more than any such key's so far. The former single defaults file, when
+// there is one, is read once: its values become the values of the keys that have no file
+// yet, and once they are written it is moved aside as "<file>.migrated.<n>" (as
+// "<file>.unreadable.<n>" when it cannot be read; while it is busy, the keys without a file
+// are as busy as it is).
 //
 // No read waits for a file: the lock that reads take is never held while one is read or
 // written.
 class FileDefaults : public Defaults
 {
 public:
-    explicit FileDefaults(const QString &folder, const QString &formerFile = {});
+    explicit FileDefaults(const QString &folder, const QString &formerFile = {},
+                          std::chrono::milliseconds busyWait = RegularFile::defaultBusyWait);
     // Finishes the writes asked for.
     ~FileDefaults() override;
 
@@ -76,6 +82,9 @@ private:
         bool fileChecked = false;
         bool fileUnreadable = false;
         bool fileReadFailed = false;
+        // The file stayed busy when the key was read, so the value it holds was never seen
+        // and nothing may take its place.
+        bool fileBusy = false;
     };
     struct Job
     {
@@ -106,6 +115,7 @@ private:
 
     QString m_folder;
     QString m_formerFile;
+    std::chrono::milliseconds m_busyWait;
     mutable QMutex m_mutex;
     mutable QHash<QString, Entry> m_entries;
     QSet<QString> m_keysOnDisk; // as found when the store was made
@@ -113,6 +123,8 @@ private:
     QHash<QString, int> m_nextAsideNumber;
     QVariantMap m_registered;
     bool m_formerFileUnreadable = false;
+    // The former file stayed busy: any key without a file of its own may have its value there.
+    bool m_formerFileBusy = false;
     // The folder's files could not be listed when the store was made.
     bool m_folderUnlisted = false;
 

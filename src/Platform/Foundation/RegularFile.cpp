@@ -2,18 +2,37 @@
 
 #include "SystemCall.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode)
+namespace {
+
+// Often enough that a file let go is soon opened, seldom enough that the wait costs nothing.
+constexpr unsigned long busyRetryPauseMs = 20;
+
+} // namespace
+
+int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode,
+                                std::chrono::milliseconds busyWait)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int descriptor = SystemCall::retrying(
-        [&] { return ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode); });
+    const auto openOnce = [&] {
+        return SystemCall::retrying(
+            [&] { return ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode); });
+    };
+    const QDeadlineTimer deadline(busyWait);
+    int descriptor = openOnce();
+    while (descriptor < 0 && errno == busy && !deadline.hasExpired()) {
+        QThread::msleep(busyRetryPauseMs);
+        descriptor = openOnce();
+    }
     if (descriptor < 0) {
-        // A folder opened for writing, and a FIFO with no reader or a socket, refuse here.
-        if (errno == EISDIR || errno == ENXIO) {
+        // A folder opened for writing, a FIFO with no reader or a socket, and a link not to
+        // be followed, refuse here.
+        if (errno == EISDIR || errno == ENXIO || (errno == ELOOP && (flags & O_NOFOLLOW) != 0)) {
             errno = notRegular;
         }
         return -1;
@@ -30,7 +49,8 @@ int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode)
     return descriptor;
 }
 
-bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mode)
+bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mode,
+                       std::chrono::milliseconds busyWait)
 {
     int flags = mode.testFlag(QIODevice::ReadWrite)   ? O_RDWR
                 : mode.testFlag(QIODevice::WriteOnly) ? O_WRONLY
@@ -44,27 +64,35 @@ bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mod
     if (mode.testFlag(QIODevice::Truncate)) {
         flags |= O_TRUNC;
     }
-    const int descriptor = openDescriptor(path, flags);
+    const int descriptor = openDescriptor(path, flags, 0644, busyWait);
     if (descriptor < 0) {
         return false;
     }
     file.setFileName(path);
     if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
+        // Qt takes every descriptor it can use.
+        errno = EBADF;
         return false;
     }
     return true;
 }
 
-std::optional<QByteArray> RegularFile::readAll(const QString &path)
+std::optional<QByteArray> RegularFile::readAll(const QString &path, std::chrono::milliseconds busyWait)
 {
     QFile file;
-    if (!open(file, path, QIODevice::ReadOnly)) {
+    if (!open(file, path, QIODevice::ReadOnly, busyWait)) {
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        errno = EIO;
         return std::nullopt;
     }
     return bytes;
+}
+
+QString RegularFile::errorText(int error)
+{
+    return error == notRegular ? QStringLiteral("not a regular file") : SystemCall::errorText(error);
 }

@@ -24,11 +24,12 @@ QString SystemSettingsChoices::filePath()
     return QDir(AppConfiguration::dataDirectory()).filePath(u"System/AppSettings.json"_s);
 }
 
-SystemSettingsChoices::Values SystemSettingsChoices::read()
+SystemSettingsChoices::Values SystemSettingsChoices::read(std::chrono::milliseconds busyWait)
 {
     Values values;
-    const std::optional<QByteArray> bytes = RegularFile::readAll(filePath());
+    const std::optional<QByteArray> bytes = RegularFile::readAll(filePath(), busyWait);
     if (!bytes) {
+        values.unread = errno == RegularFile::busy;
         return values;
     }
     // Each value stands on its own: one the platform cannot read keeps its default.
@@ -46,6 +47,9 @@ SystemSettingsChoices::Values SystemSettingsChoices::read()
 Outcome SystemSettingsChoices::write(const Values &values)
 {
     const QString path = filePath();
+    if (values.unread) {
+        return Outcome::failed(QStringLiteral("%1 was busy when it was read").arg(path));
+    }
     if (const Outcome folder = Outcome::unless(FileManager::createDirectoryIfNeeded(QFileInfo(path).path()));
         !folder) {
         return folder;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Outcome.h"
+#include "RegularFile.h"
 
 #include <QString>
 #include <optional>
@@ -8,7 +9,8 @@
 // What the phone's settings app keeps for this app: the language the app's interface
 // prefers and whether the app may use the camera. They are the platform's, not the
 // app's: one small file of the platform's own in the data folder, apart from the
-// app's defaults. A missing or unreadable file holds the phone's defaults.
+// app's defaults. A missing or unreadable file holds the phone's defaults; so does a file
+// that stays busy (another process holds a lease on it), which is then never written over.
 class SystemSettingsChoices
 {
 public:
@@ -17,15 +19,17 @@ public:
         // A language tag ("de-DE") ahead of the system's languages; none follows them.
         std::optional<QString> preferredLanguage;
         bool cameraAllowed = true;
+        // The file stayed busy: these are the phone's defaults, not what the file holds.
+        bool unread = false;
 
         friend bool operator==(const Values &, const Values &) = default;
     };
 
     // <data folder>/System/AppSettings.json
     static QString filePath();
-    // Reads the file now; safe on any thread.
-    static Values read();
+    // Reads the file now, waiting up to `busyWait` for a busy one; safe on any thread.
+    static Values read(std::chrono::milliseconds busyWait = RegularFile::defaultBusyWait);
     // Writes the file whole, durably: call it on a worker. A failure leaves what the
-    // file held before.
+    // file held before. Values changed from unread ones fail: the file may hold others.
     static Outcome write(const Values &values);
 };

@@ -1,5 +1,7 @@
 #include "Platform/Foundation/FileAnalyticsClient.h"
 
+#include "CapturedMessages.h"
+#include "OtherUser.h"
 #include "PrintTo.h"
 
 #include <QDir>
@@ -9,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -147,14 +152,40 @@ TEST(FileAnalyticsClient, LinesStayWholeWhenManyThreadsLogAtOnce)
     }
 }
 
-TEST(FileAnalyticsClient, AFileThatCannotBeWrittenCostsTheCallerNothing)
+// Every append fails: the event is lost, the caller notices nothing, and the log says why
+// the file could not be opened.
+TEST(FileAnalyticsClient, AFileThatCannotBeWrittenCostsTheCallerNothingAndTheLogSaysWhy)
 {
-    // A folder where the file should be: every append fails.
-    QDir().mkpath(filePath());
+    const QString folder = QFileInfo(filePath()).path();
+    const struct
     {
-        FileAnalyticsClient client(filePath());
-        client.initialize(key);
-        client.logEvent(u"Lost"_s, std::nullopt);
+        const char *what;
+        std::function<void()> prepare;
+        bool asAnotherUser;
+        QString reason;
+    } cases[] = {
+        {"a folder where the file should be", [] { QDir().mkpath(filePath()); }, false,
+         u"not a regular file"_s},
+        {"a folder this user may not write to", [&] { QDir().mkpath(folder); }, true,
+         QString::fromStdString(std::generic_category().message(EACCES))},
+    };
+    for (const auto &failing : cases) {
+        SCOPED_TRACE(failing.what);
+        QDir(folder).removeRecursively();
+        failing.prepare();
+        CapturedMessages log;
+        {
+            std::optional<OtherUser> otherUser;
+            if (failing.asAnotherUser) {
+                otherUser.emplace(folder, QStringList{folder});
+            }
+            FileAnalyticsClient client(filePath());
+            client.initialize(key);
+            client.logEvent(u"Lost"_s, std::nullopt);
+        }
+        EXPECT_FALSE(QFileInfo(filePath()).isFile());
+        const QStringList logged = log.messages().filter(u"could not record an event"_s);
+        ASSERT_EQ(logged.size(), 1) << log.messages().join(u" | "_s).toStdString();
+        EXPECT_TRUE(logged.first().contains(failing.reason)) << logged.first().toStdString();
     }
-    EXPECT_TRUE(QFileInfo(filePath()).isDir());
 }

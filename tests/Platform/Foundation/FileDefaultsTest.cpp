@@ -2,6 +2,7 @@
 
 #include "CapturedMessages.h"
 #include "FileEventLog.h"
+#include "FileLease.h"
 #include "MemoryLimit.h"
 #include "OtherUser.h"
 #include "PrintTo.h"
@@ -15,9 +16,11 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -813,4 +816,71 @@ TEST(FileDefaults, ADateInATimeZoneOpensNoFileOfItsNameAndIsReadOnlyAtAFixedOffs
         QStringLiteral("2025-12-01T16:00:00-01:00"));
 
     EXPECT_EQ(files.takeEvents(), QStringList());
+}
+
+// A value file that another process holds a lease on (a Samba or NFS server does) is busy,
+// not damaged. Busy for a while, it is read once it is free, and nothing is kept aside.
+// Busy for longer than the store waits, its key reads as no value for the run, yet nothing
+// takes the file's place: neither a value set nor a change is written over it, it is not
+// kept aside, and nothing counts as everything stored. A key written before it was read,
+// and the former single file, fare the same. The next start reads them all.
+TEST(FileDefaults, ABusyFileIsReadOnceFreeAndNeverReplacedUnread)
+{
+    const QString count = QStringLiteral("sessionCount");
+    const QString set = QStringLiteral("set");
+    const QString written = QStringLiteral("written");
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(count, QByteArray("12"));
+        defaults.setObject(set, QByteArray("[A.jpg]"));
+        defaults.setObject(written, QByteArray("before"));
+    }
+    const QString countFile = FileDefaults(storeFolder()).fileOf(count);
+    {
+        FileLease lease(countFile, std::chrono::seconds(2));
+        ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+        FileDefaults defaults(storeFolder());
+        EXPECT_EQ(QtConcurrent::run([&] { return defaults.object(count); }).result(),
+                  QVariant(QByteArray("12")));
+        EXPECT_TRUE(lease.wasBroken());
+        EXPECT_TRUE(defaults.setObject(count, QByteArray("13")).result());
+    }
+    EXPECT_EQ(FileDefaults(storeFolder()).keptAsideFiles(), QStringList());
+
+    writeFormerFile({{QStringLiteral("former"), QByteArray("from the former file")}});
+    QMap<QString, QByteArray> before;
+    {
+        std::vector<std::unique_ptr<FileLease>> leases;
+        for (const QString &file : {countFile, FileDefaults(storeFolder()).fileOf(set),
+                                    FileDefaults(storeFolder()).fileOf(written), formerFile()}) {
+            before.insert(file, *fileBytes(file));
+            // Let go only once the store is done with it.
+            leases.push_back(std::make_unique<FileLease>(file, std::chrono::hours(1)));
+            ASSERT_EQ(leases.back()->error(), 0) << std::strerror(leases.back()->error());
+        }
+        FileDefaults defaults(storeFolder(), formerFile(), std::chrono::milliseconds(100));
+        EXPECT_FALSE(defaults.object(count).isValid());
+        EXPECT_FALSE(defaults.object(QStringLiteral("former")).isValid());
+        EXPECT_FALSE(defaults.setObject(count, QByteArray("1")).result());
+        EXPECT_FALSE(defaults.setObject(QStringLiteral("former"), QByteArray("new")).result());
+        EXPECT_FALSE(defaults.setObject(written, QByteArray("after")).result());
+        EXPECT_FALSE(defaults
+                         .changeDecodedObject(set, &kind, CountingReader().reader(),
+                                              [](const Defaults::Decoded &current) {
+                                                  return std::optional(appended(current, u'B'));
+                                              })
+                         .result());
+        EXPECT_EQ(defaults.everythingStored(), std::nullopt);
+        for (const auto &lease : leases) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return lease->wasBroken(); }, 5000));
+        }
+    }
+    for (auto file = before.cbegin(); file != before.cend(); ++file) {
+        EXPECT_EQ(fileBytes(file.key()), file.value()) << file.key().toStdString();
+    }
+    FileDefaults nextStart(storeFolder(), formerFile());
+    EXPECT_EQ(nextStart.keptAsideFiles(), QStringList());
+    EXPECT_EQ(nextStart.object(count), QVariant(QByteArray("13")));
+    EXPECT_EQ(nextStart.object(set), QVariant(QByteArray("[A.jpg]")));
+    EXPECT_EQ(nextStart.object(QStringLiteral("former")), QVariant(QByteArray("from the former file")));
 }

@@ -1,4 +1,5 @@
 #include "CapturedMessages.h"
+#include "FileLease.h"
 #include "Localization/AppLanguage.h"
 #include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/PreferredLanguages.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -186,6 +188,34 @@ TEST_F(SystemSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
     const QStringList logged = log.messages().filter(u"choices were not kept"_s);
     ASSERT_EQ(logged.size(), 1) << log.messages().join(u" | "_s).toStdString();
     EXPECT_TRUE(logged.first().contains(folder)) << logged.first().toStdString();
+}
+
+// A choices file that another process holds a lease on (a Samba or NFS server does) is busy,
+// not damaged: read once it is free. One that stays busy for longer than a read waits was
+// never read, so the phone's defaults read in its place are never written over it.
+TEST_F(SystemSettingsPageTest, ABusyChoicesFileIsReadOnceFreeAndNeverWrittenOverUnread)
+{
+    SystemSettingsChoices::Values chosen;
+    chosen.preferredLanguage = u"de-DE"_s;
+    chosen.cameraAllowed = false;
+    ASSERT_TRUE(SystemSettingsChoices::write(chosen));
+    {
+        FileLease lease(SystemSettingsChoices::filePath(), std::chrono::milliseconds(200));
+        ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+        EXPECT_EQ(SystemSettingsChoices::read(), chosen);
+        EXPECT_TRUE(lease.wasBroken());
+    }
+    {
+        // Let go only once the test is done with it.
+        FileLease lease(SystemSettingsChoices::filePath(), std::chrono::hours(1));
+        ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+        SystemSettingsChoices::Values unread = SystemSettingsChoices::read(std::chrono::milliseconds(100));
+        EXPECT_TRUE(unread.unread);
+        EXPECT_EQ(unread.preferredLanguage, std::nullopt);
+        unread.cameraAllowed = true;
+        EXPECT_FALSE(SystemSettingsChoices::write(unread));
+    }
+    EXPECT_EQ(SystemSettingsChoices::read(), chosen);
 }
 
 // A restart that fails only when it is tried keeps the language for the next start and

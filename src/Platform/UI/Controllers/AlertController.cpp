@@ -80,11 +80,19 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &color, c
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
     ViewPalette::setColor(label, QPalette::WindowText, color);
-    label->setContentsMargins(16, 0, 16, 0);
+    label->setContentsMargins(textMargin, 0, textMargin, 0);
     return label;
 }
 
 } // namespace
+
+QString AlertController::elidedToOneLine(const QString &text)
+{
+    const QFontMetrics metrics(look().messageFont);
+    // The quotes and the stop around the part stay on its line.
+    const int room = alertWidth - 2 * textMargin - metrics.horizontalAdvance(QStringLiteral("\u201C\u201D."));
+    return metrics.elidedText(text, Qt::ElideRight, room);
+}
 
 AlertController::AlertController(const QString &title, const QString &message, Style style)
     : m_alertTitle(title)

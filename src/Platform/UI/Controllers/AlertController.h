@@ -102,6 +102,10 @@ public:
     void tap(const QString &actionTitle);
 
     static Look &look();
+    // A part of an alert's message that nothing may break (a name), cut with an ellipsis
+    // where it would not fit on one line of the message: a word wider than the line would
+    // stand out of the card.
+    static QString elidedToOneLine(const QString &text);
     // For tests: the next alert to appear is answered with the action of this title,
     // after its first text field (if any) is given `text`.
     static void answerNext(const QString &actionTitle, const QString &text = {});

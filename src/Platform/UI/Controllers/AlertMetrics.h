@@ -13,6 +13,8 @@ constexpr int cornerRadius = 14;
 constexpr int separatorWidth = 1;
 // A title keeps this much room from its button's sides.
 constexpr int actionTitleMargin = 8;
+// An alert's title and message keep this much room from the card's sides.
+constexpr int textMargin = 16;
 constexpr int textFieldHeight = 30;
 constexpr int textFieldPadding = 4;
 constexpr int textFieldCornerRadius = 7;
