@@ -49,9 +49,7 @@ QImage PictureFiles::readUpright(const QString &path)
     // that never comes, and hold the worker (and the app's end) with it.
     QFile file;
     if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
-        qCWarning(pictureFilesLog).noquote()
-            << "cannot open" << path << "-"
-            << (errno == RegularFile::notRegular ? u"not a regular file"_s : SystemCall::errorText(errno));
+        qCWarning(pictureFilesLog).noquote() << "cannot open" << path << "-" << RegularFile::errorText(errno);
         return {};
     }
     // The file's name still tells the reader its kind first, as for a path.
