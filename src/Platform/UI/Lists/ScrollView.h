@@ -70,6 +70,9 @@ public:
     // The part of the content the view shows, in content coordinates.
     QRectF visibleContentRect() const;
 
+    // The widget rectangle for a frame in points, as the view places what it holds.
+    static QRect pixelRect(const QRectF &rect);
+
     // Back to where the view rests: its top and its leading end (the right end mirrored).
     void scrollToStart() { setContentOffset(offsetAt(QPointF())); }
     // Brings `rect` (content coordinates) to `position` in the area inside the inset, as
@@ -121,8 +124,6 @@ protected:
 
     // Recomputes the offset after the content, inset or mirroring changed.
     void updateGeometryForContent();
-    // The widget rectangle for a frame in points.
-    static QRect pixelRect(const QRectF &rect);
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
