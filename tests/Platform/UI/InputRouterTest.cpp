@@ -68,6 +68,7 @@ protected:
     {
         Animator::shared().setInstant(true);
         EditMenu::setTitles({u"Cut"_s, u"Copy"_s, u"Paste"_s, u"Select All"_s});
+        EditMenu::installAsOpener();
         window.setRootViewController(root);
         page = new ScrollView(root->view());
         page->setGeometry(0, 60, 393, 700);
