@@ -413,8 +413,9 @@ TEST(SettingsSwitchRow, ShowsTheValueItReadsForItself)
         SCOPED_TRACE(testing::Message() << "haptics " << haptics);
         AppSettings::shared().setEnableHaptics(haptics);
         other = !haptics;
-        const auto &hapticsRow =
-            std::get<Row::Switch>(ProfileViewControllerViewModel::buildTableViewModel().at(0).at(6).value);
+        const QList<ProfileViewControllerViewModel::Section> sections =
+            ProfileViewControllerViewModel::buildTableViewModel();
+        const auto &hapticsRow = std::get<Row::Switch>(sections.at(0).at(6).value);
         EXPECT_EQ(ProfileViewControllerViewModel::shownSwitchModel(hapticsRow.switchModel).isOn, haptics);
         EXPECT_EQ(ProfileViewControllerViewModel::shownSwitchModel(otherRow).isOn, !haptics);
         EXPECT_TRUE(ProfileViewControllerViewModel::shownSwitchModel(builtRow).isOn) << "as it was built";
