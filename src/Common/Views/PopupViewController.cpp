@@ -279,16 +279,6 @@ bool PopupViewController::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-bool PopupViewController::canFollow(const QPointF &movement) const
-{
-    return movement.y() > std::abs(movement.x());
-}
-
-bool PopupViewController::holdsDrag(const QPointF &movement) const
-{
-    return std::abs(movement.y()) > std::abs(movement.x());
-}
-
 void PopupViewController::beginDrag(const QPointF &globalStart, quint64 timestamp)
 {
     m_panning = true;

@@ -5,7 +5,7 @@
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Effects/BlurView.h"
 #include "Platform/UI/Lists/DragVelocity.h"
-#include "Platform/UI/Window/ScrollRole.h"
+#include "Platform/UI/Window/SheetRole.h"
 
 #include <QColor>
 #include <QEvent>
@@ -20,10 +20,8 @@ class AnchorLayout;
 // as a sheet along the bottom edge, on a blurred, rounded container over a dark
 // backdrop. It brings its own way in and out (a slide up or a fade in) and closes on a
 // tap on the backdrop. With swipe-to-close the container carries a grab handle and
-// follows a vertical drag, and a long or fast drag down closes the pop-up: the container
-// is a scroll role, to which the window's InputRouter hands a drag down anywhere on it
-// that nothing inside can follow (a list at its top, a view that does not scroll), and a
-// drag up that nothing inside takes.
+// follows the drags the window's InputRouter hands it (SheetRole), and a long or fast
+// drag down closes the pop-up.
 //
 //     auto *popup = new PopupViewController(new NavigationController(list), QSizeF(width, 400),
 //                                           FNMPopupStyle::bottomSheet, FNMPopupAnimationStyle::slideUp,
@@ -32,7 +30,7 @@ class AnchorLayout;
 //
 // Every dismissal, whoever asks for it, runs the closing half of the transition; one
 // asked for while the pop-up comes in waits for that, one while it closes is ignored.
-class PopupViewController : public ViewController, public ScrollRole
+class PopupViewController : public ViewController, public SheetRole
 {
     Q_OBJECT
 
@@ -91,8 +89,6 @@ public:
     // The latest drag's distance from where it started; a spring back keeps it.
     QPointF viewTranslation() const { return m_viewTranslation; }
 
-    bool canFollow(const QPointF &movement) const override;
-    bool holdsDrag(const QPointF &movement) const override;
     void beginDrag(const QPointF &globalStart, quint64 timestamp) override;
     void dragTo(const QPointF &globalPosition, quint64 timestamp) override;
     void endDrag(const QPointF &globalPosition, quint64 timestamp) override;

@@ -155,16 +155,6 @@ void PresentationLayer::resizeEvent(QResizeEvent *event)
     }
 }
 
-bool PresentationLayer::canFollow(const QPointF &movement) const
-{
-    return movement.y() > std::abs(movement.x());
-}
-
-bool PresentationLayer::holdsDrag(const QPointF &movement) const
-{
-    return std::abs(movement.y()) > std::abs(movement.x());
-}
-
 void PresentationLayer::beginDrag(const QPointF &globalStart, quint64 timestamp)
 {
     m_dragStartY = globalStart.y();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/UI/Lists/DragVelocity.h"
-#include "Platform/UI/Window/ScrollRole.h"
+#include "Platform/UI/Window/SheetRole.h"
 #include "PresentationStyle.h"
 
 #include <QImage>
@@ -16,10 +16,9 @@ class Window;
 // full screen, a sheet over a dimmed backdrop (which the user may drag down to
 // close), or bare for screens that draw themselves.
 //
-// The sheet is a scroll role of its container: the window's InputRouter hands it a drag
-// down anywhere on it that nothing inside can follow (a list at its top, a view that does
-// not scroll), and a drag up that nothing inside takes, which it gives to only a little.
-class PresentationLayer : public QWidget, public ScrollRole
+// The sheet follows the drags the window's InputRouter hands it (SheetRole); upwards it
+// gives only a little.
+class PresentationLayer : public QWidget, public SheetRole
 {
     Q_OBJECT
 
@@ -42,8 +41,6 @@ public:
     ViewController *presented() const { return m_presented; }
     double backdropAlphaNow() const { return m_backdrop; }
 
-    bool canFollow(const QPointF &movement) const override;
-    bool holdsDrag(const QPointF &movement) const override;
     void beginDrag(const QPointF &globalStart, quint64 timestamp) override;
     void dragTo(const QPointF &globalPosition, quint64 timestamp) override;
     void endDrag(const QPointF &globalPosition, quint64 timestamp) override;

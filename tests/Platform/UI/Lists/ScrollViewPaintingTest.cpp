@@ -81,6 +81,17 @@ protected:
         patternedPage, // a page that paints a pattern of its own holds the list
         patternBeneath // a patterned widget lies beneath the list, beside it in the window
     };
+    struct BehindCase
+    {
+        const char *behind;
+        Behind kind;
+        bool plain;
+    };
+    static constexpr BehindCase behinds[] = {
+        {"plain window", Behind::plainWindow, true},
+        {"patterned page", Behind::patternedPage, false},
+        {"pattern beneath", Behind::patternBeneath, false},
+    };
 
     void build(Behind behind)
     {
@@ -146,17 +157,7 @@ protected:
 // and the content stands at its offset rounded to whole pixels.
 TEST_F(ScrollViewPainting, AStepPaintsOnlyWhatComesIntoViewWhereThePageIsPlain)
 {
-    const struct
-    {
-        const char *behind;
-        Behind kind;
-        bool plain;
-    } cases[] = {
-        {"plain window", Behind::plainWindow, true},
-        {"patterned page", Behind::patternedPage, false},
-        {"pattern beneath", Behind::patternBeneath, false},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : behinds) {
         SCOPED_TRACE(c.behind);
         build(c.kind);
         const QRect underTheBar(0, barHeight, pageWidth, pageHeight - barHeight);
@@ -272,26 +273,16 @@ TEST_F(ScrollViewPainting, AStripOnAPageLeavesNoRowsOutForTheBarOverThePage)
 // and the content shows as it is up to the bar.
 TEST_F(ScrollViewPainting, TheSoftEdgeFadesIntoWhatLiesBehindTheList)
 {
-    const struct
-    {
-        const char *behind;
-        Behind kind;
-        bool fades;
-    } cases[] = {
-        {"plain window", Behind::plainWindow, true},
-        {"patterned page", Behind::patternedPage, false},
-        {"pattern beneath", Behind::patternBeneath, false},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : behinds) {
         SCOPED_TRACE(c.behind);
         build(c.kind);
         // A row's middle lies right under the bar.
         const qreal offset = rowPitch * 3 + rowHeight / 2 - barHeight;
         m_view->setContentOffset(QPointF(0, offset));
         paintPending();
-        EXPECT_EQ(m_view->findChild<ScrollEdgeFade *>()->isVisible(), c.fades);
+        EXPECT_EQ(m_view->findChild<ScrollEdgeFade *>()->isVisible(), c.plain);
         const QColor underTheBar = shown().pixelColor(pageWidth / 2, barHeight);
-        if (c.fades) {
+        if (c.plain) {
             EXPECT_EQ(underTheBar, pageColour);
         } else {
             EXPECT_NE(underTheBar, pageColour);
