@@ -95,7 +95,8 @@ void DiscoverViewControllerCell::configure(const StoredResponseModel &result, co
 void DiscoverViewControllerCell::resizeEvent(QResizeEvent *event)
 {
     CollectionViewCell::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) {
+    // A card first shown gets a resize too: it has asked for its picture at this width.
+    if (pictureSize(event->size().width()) != m_pictureSize) {
         loadPicture();
     }
 }
@@ -125,15 +126,15 @@ void DiscoverViewControllerCell::preloadPicture(const StoredResponseModel &resul
 void DiscoverViewControllerCell::loadPicture()
 {
     const QSize size = pictureSize(width());
+    m_pictureSize = size;
     if (m_imageName.isEmpty() || size.isEmpty()) {
         return;
     }
     AssetImageLoader::load(this, m_imageName, size, devicePixelRatioF(),
                            [this, name = m_imageName, size](const QImage &picture) {
                                // A card reused meanwhile shows another example, and one
-                               // laid out meanwhile (a new card learns its width only
-                               // once it was configured) has asked for another size.
-                               if (name == m_imageName && size == pictureSize(width())) {
+                               // resized meanwhile has asked for another size.
+                               if (name == m_imageName && size == m_pictureSize) {
                                    m_resultImageView->setImage(picture);
                                }
                            });

@@ -59,4 +59,6 @@ private:
     TruncatingLabel *m_styleLabel;
     Button *m_copyButton;
     QString m_imageName;
+    // The size the card last asked for its picture at.
+    QSize m_pictureSize;
 };
