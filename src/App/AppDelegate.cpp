@@ -21,6 +21,7 @@
 #include "Platform/Services/UserNotificationCenter.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/EditMenu.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "Platform/UI/Theme/NamedColors.h"
 #include "Platform/UI/Window/AppLifecycle.h"
@@ -126,6 +127,8 @@ void AppDelegate::installInterface()
     Fonts::load();
     SystemTranslations::install(AppLanguage::current().code());
     AppColors::registerNamedColors();
+    // Text inputs have the phone's edit menu in place of Qt's own, in the words installed next.
+    EditMenu::installAsOpener();
     PlatformTexts::install();
     // The direction follows the language at launch; a change shows at the next launch.
     QGuiApplication::setLayoutDirection(QLocale().language() == QLocale::Arabic ? Qt::RightToLeft

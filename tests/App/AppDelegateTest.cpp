@@ -15,6 +15,8 @@
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Controls/EditMenu.h"
+#include "Platform/UI/Controls/TextField.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "Scenes/Onboarding/StartPage/StartPageViewController.h"
@@ -33,6 +35,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTest>
 #include <QThreadPool>
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,6 +185,25 @@ TEST_F(Launch, ButtonsFollowTheHapticsSettingOnceLaunched)
         button.click();
         EXPECT_EQ(haptics->played.isEmpty(), !hapticsOn) << "haptics on: " << hapticsOn;
     }
+}
+
+// The launched app has its edit menu over text inputs, in its own words.
+TEST_F(Launch, TextInputsHaveTheAppsEditMenuOnceLaunched)
+{
+    EditMenuRole::setOpener({});
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    QWidget window;
+    auto *field = new TextField(&window);
+    field->setGeometry(20, 20, 200, 40);
+    field->setText(QStringLiteral("Dusk"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EditMenuRole::open(field, field->mapToGlobal(QPoint(10, 10)));
+    const EditMenu *menu = EditMenu::shownIn(field);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->edits().contains(EditMenu::Edit::selectAll));
 }
 
 TEST_F(Launch, MirrorsTheLayoutForArabicOnly)

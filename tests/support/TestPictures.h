@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QtEndian>
 #include <cstdlib>
+#include <gtest/gtest.h>
+#include <limits>
 
 // Pictures for the tests that store them.
 namespace TestPictures {
@@ -119,9 +121,15 @@ inline QByteArray gifDeclaring(quint16 width, quint16 height, QRgb colour = 0xff
     return file;
 }
 
-// The mean difference of two pictures of one size, per colour channel (0 to 255).
+// The mean difference of two pictures of one size, per colour channel (0 to 255). Pictures
+// of two sizes fail the test, and their difference is no number, which no bound holds.
 inline double meanDifference(const QImage &a, const QImage &b)
 {
+    if (a.size() != b.size()) {
+        ADD_FAILURE() << "pictures of two sizes: " << a.width() << "×" << a.height() << " and " << b.width()
+                      << "×" << b.height();
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     const QImage first = a.convertToFormat(QImage::Format_RGB32);
     const QImage second = b.convertToFormat(QImage::Format_RGB32);
     double sum = 0;

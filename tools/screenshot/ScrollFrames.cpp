@@ -1,14 +1,49 @@
 #include "ScrollFrames.h"
 
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Lists/ScrollView.h"
 #include "Platform/UI/Window/ShownFrame.h"
 #include "Platform/UI/Window/Window.h"
 #include "ScenePage.h"
 
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <array>
+#include <functional>
+#include <memory>
+
 namespace {
 
-// Not a whole number of pixels, so the steps also land between pixels.
-constexpr qreal frameStep = 17.25;
+// The steps of a fast flick as it slows down, frame by frame, over and over: the fast
+// ones bring content from well past the view's edge into sight in one frame. Not whole
+// numbers of pixels, so the steps also land between pixels.
+constexpr std::array<qreal, 7> flickSteps{96.25, 71.5, 53.75, 40.25, 30.5, 23.0, 17.25};
+
+// Keeps every worker busy while it lives: work handed to the worker pool meanwhile (a
+// picture coming into view) waits, as work that takes longer than a frame does.
+class HeldWorkers
+{
+public:
+    HeldWorkers()
+        : m_threads(workerPool()->maxThreadCount())
+    {
+        auto started = std::make_shared<QSemaphore>();
+        for (int thread = 0; thread < m_threads; ++thread) {
+            workerPool()->start([started, gate = m_gate] {
+                started->release();
+                gate->acquire();
+            });
+        }
+        started->acquire(m_threads);
+    }
+    ~HeldWorkers() { m_gate->release(m_threads); }
+    HeldWorkers(const HeldWorkers &) = delete;
+    HeldWorkers &operator=(const HeldWorkers &) = delete;
+
+private:
+    int m_threads;
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+};
 
 ScrollView *largestScrollView(Window &window)
 {
@@ -23,12 +58,23 @@ ScrollView *largestScrollView(Window &window)
     return largest;
 }
 
-ScrollFrame drawn(Window &window)
+// The frame after `change`, as the window paints it before the work it handed to workers
+// comes back, and whether that is what painting the whole window anew gives once the
+// work is in.
+ScrollFrame drawn(Window &window, const std::function<void()> &change)
 {
-    // The pictures that the step asked for come in first, so each run shows the same.
+    QImage frame;
+    {
+        HeldWorkers held;
+        change();
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        frame = shownFrame(&window);
+    }
     settle();
     const QImage anew = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage frame = shownFrame(&window);
     if (frame.isNull()) {
         return {anew, true};
     }
@@ -40,11 +86,11 @@ ScrollFrame drawn(Window &window)
 
 QList<ScrollFrame> scrollFrames(Window &window, int steps)
 {
-    QList<ScrollFrame> frames{drawn(window)};
+    QList<ScrollFrame> frames{drawn(window, [] {})};
     ScrollView *view = largestScrollView(window);
     for (int step = 0; view && step < steps; ++step) {
-        view->setContentOffset(view->contentOffset() + QPointF(0.0, frameStep));
-        frames.append(drawn(window));
+        const QPointF offset = view->contentOffset() + QPointF(0.0, flickSteps.at(step % flickSteps.size()));
+        frames.append(drawn(window, [view, offset] { view->setContentOffset(offset); }));
     }
     return frames;
 }

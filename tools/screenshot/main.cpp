@@ -5,8 +5,9 @@
 // Without a scene, device or language it renders every one of them. With --check-labels
 // it writes no picture: it names every label whose text is cut by its box, and fails
 // when there is one. With --scroll-frames it writes, for each shot, the frames shown while
-// the screen's largest list scrolls down N steps (NAME-DEVICE-LANGUAGE-scrollNN.png), and
-// fails when one differs from the window painted whole.
+// the screen's largest list scrolls down N steps of fast flicks
+// (NAME-DEVICE-LANGUAGE-scrollNN.png), and fails when one differs from the window painted
+// whole once the pictures the steps asked for have come in.
 
 #include "CollectionScenes.h"
 #include "Common/Extension/AppColors.h"
@@ -113,6 +114,8 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vesk"));
+    // A caret that blinks would show or not by the moment a picture is taken: it stays on.
+    QApplication::setCursorFlashTime(0);
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the PNG files."),

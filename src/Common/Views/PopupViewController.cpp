@@ -13,10 +13,6 @@
 
 namespace {
 
-// A release's speed is the drag's over about its last tenth of a second, so a finger
-// that rests before it lifts has none left.
-constexpr quint64 velocityWindowMilliseconds = 100;
-
 ViewAnimation::Target toAlpha(qreal alpha)
 {
     ViewAnimation::Target target;
@@ -88,8 +84,11 @@ void PopupViewController::viewDidLoad()
 
     m_container = new QWidget(root);
     m_container->setObjectName(QStringLiteral("popupContainer"));
-    // Resizes reshape the clip; presses that no view inside takes start a drag.
+    // Resizes reshape the clip.
     m_container->installEventFilter(this);
+    if (m_shouldDismissOnSwipe) {
+        attachTo(m_container);
+    }
     auto *inside = new AnchorLayout(m_container);
     auto *blur = new BlurView(look.material, m_container);
     inside->pin(blur)
@@ -269,11 +268,6 @@ bool PopupViewController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
         clipContainer();
         return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        return m_shouldDismissOnSwipe &&
-               containerMouseEvent(event->type(), *static_cast<QMouseEvent *>(event));
     case QEvent::Hide:
     case QEvent::WindowDeactivate:
         // The release may never come when the pop-up goes or another window takes over:
@@ -285,42 +279,38 @@ bool PopupViewController::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-bool PopupViewController::containerMouseEvent(QEvent::Type type, const QMouseEvent &mouse)
+void PopupViewController::beginDrag(const QPointF &globalStart, quint64 timestamp)
 {
-    if (type == QEvent::MouseButtonPress) {
-        if (mouse.button() != Qt::LeftButton) {
-            return false;
-        }
-        m_pressed = true;
-        m_panning = false;
-        m_pressGlobal = mouse.globalPosition();
-        m_dragSamples.clear();
-        addDragSample(mouse);
-        return true;
+    m_panning = true;
+    m_dragStartGlobal = globalStart;
+    m_dragVelocity.begin(globalStart, timestamp);
+    panBegan();
+}
+
+void PopupViewController::dragTo(const QPointF &globalPosition, quint64 timestamp)
+{
+    if (!m_panning) {
+        return;
     }
-    if (!m_pressed) {
-        return false;
-    }
-    addDragSample(mouse);
-    const QPointF translation = mouse.globalPosition() - m_pressGlobal;
-    if (type == QEvent::MouseMove) {
-        if (!m_panning) {
-            m_panning = true;
-            panBegan();
-        }
-        panChanged(translation);
-        return true;
-    }
-    m_pressed = false;
+    m_dragVelocity.add(globalPosition, timestamp);
+    panChanged(globalPosition - m_dragStartGlobal);
+}
+
+void PopupViewController::endDrag(const QPointF &globalPosition, quint64 timestamp)
+{
+    dragTo(globalPosition, timestamp);
     if (std::exchange(m_panning, false)) {
-        panEnded(dragVelocity());
+        panEnded(m_dragVelocity.at(timestamp).y());
     }
-    return true;
+}
+
+void PopupViewController::cancelDrag()
+{
+    cancelPan();
 }
 
 void PopupViewController::cancelPan()
 {
-    m_pressed = false;
     if (std::exchange(m_panning, false)) {
         springBack();
     }
@@ -364,35 +354,4 @@ void PopupViewController::springBack()
     const Animator::Spec timing = transitionTiming(true);
     ViewAnimation::animate(m_container, toTranslation(QPointF()), timing);
     ViewAnimation::animate(m_backdrop, toAlpha(1.0), timing);
-}
-
-void PopupViewController::addDragSample(const QMouseEvent &mouse)
-{
-    const quint64 now = mouse.timestamp();
-    m_dragSamples.append({now, mouse.globalPosition().y()});
-    // Keeps the samples of the window and the last one before it.
-    while (m_dragSamples.size() > 2 && m_dragSamples.at(1).milliseconds + velocityWindowMilliseconds < now) {
-        m_dragSamples.removeFirst();
-    }
-}
-
-qreal PopupViewController::dragVelocity() const
-{
-    if (m_dragSamples.size() < 2) {
-        return 0.0;
-    }
-    // From the oldest sample within the window to the last, going back further while the
-    // two share their time (a release comes with the time of the last move).
-    const DragSample &last = m_dragSamples.last();
-    qsizetype from = m_dragSamples.size() - 1;
-    while (from > 0 &&
-           (m_dragSamples.at(from).milliseconds == last.milliseconds ||
-            m_dragSamples.at(from - 1).milliseconds + velocityWindowMilliseconds >= last.milliseconds)) {
-        --from;
-    }
-    const DragSample &first = m_dragSamples.at(from);
-    if (first.milliseconds >= last.milliseconds) {
-        return 0.0;
-    }
-    return (last.y - first.y) * 1000.0 / double(last.milliseconds - first.milliseconds);
 }

@@ -4,23 +4,24 @@
 #include "FNMPopupStyle.h"
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Effects/BlurView.h"
+#include "Platform/UI/Lists/DragVelocity.h"
+#include "Platform/UI/Window/SheetRole.h"
 
 #include <QColor>
 #include <QEvent>
-#include <QList>
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
 #include <optional>
 
 class AnchorLayout;
-class QMouseEvent;
 
 // Shows another screen, its content, over the current one: as a card in the middle or
 // as a sheet along the bottom edge, on a blurred, rounded container over a dark
 // backdrop. It brings its own way in and out (a slide up or a fade in) and closes on a
 // tap on the backdrop. With swipe-to-close the container carries a grab handle and
-// follows a vertical drag, and a long or fast drag down closes the pop-up.
+// follows the drags the window's InputRouter hands it (SheetRole), and a long or fast
+// drag down closes the pop-up.
 //
 //     auto *popup = new PopupViewController(new NavigationController(list), QSizeF(width, 400),
 //                                           FNMPopupStyle::bottomSheet, FNMPopupAnimationStyle::slideUp,
@@ -29,7 +30,7 @@ class QMouseEvent;
 //
 // Every dismissal, whoever asks for it, runs the closing half of the transition; one
 // asked for while the pop-up comes in waits for that, one while it closes is ignored.
-class PopupViewController : public ViewController
+class PopupViewController : public ViewController, public SheetRole
 {
     Q_OBJECT
 
@@ -88,6 +89,11 @@ public:
     // The latest drag's distance from where it started; a spring back keeps it.
     QPointF viewTranslation() const { return m_viewTranslation; }
 
+    void beginDrag(const QPointF &globalStart, quint64 timestamp) override;
+    void dragTo(const QPointF &globalPosition, quint64 timestamp) override;
+    void endDrag(const QPointF &globalPosition, quint64 timestamp) override;
+    void cancelDrag() override;
+
 protected:
     void viewDidLoad() override;
     void animateCustomTransition(bool presenting, bool animated, std::function<void()> done) override;
@@ -99,12 +105,6 @@ private:
         parked, // just below the screen, before the first transition
         shown
     };
-    struct DragSample
-    {
-        quint64 milliseconds;
-        qreal y;
-    };
-
     bool extendsBelowScreen() const;
     void pinContainer(Placement placement);
     void clipContainer();
@@ -112,14 +112,11 @@ private:
     void fade(bool presenting, bool animated, std::function<void()> done);
 
     void backgroundTapRecognized();
-    bool containerMouseEvent(QEvent::Type type, const QMouseEvent &mouse);
     void panBegan();
     void panChanged(const QPointF &translation);
     void panEnded(qreal velocity);
     void cancelPan();
     void springBack();
-    void addDragSample(const QMouseEvent &mouse);
-    qreal dragVelocity() const;
 
     QPointer<QWidget> m_backdrop;
     QPointer<QWidget> m_container;
@@ -137,10 +134,8 @@ private:
 
     bool m_transitionRunning = false;
     bool m_backdropPressed = false;
-    // The drag on the container: pressed from the press to the release, panning from the
-    // first move on.
-    bool m_pressed = false;
+    // The drag on the container, from where it began.
     bool m_panning = false;
-    QPointF m_pressGlobal;
-    QList<DragSample> m_dragSamples;
+    QPointF m_dragStartGlobal;
+    DragVelocity m_dragVelocity;
 };

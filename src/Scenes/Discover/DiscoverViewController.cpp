@@ -89,6 +89,24 @@ void DiscoverViewController::setupCollectionView()
     m_discoverCollectionView->registerCell<DiscoverViewControllerCell>();
     m_discoverCollectionView->setDelegate(this);
     m_discoverCollectionView->setDataSource(this);
+    connect(m_discoverCollectionView, &CollectionView::itemsComingIntoView, this,
+            &DiscoverViewController::preloadPictures);
+}
+
+void DiscoverViewController::preloadPictures(const QList<IndexPath> &indexPaths)
+{
+    // A picture takes longer than a frame to load: cards coming near have theirs loaded
+    // before they show, so none comes into sight without it.
+    for (const IndexPath &indexPath : indexPaths) {
+        const qreal cardWidth =
+            ScrollView::pixelRect(m_discoverCollectionView->frameForItem(indexPath)).width();
+        std::visit(
+            [&](const auto &artwork) {
+                DiscoverViewControllerCell::preloadPicture(
+                    artwork.result, cardWidth, m_discoverCollectionView->devicePixelRatioF(), this);
+            },
+            m_viewModel->models.at(indexPath.item));
+    }
 }
 
 void DiscoverViewController::layoutCollectionView()

@@ -61,6 +61,7 @@ private:
     void presentResult(const Art &artwork);
     void setupCollectionView();
     void layoutCollectionView();
+    void preloadPictures(const QList<IndexPath> &indexPaths);
 
     RandomWords m_random;
     std::unique_ptr<DiscoverViewControllerViewModel> m_viewModel;

@@ -85,7 +85,7 @@ DiscoverViewControllerCell::DiscoverViewControllerCell(QWidget *parent)
 void DiscoverViewControllerCell::configure(const StoredResponseModel &result, const QString &prompt,
                                            const QString &style)
 {
-    m_imageName = result.artifacts.isEmpty() ? QString() : result.artifacts.first().imageName;
+    m_imageName = pictureName(result);
     m_resultImageView->setImage({});
     loadPicture();
     m_promptLabel->setText(prompt);
@@ -95,22 +95,46 @@ void DiscoverViewControllerCell::configure(const StoredResponseModel &result, co
 void DiscoverViewControllerCell::resizeEvent(QResizeEvent *event)
 {
     CollectionViewCell::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) {
+    // A card first shown gets a resize too: it has asked for its picture at this width.
+    if (pictureSize(event->size().width()) != m_pictureSize) {
         loadPicture();
+    }
+}
+
+QString DiscoverViewControllerCell::pictureName(const StoredResponseModel &result)
+{
+    return result.artifacts.isEmpty() ? QString() : result.artifacts.first().imageName;
+}
+
+QSize DiscoverViewControllerCell::pictureSize(qreal cardWidth)
+{
+    const qreal pictureWidth = cardWidth - 2 * sideInset;
+    return {qRound(pictureWidth), qRound(pictureWidth * pictureHeightPerWidth)};
+}
+
+void DiscoverViewControllerCell::preloadPicture(const StoredResponseModel &result, qreal cardWidth,
+                                                qreal devicePixelRatio, QObject *context)
+{
+    const QString name = pictureName(result);
+    const QSize size = pictureSize(cardWidth);
+    if (!name.isEmpty() && !size.isEmpty()) {
+        // The loader keeps the picture; the card takes it from there.
+        AssetImageLoader::load(context, name, size, devicePixelRatio, [](const QImage &) {});
     }
 }
 
 void DiscoverViewControllerCell::loadPicture()
 {
-    const qreal pictureWidth = width() - 2 * sideInset;
-    if (m_imageName.isEmpty() || pictureWidth <= 0) {
+    const QSize size = pictureSize(width());
+    m_pictureSize = size;
+    if (m_imageName.isEmpty() || size.isEmpty()) {
         return;
     }
-    const QSize size(qRound(pictureWidth), qRound(pictureWidth * pictureHeightPerWidth));
     AssetImageLoader::load(this, m_imageName, size, devicePixelRatioF(),
-                           [this, name = m_imageName](const QImage &picture) {
-                               // A card reused meanwhile shows another example.
-                               if (name == m_imageName) {
+                           [this, name = m_imageName, size](const QImage &picture) {
+                               // A card reused meanwhile shows another example, and one
+                               // resized meanwhile has asked for another size.
+                               if (name == m_imageName && size == m_pictureSize) {
                                    m_resultImageView->setImage(picture);
                                }
                            });

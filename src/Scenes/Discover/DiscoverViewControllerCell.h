@@ -38,11 +38,19 @@ public:
 
     // Shows the result's first picture (none without one), the prompt and the style.
     void configure(const StoredResponseModel &result, const QString &prompt, const QString &style);
+    // Loads the result's picture for a card `cardWidth` points wide ahead, while `context`
+    // lives, so that the card shows it as soon as it comes into view.
+    static void preloadPicture(const StoredResponseModel &result, qreal cardWidth, qreal devicePixelRatio,
+                               QObject *context);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The name of the result's picture, empty without one.
+    static QString pictureName(const StoredResponseModel &result);
+    // The picture's size on a card `cardWidth` points wide.
+    static QSize pictureSize(qreal cardWidth);
     void loadPicture();
 
     ImageView *m_resultImageView;
@@ -51,4 +59,6 @@ private:
     TruncatingLabel *m_styleLabel;
     Button *m_copyButton;
     QString m_imageName;
+    // The size the card last asked for its picture at.
+    QSize m_pictureSize;
 };

@@ -13,4 +13,8 @@ struct ProfileSwitchTableViewCellModel
     bool isOn = false;
     // Empty for none: the row keeps the icon it shows.
     QString leftIconName;
+    // Reads the value the switch stands for as it is stored now, each time the row is
+    // filled: the table is built once, and the value changes under it. Empty for a row
+    // that shows isOn as it was built.
+    std::function<bool()> readIsOn;
 };

@@ -13,7 +13,8 @@ QList<ProfileViewControllerViewModel::Section> ProfileViewControllerViewModel::b
 {
     const ProfileSwitchTableViewCellModel haptics{&ProfileViewControllerViewModel::toggleHaptics,
                                                   localizedString(u"profile.enableHaptics"_s),
-                                                  AppSettings::shared().enableHaptics(), u"enableHaptics"_s};
+                                                  AppSettings::shared().enableHaptics(), u"enableHaptics"_s,
+                                                  [] { return AppSettings::shared().enableHaptics(); }};
     const Section services{
         LanguageProfileActionTableViewCellModel().type,
         ShareAppProfileActionTableViewCellModel().type,
@@ -56,9 +57,10 @@ void ProfileViewControllerViewModel::toggleHaptics()
 ProfileSwitchTableViewCellModel
 ProfileViewControllerViewModel::shownSwitchModel(const ProfileSwitchTableViewCellModel &row)
 {
-    // Haptics is the table's one switch.
     ProfileSwitchTableViewCellModel shown = row;
-    shown.isOn = AppSettings::shared().enableHaptics();
+    if (row.readIsOn) {
+        shown.isOn = row.readIsOn();
+    }
     return shown;
 }
 

@@ -18,8 +18,8 @@ public:
     static QList<Section> buildTableViewModel();
     // The haptics switch: turns haptics off, or on with one heavy impact to feel.
     static void toggleHaptics();
-    // A switch row as it is to show now: the table is built once, but the flag its switch
-    // shows changes under it, and a row filled again shows the flag as it is stored.
+    // A switch row as it is to show now: the table is built once, but the value its switch
+    // shows changes under it, and a row filled again shows the value it reads for itself.
     static ProfileSwitchTableViewCellModel shownSwitchModel(const ProfileSwitchTableViewCellModel &row);
     // "Version 1.2.0", in the interface language.
     static QString versionText();

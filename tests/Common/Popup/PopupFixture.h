@@ -5,6 +5,7 @@
 #include "InstantAnimations.h"
 #include "Platform/UI/Animation/ViewAnimation.h"
 #include "Platform/UI/Window/Window.h"
+#include "WindowTouches.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -58,18 +59,19 @@ protected:
     ViewController *root = nullptr;
 };
 
-// A mouse held on a widget and dragged. Events carry their own times, so speeds do not
-// depend on the clock, and screen positions are those of the drag's start, as a real
-// pointer's are while the widget moves under it.
+// A finger held on a widget and dragged, through the window as the window system
+// delivers it. Events carry their own times, so speeds do not depend on the clock, and
+// screen positions are those of the drag's start, as a real pointer's are while the
+// widget moves under it.
 class Finger
 {
 public:
     Finger(QWidget *target, QPointF at)
-        : m_target(target)
+        : m_touches(target)
         , m_start(at)
-        , m_origin(target->mapToGlobal(QPointF(0, 0)))
+        , m_at(at)
     {
-        send(QEvent::MouseButtonPress, at, 0, Qt::LeftButton);
+        m_touches.press(at, startTime);
     }
 
     // Moves to `distance` from the start in even steps, arriving `milliseconds` after the
@@ -80,11 +82,12 @@ public:
         const quint64 since = m_time;
         for (int step = 1; step <= steps; ++step) {
             const qreal share = step / double(steps);
-            send(QEvent::MouseMove, m_start + from + (distance - from) * share,
-                 since + quint64(double(milliseconds - since) * share), Qt::LeftButton);
+            m_at = m_start + from + (distance - from) * share;
+            m_time = since + quint64(double(milliseconds - since) * share);
+            m_touches.move(m_at, startTime + m_time);
         }
     }
-    void release() { send(QEvent::MouseButtonRelease, m_at, m_time, Qt::NoButton); }
+    void release() { m_touches.release(m_at, startTime + m_time); }
     // Another window takes over before the release, which cancels the drag.
     static void loseToAnotherWindow()
     {
@@ -95,20 +98,9 @@ public:
     }
 
 private:
-    void send(QEvent::Type type, QPointF at, quint64 time, Qt::MouseButtons held)
-    {
-        m_at = at;
-        m_time = time;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, m_origin + at, button, held, Qt::NoModifier);
-        event.setTimestamp(startTime + time);
-        QApplication::sendEvent(m_target, &event);
-    }
-
     static constexpr quint64 startTime = 10'000;
-    QWidget *m_target;
+    WindowTouches m_touches;
     QPointF m_start;
-    QPointF m_origin;
     QPointF m_at;
     quint64 m_time = 0;
 };

@@ -1,3 +1,4 @@
+#include "Platform/UI/Lists/ScrollView.h"
 #include "PopupFixture.h"
 #include "PrintTo.h"
 
@@ -96,4 +97,44 @@ TEST_F(PopupPan, WithoutSwipeToCloseNothingFollowsTheDrag)
     EXPECT_EQ(translationOf(popup->contentContainerView()), 0);
     finger.release();
     EXPECT_EQ(root->presentedViewController(), popup);
+}
+
+// A drag down on a list in the sheet moves the sheet once the list can go no further, as
+// the list at its top cannot: the sheet then follows the rest of the drag.
+TEST_F(PopupPan, TheSheetFollowsADragDownThatItsListCannotFollow)
+{
+    const struct
+    {
+        const char *what;
+        qreal scrolled; // the list, before the drag
+        qreal distance; // down, in points
+        qreal listAfter;
+        bool closes;
+    } cases[] = {
+        {"down on the list at its top: the sheet closes", 0, 400, 0, true},
+        {"down on the list scrolled: the list comes to its top, the sheet springs back", 200, 400, 0, false},
+        {"up on the list: the list follows, the sheet stays", 0, -100, 100, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto *content = new ViewController;
+        auto *list = new ScrollView(content->view());
+        list->setContentSize({393, 2000});
+        PopupViewController *popup = presentSheet(content);
+        list->setGeometry(popup->content()->rect());
+        list->setContentOffset({0, c.scrolled});
+
+        Finger finger(list, QPointF(100, 100));
+        finger.dragBy(QPointF(0, c.distance), 1200, 20);
+        EXPECT_EQ(list->contentOffset().y(), c.listAfter);
+        EXPECT_DOUBLE_EQ(translationOf(popup->contentContainerView()),
+                         std::max(0.0, c.distance - c.scrolled));
+        finger.release();
+        EXPECT_EQ(root->presentedViewController() == nullptr, c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(translationOf(popup->contentContainerView()), 0.0);
+            root->dismiss(false);
+        }
+        settle();
+    }
 }

@@ -1,5 +1,6 @@
 #include "Platform/UI/Window/InputRouter.h"
 
+#include "AnimationClock.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/ViewController.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -66,6 +68,7 @@ protected:
     {
         Animator::shared().setInstant(true);
         EditMenu::setTitles({u"Cut"_s, u"Copy"_s, u"Paste"_s, u"Select All"_s});
+        EditMenu::installAsOpener();
         window.setRootViewController(root);
         page = new ScrollView(root->view());
         page->setGeometry(0, 60, 393, 700);
@@ -89,6 +92,20 @@ protected:
         textView = new TextView(page->contentView());
         textView->setGeometry(20, 450, 300, 120);
         textView->setText(u"a text view"_s);
+        // Rows of the table name the views they touch.
+        for (const auto &[view, name] : std::initializer_list<std::pair<QWidget *, QString>>{
+                 {page, u"page"_s},
+                 {strip, u"strip"_s},
+                 {card, u"card"_s},
+                 {button, u"button"_s},
+                 {button->findChild<QLabel *>(), u"buttonLabel"_s},
+                 {box, u"box"_s},
+                 {slider, u"slider"_s},
+                 {field, u"field"_s},
+                 {textView, u"textView"_s},
+                 {textView->viewport(), u"textViewText"_s}}) {
+            view->setObjectName(name);
+        }
         for (Button *each : {card, button}) {
             each->setAction([this, each] { tapped << (each == card ? u"card"_s : u"button"_s); });
         }
@@ -103,22 +120,35 @@ protected:
         Animator::shared().setInstant(false);
     }
 
-    // Who got the touch: the views it tapped, the scroll views it moved and the input
-    // whose edit menu it opened.
+    // Who got the touch: the views it tapped, the scroll views it moved, the input it
+    // began editing and the input whose edit menu it opened, and whether it closed the sheet.
     QString outcome() const
     {
         QStringList parts = tapped;
-        for (int tap = 0; tap < box->taps; ++tap) {
-            parts << u"box"_s;
+        for (const QWidget *view : window.findChildren<QWidget *>()) {
+            const auto *each = dynamic_cast<const Box *>(view);
+            for (int tap = 0; each && tap < each->taps; ++tap) {
+                parts << each->objectName();
+            }
         }
-        if (page->contentOffset() != QPointF()) {
+        if (page->contentOffset() != pageStart) {
             parts << u"page scrolls"_s;
         }
         if (strip->contentOffset() != QPointF()) {
             parts << u"strip scrolls"_s;
         }
+        if (const auto *list = window.findChild<ScrollView *>(u"sheetList"_s);
+            list && list->contentOffset() != QPointF()) {
+            parts << u"sheet list scrolls"_s;
+        }
+        if (QWidget *input = InputRouter::textInputOf(QApplication::focusWidget())) {
+            parts << u"editing "_s + input->objectName();
+        }
         if (EditMenu *menu = EditMenu::shownIn(&window)) {
             parts << u"menu of "_s + menu->input()->objectName();
+        }
+        if (sheetShown && !root->presentedViewController()) {
+            parts << u"sheet closes"_s;
         }
         return parts.isEmpty() ? u"nobody"_s : parts.join(u", "_s);
     }
@@ -128,10 +158,52 @@ protected:
         tapped.clear();
         box->taps = 0;
         page->setContentOffset({});
+        pageStart = {};
         strip->setContentOffset({});
         if (EditMenu *menu = EditMenu::shownIn(&window)) {
             menu->dismiss();
         }
+        if (QWidget *focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+        }
+        if (std::exchange(sheetShown, false)) {
+            root->dismiss(false);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // A sheet with a header that does not scroll over a list, which holds an empty text
+    // view (as the prompt builder's editor) and a box at its top.
+    void presentSheet()
+    {
+        auto *sheet = new ViewController;
+        sheet->setModalPresentationStyle(PresentationStyle::sheet);
+        QWidget *view = sheet->view();
+        auto *header = new Box(view);
+        header->setObjectName(u"sheetHeader"_s);
+        header->setGeometry(0, 0, 393, 60);
+        auto *list = new ScrollView(view);
+        list->setObjectName(u"sheetList"_s);
+        list->setGeometry(0, 60, 393, 600);
+        list->setContentSize({393, 2000});
+        auto *editor = new TextView(list->contentView());
+        editor->setObjectName(u"sheetText"_s);
+        editor->viewport()->setObjectName(u"sheetTextText"_s);
+        editor->setGeometry(20, 10, 300, 80);
+        auto *listBox = new Box(list->contentView());
+        listBox->setObjectName(u"sheetBox"_s);
+        listBox->setGeometry(20, 120, 300, 80);
+        root->present(sheet, false);
+        sheetShown = true;
+    }
+
+    // A flick up on the page, let go while it moves fast: the page glides on.
+    void flickPage(AnimationClock &time)
+    {
+        WindowTouches(box).drag({10, 10}, {0, -15}, clock += 1000, 50, 0);
+        time.advance(50);
+        ASSERT_TRUE(page->isScrollAnimating());
+        pageStart = page->contentOffset();
     }
 
     // A press held still: on a text input until its edit menu opens.
@@ -163,6 +235,9 @@ protected:
     TextView *textView = nullptr;
     QStringList tapped;
     quint64 clock = 0;
+    // Where the page was when the touch began.
+    QPointF pageStart;
+    bool sheetShown = false;
 };
 
 } // namespace
@@ -170,83 +245,178 @@ protected:
 // Each row is one touch and says who gets it.
 TEST_F(InputRouterTest, EachTouchGoesToTheViewTheOrderOfTheRulesGivesItTo)
 {
-    field->setObjectName(u"field"_s);
-    textView->setObjectName(u"textView"_s);
     enum class Gesture
     {
         tap,
         drag,
         longPress,
-        rightClick
+        rightClick,
+        // The same, while the page glides on after a flick.
+        tapWhileGliding,
+        dragWhileGliding
     };
     const struct
     {
         const char *what;
-        QWidget *view;
+        const char *view; // its object name; a view whose name begins with "sheet" is on a sheet
         Gesture gesture;
         QPointF distance;
         QString who;
     } cases[] = {
-        {"a tap on a button", button, Gesture::tap, {}, u"button"_s},
-        {"a tap on the label a button holds", button->findChild<QLabel *>(), Gesture::tap, {}, u"button"_s},
-        {"a wobble under the drag distance is still a tap", button, Gesture::drag, {2, -3}, u"button"_s},
-        {"a tap on a box", box, Gesture::tap, {}, u"box"_s},
-        {"a tap on a card in a strip", card, Gesture::tap, {}, u"card"_s},
-        {"a drag up from a button", button, Gesture::drag, {0, -90}, u"page scrolls"_s},
+        {"a tap on a button", "button", Gesture::tap, {}, u"button"_s},
+        {"a tap on the label a button holds", "buttonLabel", Gesture::tap, {}, u"button"_s},
+        {"a wobble under the drag distance is still a tap", "button", Gesture::drag, {2, -3}, u"button"_s},
+        {"a tap on a box", "box", Gesture::tap, {}, u"box"_s},
+        {"a tap on a card in a strip", "card", Gesture::tap, {}, u"card"_s},
+        {"a tap on a text field", "field", Gesture::tap, {}, u"editing field"_s},
+        {"a tap on a text view", "textViewText", Gesture::tap, {}, u"editing textView"_s},
+        {"a drag up from a button", "button", Gesture::drag, {0, -90}, u"page scrolls"_s},
         {"a drag up from the label a button holds",
-         button->findChild<QLabel *>(),
+         "buttonLabel",
          Gesture::drag,
          {0, -90},
          u"page scrolls"_s},
-        {"a drag up from a box", box, Gesture::drag, {0, -90}, u"page scrolls"_s},
-        {"a drag sideways from a card in a strip", card, Gesture::drag, {-120, 0}, u"strip scrolls"_s},
-        {"a drag up from a card in a strip", card, Gesture::drag, {0, -80}, u"page scrolls"_s},
-        {"a drag up from a text field", field, Gesture::drag, {0, -90}, u"page scrolls"_s},
-        {"a drag up from a text view", textView->viewport(), Gesture::drag, {0, -90}, u"page scrolls"_s},
+        {"a drag up from a box", "box", Gesture::drag, {0, -90}, u"page scrolls"_s},
+        {"a drag sideways from a card in a strip", "card", Gesture::drag, {-120, 0}, u"strip scrolls"_s},
+        {"a drag up from a card in a strip", "card", Gesture::drag, {0, -80}, u"page scrolls"_s},
+        {"a drag up from a text field", "field", Gesture::drag, {0, -90}, u"page scrolls"_s},
+        {"a drag up from a text view", "textViewText", Gesture::drag, {0, -90}, u"page scrolls"_s},
         {"a drag down at the page's top: the page takes it and stays",
-         button,
+         "button",
          Gesture::drag,
          {0, 90},
          u"nobody"_s},
-        {"a drag sideways from a button: nothing follows, the button keeps it",
-         button,
+        {"a drag down from a text view at the page's top: the page takes it, nothing is edited",
+         "textViewText",
+         Gesture::drag,
+         {0, 90},
+         u"nobody"_s},
+        {"a drag sideways from a button: nothing follows, and it is no tap",
+         "button",
          Gesture::drag,
          {60, 0},
-         u"button"_s},
-        {"a drag sideways from a box: nothing follows, the box keeps it",
-         box,
+         u"nobody"_s},
+        {"a drag sideways from a box: nothing follows, and it is no tap",
+         "box",
          Gesture::drag,
          {60, 0},
-         u"box"_s},
-        {"a drag on a slider is the slider's", slider, Gesture::drag, {0, -90}, u"nobody"_s},
-        {"a long press on a text field", field, Gesture::longPress, {}, u"menu of field"_s},
-        {"a long press on a text view", textView->viewport(), Gesture::longPress, {}, u"menu of textView"_s},
-        {"a long press on a button", button, Gesture::longPress, {}, u"button"_s},
-        {"a right click on a text field", field, Gesture::rightClick, {}, u"menu of field"_s},
-        {"a right click on a text view",
-         textView->viewport(),
+         u"nobody"_s},
+        {"a drag sideways from a text field: nothing follows, and nothing is edited",
+         "field",
+         Gesture::drag,
+         {60, 0},
+         u"nobody"_s},
+        {"a drag on a slider is the slider's", "slider", Gesture::drag, {0, -90}, u"nobody"_s},
+        {"a long press on a text field", "field", Gesture::longPress, {}, u"editing field, menu of field"_s},
+        {"a long press on a text view",
+         "textViewText",
+         Gesture::longPress,
+         {},
+         u"editing textView, menu of textView"_s},
+        {"a long press on a button", "button", Gesture::longPress, {}, u"button"_s},
+        {"a right click on a text field",
+         "field",
          Gesture::rightClick,
          {},
-         u"menu of textView"_s},
-        {"a right click on a button", button, Gesture::rightClick, {}, u"nobody"_s},
+         u"editing field, menu of field"_s},
+        {"a right click on a text view",
+         "textViewText",
+         Gesture::rightClick,
+         {},
+         u"editing textView, menu of textView"_s},
+        {"a right click on a button", "button", Gesture::rightClick, {}, u"nobody"_s},
+        {"a tap on a button while the page glides: the page stops, nothing is tapped",
+         "button",
+         Gesture::tapWhileGliding,
+         {},
+         u"nobody"_s},
+        {"a tap on a card in a strip while the page glides",
+         "card",
+         Gesture::tapWhileGliding,
+         {},
+         u"nobody"_s},
+        {"a tap on a text field while the page glides: nothing is edited",
+         "field",
+         Gesture::tapWhileGliding,
+         {},
+         u"nobody"_s},
+        {"a drag up from a button while the page glides: the page stops, then follows the drag",
+         "button",
+         Gesture::dragWhileGliding,
+         {0, -90},
+         u"page scrolls"_s},
+        {"a drag sideways from a card while the page glides: the strip follows it",
+         "card",
+         Gesture::dragWhileGliding,
+         {-120, 0},
+         u"strip scrolls"_s},
+        {"a tap on a box on a sheet", "sheetBox", Gesture::tap, {}, u"sheetBox"_s},
+        {"a drag up from a sheet's list", "sheetBox", Gesture::drag, {0, -90}, u"sheet list scrolls"_s},
+        {"a drag down from a sheet's list at its top: the sheet follows and closes",
+         "sheetBox",
+         Gesture::drag,
+         {0, 450},
+         u"sheet closes"_s},
+        {"a short drag down from a sheet's list at its top: the sheet springs back",
+         "sheetBox",
+         Gesture::drag,
+         {0, 90},
+         u"nobody"_s},
+        {"a drag down from an empty text view at the top of a sheet's list: the sheet closes, nothing is "
+         "edited",
+         "sheetTextText",
+         Gesture::drag,
+         {0, 450},
+         u"sheet closes"_s},
+        {"a drag down from a sheet's header, which does not scroll",
+         "sheetHeader",
+         Gesture::drag,
+         {0, 450},
+         u"sheet closes"_s},
+        {"a drag up from a sheet's header: the sheet gives a little and stays",
+         "sheetHeader",
+         Gesture::drag,
+         {0, -90},
+         u"nobody"_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         reset();
+        const QString name = QString::fromLatin1(c.view);
+        if (name.startsWith(u"sheet"_s)) {
+            presentSheet();
+        }
+        QWidget *view = window.findChild<QWidget *>(name);
+        ASSERT_NE(view, nullptr);
         const QPointF at(10, 10);
+        const bool gliding = c.gesture == Gesture::tapWhileGliding || c.gesture == Gesture::dragWhileGliding;
+        std::optional<AnimationClock> time;
+        if (gliding) {
+            Animator::shared().setInstant(false);
+            time.emplace();
+            flickPage(*time);
+        }
         switch (c.gesture) {
         case Gesture::tap:
-            WindowTouches(c.view).tap(at, clock += 1000);
+        case Gesture::tapWhileGliding:
+            WindowTouches(view).tap(at, clock += 1000);
             break;
         case Gesture::drag:
-            WindowTouches(c.view).drag(at, c.distance, clock += 1000);
+        case Gesture::dragWhileGliding:
+            WindowTouches(view).drag(at, c.distance, clock += 1000);
             break;
         case Gesture::longPress:
-            longPress(c.view, at);
+            longPress(view, at);
             break;
         case Gesture::rightClick:
-            rightClick(c.view, at);
+            rightClick(view, at);
             break;
+        }
+        if (time) {
+            const QPointF stopped = page->contentOffset();
+            time->advance(1000);
+            EXPECT_EQ(page->contentOffset(), stopped) << "the press stopped the glide";
+            Animator::shared().setInstant(true);
         }
         EXPECT_EQ(outcome(), c.who);
         EXPECT_FALSE(button->isDown());
@@ -256,6 +426,29 @@ TEST_F(InputRouterTest, EachTouchGoesToTheViewTheOrderOfTheRulesGivesItTo)
         // Qt's desktop menu never shows.
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
+}
+
+// A drag down on a sheet's list that has scrolled brings the list to its top first; the
+// rest of the same drag moves the sheet, which springs back when let go short of closing.
+TEST_F(InputRouterTest, ADragDownOnASheetsScrolledListReachesItsTopAndThenMovesTheSheet)
+{
+    presentSheet();
+    auto *list = window.findChild<ScrollView *>(u"sheetList"_s);
+    list->setContentOffset({0, 60});
+    const QWidget *sheet = list->parentWidget()->parentWidget();
+    const int restingTop = sheet->y();
+
+    WindowTouches touches(window.findChild<QWidget *>(u"sheetBox"_s));
+    const QPointF at(10, 10);
+    touches.press(at, clock += 1000);
+    for (int step = 1; step <= 10; ++step) {
+        touches.move(at + QPointF(0, 30 * step), clock += 50);
+    }
+    EXPECT_EQ(list->contentOffset(), QPointF(0, 0));
+    EXPECT_EQ(sheet->y(), restingTop + 300 - 60) << "the sheet follows what the list could not";
+    touches.release(at + QPointF(0, 300), clock += 300);
+    EXPECT_EQ(sheet->y(), restingTop);
+    EXPECT_EQ(outcome(), u"nobody"_s);
 }
 
 // A box whose drag the page took hears that its press is cancelled.
@@ -380,7 +573,6 @@ TEST_F(InputRouterTest, ATouchWithoutItsReleaseEndsAtTheNextPressOrWhenTheWindow
 // and goes on to the view under the finger.
 TEST_F(InputRouterTest, APressWhileTheEditMenuIsOpen)
 {
-    field->setObjectName(u"field"_s);
     rightClick(field, {10, 10});
     EditMenu *menu = EditMenu::shownIn(field);
     ASSERT_NE(menu, nullptr);
@@ -389,7 +581,7 @@ TEST_F(InputRouterTest, APressWhileTheEditMenuIsOpen)
     EXPECT_EQ(EditMenu::shownIn(field), menu);
 
     WindowTouches(button).tap({10, 10}, clock += 1000);
-    EXPECT_EQ(outcome(), u"button"_s) << "the press closed the menu and reached the button";
+    EXPECT_EQ(outcome(), u"button, editing field"_s) << "the press closed the menu and reached the button";
 
     rightClick(field, {10, 10});
     ASSERT_NE(EditMenu::shownIn(field), nullptr);
@@ -413,9 +605,9 @@ TEST_F(InputRouterTest, TheAlertsFieldHasThePhonesEditMenu)
     alertField->setObjectName(u"alertField"_s);
 
     longPress(alertField, {10, 10});
-    EXPECT_EQ(outcome(), u"menu of alertField"_s);
+    EXPECT_EQ(outcome(), u"editing alertField, menu of alertField"_s);
     reset();
     rightClick(alertField, {10, 10});
-    EXPECT_EQ(outcome(), u"menu of alertField"_s);
+    EXPECT_EQ(outcome(), u"editing alertField, menu of alertField"_s);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "Platform/UI/Controllers/ViewController.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
+#include "WindowTouches.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,30 +29,11 @@ protected:
         return window.findChild<PresentationLayer *>();
     }
 
-    // Drags the sheet down by `distance` points over `milliseconds`.
+    // Drags the sheet down by `distance` points over `milliseconds`, from near its top.
     void drag(PresentationLayer *layer, int distance, int milliseconds)
     {
-        QWidget *container = layer->container();
-        const QPoint start(container->width() / 2, 40);
-        // The events carry their own times, so the drag's speed does not depend on the clock,
-        // and screen positions taken before the sheet starts to move, as a real pointer's are.
-        const QPointF origin = container->mapToGlobal(QPointF(0, 0));
-        const auto send = [container, origin](QEvent::Type type, QPointF at, quint64 time) {
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, at, origin + at, button, held, Qt::NoModifier);
-            event.setTimestamp(time);
-            QApplication::sendEvent(container, &event);
-        };
-        const quint64 startTime = 1000;
-        send(QEvent::MouseButtonPress, start, startTime);
-        const int steps = 5;
-        for (int step = 1; step <= steps; ++step) {
-            send(QEvent::MouseMove, QPointF(start.x(), start.y() + distance * step / double(steps)),
-                 startTime + quint64(milliseconds * step / steps));
-        }
-        send(QEvent::MouseButtonRelease, QPointF(start.x(), start.y() + distance),
-             startTime + quint64(milliseconds));
+        WindowTouches(layer->container())
+            .drag(QPointF(layer->container()->width() / 2, 40), QPointF(0, distance), 1000, milliseconds, 0);
     }
 
     Window window;
@@ -92,12 +74,11 @@ TEST_F(Sheet, TheBackdropLightensAsTheSheetIsDraggedDown)
 {
     PresentationLayer *layer = presentSheet();
     QWidget *container = layer->container();
-    QTest::mousePress(container, Qt::LeftButton, {}, QPoint(100, 40));
-    const QPointF at(100, 40 + container->height() / 4);
-    QMouseEvent move(QEvent::MouseMove, at, container->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(container, &move);
+    WindowTouches touches(container);
+    touches.press(QPointF(100, 40), 1000);
+    touches.move(QPointF(100, 40 + container->height() / 4), 1200);
     EXPECT_NEAR(layer->backdropAlphaNow(), PresentationLayer::backdropAlpha * 0.75, 0.02);
+    touches.release(QPointF(100, 40), 1400);
 }
 
 // A tablet's sheet is a card that leaves the screen behind in sight at both sides: the

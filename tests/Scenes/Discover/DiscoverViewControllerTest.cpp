@@ -7,6 +7,7 @@
 #include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Platform/Foundation/Haptics.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/Button.h"
 #include "Platform/UI/Controls/ImageView.h"
 #include "Platform/UI/Lists/CollectionView.h"
@@ -235,4 +236,58 @@ TEST_F(DiscoverGallery, CopyPutsTheWholePromptOnTheClipboardWithoutFeedback)
     gone.copyButton()->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"a prompt of a card gone"_s);
     EXPECT_EQ(analytics->events(), QList<Event>{Event::promptCopyClicked});
+}
+
+// A card coming into view shows its picture at once: its picture was loaded while the card
+// was still a screen's length away.
+TEST_F(DiscoverGallery, ACardComingIntoViewShowsItsPictureAtOnce)
+{
+    // A phone as wide as no other test shows the gallery: none of its pictures is kept from
+    // before.
+    DeviceProfile narrow = DeviceProfile::phone();
+    narrow.size.setWidth(401);
+    Window own(narrow);
+    screen = new DiscoverViewController(noSwaps());
+    own.setRootViewController(new BaseNavigationController(screen));
+    own.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    CollectionView *gallery = screen->discoverCollectionView();
+    // A card far down (further than the gallery lays out cards while it is first laid out)
+    // comes within a screen's length of the view.
+    const IndexPath next{0, 15};
+    ASSERT_GT(gallery->frameForItem(next).top(), 8 * gallery->height());
+    gallery->setContentOffset({0, gallery->frameForItem(next).top() - gallery->height() - 100});
+    ASSERT_EQ(gallery->cellForItem(next), nullptr);
+    waitForWorkers();
+    QCoreApplication::processEvents();
+
+    gallery->setContentOffset({0, gallery->frameForItem(next).top()});
+    const auto *card = qobject_cast<DiscoverViewControllerCell *>(gallery->cellForItem(next));
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->resultImageView()->image().isNull());
+}
+
+// A card shows the picture of the size it has, whichever of its loads comes in last: a
+// card configured before it learnt its width asked for a picture of another size first.
+TEST(DiscoverCard, ShowsThePictureOfItsOwnSizeWhicheverLoadComesLast)
+{
+    const StoredResponseModel result = discoverSampleArtModels().at(3).result;
+    QObject context;
+    // Its own size is kept already: it comes at once, and the other one later.
+    DiscoverViewControllerCell::preloadPicture(result, 377, 1.0, &context);
+    waitForWorkers();
+    QCoreApplication::processEvents();
+
+    DiscoverViewControllerCell card;
+    card.resize(640, 800);
+    card.configure(result, u"prompt"_s, u"style"_s);
+    card.resize(377, 800);
+    card.show();
+    const QImage own = card.resultImageView()->image();
+    ASSERT_FALSE(own.isNull());
+    waitForWorkers();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.resultImageView()->image().size(), own.size());
+    // Covering the card's picture box, 329 by 411 points, in one direction exactly.
+    EXPECT_EQ(std::min(own.width() - 329, own.height() - 411), 0) << testing::PrintToString(own.size());
 }

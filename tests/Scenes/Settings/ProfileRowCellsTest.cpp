@@ -118,7 +118,7 @@ TEST_F(ProfileRowCells, SwitchRowTextStartsWhereTheActionRowsTextDoesUnderItsSma
     action->configure(basic(u"Language"_s, u"English"_s, u"Chat"_s, EmphasisLevel::normal));
     layOut(action.get());
     const auto haptics = shownCell<ProfileSwitchTableViewCell>(46);
-    haptics->configure({[] {}, u"Haptic Feedback"_s, true, u"enableHaptics"_s});
+    haptics->configure({[] {}, u"Haptic Feedback"_s, true, u"enableHaptics"_s, {}});
     layOut(haptics.get());
 
     const QRect actionIcon = frameIn(action.get(), action->leftIconImageView());
@@ -138,14 +138,14 @@ TEST_F(ProfileRowCells, SwitchRunsTheLastFilledActionOnEachFlipWithoutTellingItT
     const auto cell = shownCell<ProfileSwitchTableViewCell>(46);
     int firstRuns = 0;
     int secondRuns = 0;
-    cell->configure({[&firstRuns] { ++firstRuns; }, u"Haptic Feedback"_s, false, u"enableHaptics"_s});
+    cell->configure({[&firstRuns] { ++firstRuns; }, u"Haptic Feedback"_s, false, u"enableHaptics"_s, {}});
     const QImage icon = cell->leftIconImageView()->image();
     ASSERT_FALSE(icon.isNull());
     EXPECT_FALSE(cell->switchView()->isOn());
     EXPECT_EQ(firstRuns, 0) << "filling the row is no flip";
 
     // A reused row without an icon keeps the one it shows.
-    cell->configure({[&secondRuns] { ++secondRuns; }, u"Other"_s, true, QString()});
+    cell->configure({[&secondRuns] { ++secondRuns; }, u"Other"_s, true, QString(), {}});
     EXPECT_EQ(cell->leftIconImageView()->image(), icon);
     EXPECT_EQ(cell->titleLabel()->text(), u"Other"_s);
     EXPECT_TRUE(cell->switchView()->isOn());

@@ -402,6 +402,26 @@ TEST_F(SettingsScreen, HapticsRowFilledAgainShowsTheStoredFlag)
     }
 }
 
+// Each switch row shows the value it reads for itself, not the haptics flag: a second
+// switch would show its own.
+TEST(SettingsSwitchRow, ShowsTheValueItReadsForItself)
+{
+    bool other = true;
+    const ProfileSwitchTableViewCellModel otherRow{[] {}, u"Other"_s, false, {}, [&other] { return other; }};
+    const ProfileSwitchTableViewCellModel builtRow{[] {}, u"Built"_s, true, {}, {}};
+    for (const bool haptics : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "haptics " << haptics);
+        AppSettings::shared().setEnableHaptics(haptics);
+        other = !haptics;
+        const QList<ProfileViewControllerViewModel::Section> sections =
+            ProfileViewControllerViewModel::buildTableViewModel();
+        const auto &hapticsRow = std::get<Row::Switch>(sections.at(0).at(6).value);
+        EXPECT_EQ(ProfileViewControllerViewModel::shownSwitchModel(hapticsRow.switchModel).isOn, haptics);
+        EXPECT_EQ(ProfileViewControllerViewModel::shownSwitchModel(otherRow).isOn, !haptics);
+        EXPECT_TRUE(ProfileViewControllerViewModel::shownSwitchModel(builtRow).isOn) << "as it was built";
+    }
+}
+
 TEST_F(SettingsScreen, TappingRowsActsOnlyForActionAndAppRows)
 {
     ASSERT_NE(open(), nullptr);

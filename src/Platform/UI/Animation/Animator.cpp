@@ -2,16 +2,33 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
 
 namespace {
 
-// The screen's refresh period, as a phone's display link ticks: a frame timer of whole
-// milliseconds would run at 62.5 Hz on a 60 Hz screen, and drop or double a frame now and
-// then.
+// The screen the app shows on: the one of the window in front, else of a window shown,
+// else the primary screen.
+const QScreen *screenShowingTheApp()
+{
+    if (const QWindow *front = QGuiApplication::focusWindow(); front && front->screen()) {
+        return front->screen();
+    }
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow *window : windows) {
+        if (window->isVisible() && window->screen()) {
+            return window->screen();
+        }
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+// The refresh period of the screen the app is on, as a phone's display link ticks: a
+// frame timer of whole milliseconds would run at 62.5 Hz on a 60 Hz screen, and drop or
+// double a frame now and then.
 qint64 framePeriodNanoseconds()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = screenShowingTheApp();
     const qreal rate = screen && screen->refreshRate() > 1.0 ? screen->refreshRate() : 60.0;
     return qint64(1e9 / rate);
 }

@@ -6,7 +6,7 @@
 #include "Platform/UI/Window/Window.h"
 #include "ViewController.h"
 
-#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -35,7 +35,7 @@ PresentationLayer::PresentationLayer(Window *window, ViewController *presented, 
     m_container->setGeometry(restingGeometry());
     view->setGeometry(m_container->rect());
     if (style == PresentationStyle::sheet) {
-        m_container->installEventFilter(this);
+        attachTo(m_container);
     }
     if (style == PresentationStyle::fullScreen) {
         // A full-screen screen hides what it slides over. On the window's background its
@@ -155,59 +155,42 @@ void PresentationLayer::resizeEvent(QResizeEvent *event)
     }
 }
 
-bool PresentationLayer::eventFilter(QObject *watched, QEvent *event)
+void PresentationLayer::beginDrag(const QPointF &globalStart, quint64 timestamp)
 {
-    if (watched != m_container) {
-        return false;
-    }
-    // Presses that no control inside the sheet takes reach the container: they drag it.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        m_dragging = true;
-        m_dragStartY = int(mouse->globalPosition().y());
-        m_lastDragY = m_dragStartY;
-        m_dragStartOffset = m_offset;
-        m_dragSpeed = 0.0;
-        m_lastDragTime = mouse->timestamp();
-        return true;
-    }
-    case QEvent::MouseMove: {
-        if (!m_dragging) {
-            return false;
-        }
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const int y = int(mouse->globalPosition().y());
-        // Speeds come from the events' own times, so a replayed drag behaves the same.
-        const quint64 elapsed = std::max<quint64>(1, mouse->timestamp() - m_lastDragTime);
-        m_lastDragTime = mouse->timestamp();
-        m_dragSpeed = (y - m_lastDragY) * 1000.0 / double(elapsed);
-        m_lastDragY = y;
-        const int moved = y - m_dragStartY + m_dragStartOffset;
-        // Upwards the sheet gives a little, as a rubber band.
-        setOffset(moved >= 0 ? moved : moved / 10);
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (!m_dragging) {
-            return false;
-        }
-        m_dragging = false;
-        dragEnded(m_offset, m_dragSpeed);
-        return true;
-    default:
-        return false;
-    }
+    m_dragStartY = globalStart.y();
+    m_dragStartOffset = m_offset;
+    m_dragVelocity.begin(globalStart, timestamp);
 }
 
-void PresentationLayer::dragEnded(int offset, double speed)
+void PresentationLayer::dragTo(const QPointF &globalPosition, quint64 timestamp)
 {
-    const bool closes = offset > restingGeometry().height() * closingDragShare || speed > closingFlickSpeed;
+    // Speeds come from the events' own times, so a replayed drag behaves the same.
+    m_dragVelocity.add(globalPosition, timestamp);
+    const int moved = qRound(globalPosition.y() - m_dragStartY) + m_dragStartOffset;
+    // Upwards the sheet gives a little, as a rubber band.
+    setOffset(moved >= 0 ? moved : moved / 10);
+}
+
+void PresentationLayer::endDrag(const QPointF &globalPosition, quint64 timestamp)
+{
+    dragTo(globalPosition, timestamp);
+    const bool closes = m_offset > restingGeometry().height() * closingDragShare ||
+                        m_dragVelocity.at(timestamp).y() > closingFlickSpeed;
     if (closes && m_presented) {
         m_presented->dismiss(true);
         return;
     }
-    const int from = offset;
+    springBack();
+}
+
+void PresentationLayer::cancelDrag()
+{
+    springBack();
+}
+
+void PresentationLayer::springBack()
+{
+    const int from = m_offset;
     Animator::Spec spec;
     spec.duration = 0.4;
     spec.curve = TimingCurve::spring(0.8, 0.0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Lists/DragVelocity.h"
+#include "Platform/UI/Window/SheetRole.h"
 #include "PresentationStyle.h"
 
 #include <QImage>
@@ -13,7 +15,10 @@ class Window;
 // The layer above the window's root that shows one presented screen in its style:
 // full screen, a sheet over a dimmed backdrop (which the user may drag down to
 // close), or bare for screens that draw themselves.
-class PresentationLayer : public QWidget
+//
+// The sheet follows the drags the window's InputRouter hands it (SheetRole); upwards it
+// gives only a little.
+class PresentationLayer : public QWidget, public SheetRole
 {
     Q_OBJECT
 
@@ -36,15 +41,19 @@ public:
     ViewController *presented() const { return m_presented; }
     double backdropAlphaNow() const { return m_backdrop; }
 
+    void beginDrag(const QPointF &globalStart, quint64 timestamp) override;
+    void dragTo(const QPointF &globalPosition, quint64 timestamp) override;
+    void endDrag(const QPointF &globalPosition, quint64 timestamp) override;
+    void cancelDrag() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QRect restingGeometry() const;
     void setOffset(int offset);
-    void dragEnded(int offset, double speed);
+    void springBack();
     // The custom style: the presented screen animates itself.
     void customTransition(bool presenting, bool animated, std::function<void()> done);
 
@@ -53,12 +62,9 @@ private:
     QWidget *m_container;
     int m_offset = 0; // how far the container sits below its resting place
     double m_backdrop = 0.0;
-    bool m_dragging = false;
-    int m_dragStartY = 0;
+    qreal m_dragStartY = 0.0;
     int m_dragStartOffset = 0;
-    quint64 m_lastDragTime = 0;
-    int m_lastDragY = 0;
-    double m_dragSpeed = 0.0;
+    DragVelocity m_dragVelocity;
     // What a full-screen screen slides in over: the window's frame as it came.
     QImage m_beneath;
 };

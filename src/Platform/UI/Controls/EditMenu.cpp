@@ -119,6 +119,10 @@ const char *slotOf(EditMenu::Edit edit)
 void EditMenu::setTitles(const Titles &titles)
 {
     installedTitles() = titles;
+}
+
+void EditMenu::installAsOpener()
+{
     EditMenuRole::setOpener([](QWidget *input, const QPoint &globalSpot) { open(input, globalSpot); });
 }
 

@@ -17,9 +17,9 @@
 // the input keeps editing.
 //
 // The window's InputRouter opens it over any text input, on a long press or a right
-// click, in place of Qt's own context menu. The app installs the menu's words in its
-// interface language at start, and with them this menu as the router's; without them no
-// menu opens.
+// click, in place of Qt's own context menu, once the app has installed it as the router's
+// (installAsOpener) at start. The app installs the menu's words in its interface language
+// at start too; without them no menu opens.
 class EditMenu : public QWidget, public EditMenuRole
 {
     Q_OBJECT
@@ -41,6 +41,8 @@ public:
         QString selectAll;
     };
     static void setTitles(const Titles &titles);
+    // Makes this menu the one the window's InputRouter opens over text inputs.
+    static void installAsOpener();
 
     // The phone's menu: its height and its gap to the spot it points at.
     static constexpr int menuHeight = 36;

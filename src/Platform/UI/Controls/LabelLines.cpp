@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSet>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,41 @@ bool sharesAGlyph(const QList<QGlyphRun> &first, const QList<QGlyphRun> &second)
     return false;
 }
 
-// The characters of a line as a reader sees them (grapheme clusters), in visual order.
-// Characters drawn by one shared glyph (a ligature such as Arabic lam-alef) count once.
+// The scripts whose letters join (Arabic, Syriac, N'Ko, Mongolian and others): those
+// where some letter joins its neighbours, as Unicode says of each character.
+const QSet<QChar::Script> &joiningScripts()
+{
+    static const QSet<QChar::Script> scripts = [] {
+        QSet<QChar::Script> found;
+        // Every joining letter lies in the first two planes.
+        for (char32_t c = 0; c < 0x20000; ++c) {
+            const QChar::JoiningType type = QChar::joiningType(c);
+            const QChar::Script script = QChar::script(c);
+            if ((type == QChar::Joining_Dual || type == QChar::Joining_Left ||
+                 type == QChar::Joining_Right) &&
+                script != QChar::Script_Common && script != QChar::Script_Inherited) {
+                found.insert(script);
+            }
+        }
+        return found;
+    }();
+    return scripts;
+}
+
+// Whether the character starting at `position` belongs to a word whose letters join: a
+// letter of such a script, or a mark that joins what stands beside it (a tatweel).
+bool joins(const QString &text, int position)
+{
+    const char32_t c = text.at(position).isHighSurrogate() && position + 1 < text.size()
+                           ? QChar::surrogateToUcs4(text.at(position), text.at(position + 1))
+                           : char32_t(text.at(position).unicode());
+    return joiningScripts().contains(QChar::script(c)) || QChar::joiningType(c) == QChar::Joining_Causing;
+}
+
+// The characters of a line as a reader sees them (grapheme clusters), in visual order,
+// up to the spaces the line ends with (where a wrapped line broke). Characters drawn by
+// one shared glyph (a ligature such as Arabic lam-alef) count once, and so do the letters
+// of a word whose letters join: spacing would pull them apart.
 QList<QList<QGlyphRun>> charactersOf(const QTextLine &line, const QString &text)
 {
     struct Character
@@ -38,21 +72,27 @@ QList<QList<QGlyphRun>> charactersOf(const QTextLine &line, const QString &text)
         int start;
         int end;
         QList<QGlyphRun> glyphs;
+        bool joins;
     };
     QList<Character> characters;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    const int lineEnd = line.textStart() + line.textLength();
+    int lineEnd = line.textStart() + line.textLength();
+    while (lineEnd > line.textStart() && text.at(lineEnd - 1).isSpace()) {
+        --lineEnd;
+    }
     graphemes.setPosition(line.textStart());
     for (int start = line.textStart(); start < lineEnd;) {
         const qsizetype boundary = graphemes.toNextBoundary();
         const int end = boundary < 0 ? lineEnd : std::min(int(boundary), lineEnd);
         const QList<QGlyphRun> glyphs = line.glyphRuns(start, end - start);
-        if (!characters.isEmpty() && sharesAGlyph(characters.last().glyphs, glyphs)) {
+        const bool joining = joins(text, start);
+        if (!characters.isEmpty() &&
+            ((joining && characters.last().joins) || sharesAGlyph(characters.last().glyphs, glyphs))) {
             Character &previous = characters.last();
             previous.end = end;
             previous.glyphs = line.glyphRuns(previous.start, end - previous.start);
         } else {
-            characters.append({start, end, glyphs});
+            characters.append({start, end, glyphs, joining});
         }
         start = end;
     }

@@ -16,10 +16,11 @@ class QPainter;
 // Lines break at word boundaries, and inside a word only where that word alone is wider
 // than the line, as a phone's labels break. Each user-perceived character but the last of
 // a line moves along by the letter spacing (characters drawn by one shared glyph, such as
-// Arabic lam-alef, count once). Each line gets the room its ink needs, as one
-// line of a label does: the font's ascent and descent, widened to the glyphs drawn (Arabic dots below the
-// baseline, a taller fallback font), so no glyph is cut and a line sits where a one-line
-// label with the same text sits.
+// Arabic lam-alef, count once; so do the letters of a word in a script whose letters join,
+// such as Arabic; the spaces a wrapped line broke at do not count). Each line gets the
+// room its ink needs, as one line of a label does: the font's ascent and descent, widened
+// to the glyphs drawn (Arabic dots below the baseline, a taller fallback font), so no glyph
+// is cut and a line sits where a one-line label with the same text sits.
 class LabelLines
 {
 public:

@@ -7,8 +7,9 @@
 TextField::TextField(QWidget *parent)
     : QLineEdit(parent)
 {
-    // Editing begins with a tap or in code, never because the window came up.
-    setFocusPolicy(Qt::ClickFocus);
+    // Editing begins with a tap (the window's InputRouter gives the focus then) or in code:
+    // never with a press that may still become a drag, nor because the window came up.
+    setFocusPolicy(Qt::NoFocus);
     setFrame(false);
     // The field draws no panel of its own: what lies behind it shows through.
     ViewPalette::setColor(this, QPalette::Base, Qt::transparent);

@@ -26,8 +26,9 @@ constexpr int cursorRoom = 1;
 TextView::TextView(QWidget *parent)
     : QPlainTextEdit(parent)
 {
-    // Editing begins with a tap or in code, never because the window came up.
-    setFocusPolicy(Qt::ClickFocus);
+    // Editing begins with a tap (the window's InputRouter gives the focus then) or in code:
+    // never with a press that may still become a drag, nor because the window came up.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     // The box paints behind the text; the viewport stays see-through.
     viewport()->setAutoFillBackground(false);

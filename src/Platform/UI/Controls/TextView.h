@@ -13,7 +13,8 @@
 // show a placeholder: at first, when editing ends with no text, and after
 // showPlaceholder(); beginning to edit hides it. The focus stands in for the phone's
 // editing: gaining it begins editing, losing it (or endEditing()) ends it. It takes the
-// focus only from a tap or from code, never because the window came up. The text and
+// focus only from a tap (the window's InputRouter gives it at the release) or from code,
+// never from a touch that becomes a drag, nor because the window came up. The text and
 // placeholder colours are the palette's Text and PlaceholderText unless set here.
 //
 // A button beside the input that must not end editing (paste, clear) takes

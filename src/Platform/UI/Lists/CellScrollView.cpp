@@ -40,6 +40,7 @@ bool CellScrollView::contains(const IndexPath &indexPath)
 void CellScrollView::reloadData()
 {
     recycleVisibleCells();
+    m_inReach.clear();
     m_selected.reset();
     m_itemCounts.reset();
     relayout();
@@ -100,9 +101,10 @@ void CellScrollView::contentOffsetDidChange()
 
 void CellScrollView::updateVisibleCells()
 {
-    const QList<IndexPath> inView =
-        isOnScreen() ? indexPathsInRect(visibleContentRect()) : QList<IndexPath>();
+    const QRectF visible = visibleContentRect();
+    const QList<IndexPath> inView = isOnScreen() ? indexPathsInRect(visible) : QList<IndexPath>();
     const QSet<IndexPath> wanted(inView.cbegin(), inView.cend());
+    tellOfItemsComing(visible, wanted);
     // Cells that left the view go back first, so the items coming in can reuse them.
     for (auto entry = m_visible.begin(); entry != m_visible.end();) {
         if (wanted.contains(entry->first)) {
@@ -124,10 +126,39 @@ void CellScrollView::updateVisibleCells()
     }
 }
 
+void CellScrollView::tellOfItemsComing(const QRectF &visible, const QSet<IndexPath> &inView)
+{
+    if (!isOnScreen()) {
+        m_inReach.clear();
+        return;
+    }
+    const QPointF range = maximumContentOffset() - minimumContentOffset();
+    const qreal across = range.x() > 0 ? visible.width() : 0.0;
+    const qreal along = range.y() > 0 ? visible.height() : 0.0;
+    // Only items that come from beyond: one that leaves the view is not coming into it.
+    QSet<IndexPath> inReach = inView;
+    QList<IndexPath> coming;
+    for (const IndexPath &indexPath : indexPathsInRect(visible.adjusted(-across, -along, across, along))) {
+        if (!inReach.contains(indexPath)) {
+            inReach.insert(indexPath);
+            if (!m_inReach.contains(indexPath)) {
+                coming.append(indexPath);
+            }
+        }
+    }
+    m_inReach = inReach;
+    if (!coming.isEmpty()) {
+        emit itemsComingIntoView(coming);
+    }
+}
+
 ReusableCell *CellScrollView::dequeueCell(const QString &identifier, const IndexPath &indexPath)
 {
     ReusableCell *cell = m_pool.take(identifier);
     if (cell) {
+        // The data source configures the cell at the size it shows at: what it loads for it
+        // (a picture at the cell's width) is then loaded once.
+        cell->setGeometry(pixelRect(frameForItem(indexPath)));
         cell->setSelected(m_selected == indexPath);
         m_handedOut.append(cell);
     }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <map>
 #include <optional>
 #include <type_traits>
@@ -14,8 +15,10 @@
 // What collection and table views share: a scroll view that shows a cell for each item
 // of its data source in view, at frames its subclass computes. Only the items in view
 // have cell widgets; a cell that scrolls away is handed to the next item that asks for
-// its identifier. One item at most is selected: a tap selects and tells the delegate,
-// a selection made in code tells no one.
+// its identifier. Items within a view's length of coming into view are told of ahead
+// (itemsComingIntoView), so that what their cells show can be made ready before it is in
+// sight. One item at most is selected: a tap selects and tells the delegate, a selection
+// made in code tells no one.
 class CellScrollView : public ScrollView
 {
     Q_OBJECT
@@ -38,7 +41,7 @@ public:
     }
 
     // For the data source, while it makes the cell for an item: a reused or new cell of
-    // CellType, already in the item's selection state. Never a cell of another class:
+    // CellType, already in the item's selection state and at the item's size. Never a cell of another class:
     // nullptr when CellType is not registered, and the data source then returns nullptr,
     // for which the view shows a plain empty cell.
     template <typename CellType>
@@ -75,6 +78,11 @@ public:
     std::optional<IndexPath> indexPathForItemAt(const QPointF &contentPoint) const;
     // The item a cell shows; none for a cell that is not in view.
     std::optional<IndexPath> indexPathForCell(const ReusableCell *cell) const;
+
+signals:
+    // Items not in view that came from further away to within a view's length of it,
+    // along the ways the view scrolls: each is told once each time it comes that near.
+    void itemsComingIntoView(const QList<IndexPath> &indexPaths);
 
 protected:
     // The data source, as the subclass knows it.
@@ -117,6 +125,8 @@ protected:
 
 private:
     void scrollToPendingItem();
+    // Tells of the items that came near the view, `visible`, which shows `inView`.
+    void tellOfItemsComing(const QRectF &visible, const QSet<IndexPath> &inView);
     ReusableCell *dequeueCell(const QString &identifier, const IndexPath &indexPath);
     ReusableCell *makeCell(const IndexPath &indexPath);
     void recycleVisibleCells();
@@ -125,6 +135,8 @@ private:
     CellReusePool m_pool;
     QString m_plainIdentifier;
     std::map<IndexPath, ReusableCell *> m_visible;
+    // The items in the view or near it, as last told.
+    QSet<IndexPath> m_inReach;
     QList<ReusableCell *> m_handedOut; // dequeued while the data source makes one cell
     std::optional<QList<int>> m_itemCounts;
     std::optional<IndexPath> m_selected;

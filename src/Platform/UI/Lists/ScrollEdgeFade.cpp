@@ -1,10 +1,13 @@
 #include "ScrollEdgeFade.h"
 
+#include "ScrollViewport.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
-ScrollEdgeFade::ScrollEdgeFade(QWidget *page)
-    : QWidget(page)
+ScrollEdgeFade::ScrollEdgeFade(ScrollViewport *viewport)
+    : QWidget(viewport)
+    , m_viewport(viewport)
 {
     setObjectName(QStringLiteral("scrollEdgeFade"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -19,23 +22,13 @@ void ScrollEdgeFade::follow(int top, qreal scrolled)
         m_strength = strength;
         update();
     }
-    setVisible(m_strength > 0.0 && backgroundColor().isValid());
+    setVisible(m_strength > 0.0 && m_viewport->backdrop().isValid());
     raise();
-}
-
-QColor ScrollEdgeFade::backgroundColor() const
-{
-    for (const QWidget *around = parentWidget(); around; around = around->parentWidget()) {
-        if (around->autoFillBackground()) {
-            return around->palette().color(QPalette::Window);
-        }
-    }
-    return {};
 }
 
 void ScrollEdgeFade::paintEvent(QPaintEvent *)
 {
-    QColor solid = backgroundColor();
+    QColor solid = m_viewport->backdrop();
     solid.setAlphaF(solid.alphaF() * m_strength);
     QColor clear = solid;
     clear.setAlpha(0);

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+class ScrollViewport;
+
 // The soft edge at the top of a scrolling page: content that scrolls up under the bar
-// above the page fades out into the page's background instead of being cut off, as it
-// passes under the phone's bars. It shows as the content moves under it and is gone
+// above the page fades out into the plain colour behind the page (as its viewport knows
+// it) instead of being cut off, as it passes under the phone's bars. Over anything but a
+// plain colour there is no soft edge. It shows as the content moves under it and is gone
 // while the content rests at its start. Touches go through it.
 class ScrollEdgeFade : public QWidget
 {
@@ -14,7 +17,7 @@ public:
     // How far below the page's top edge the content fades, in points.
     static constexpr int fadeHeight = 24;
 
-    explicit ScrollEdgeFade(QWidget *page);
+    explicit ScrollEdgeFade(ScrollViewport *viewport);
 
     // How much of the fade shows: 0 at rest, 1 once the content has moved its height.
     qreal strength() const { return m_strength; }
@@ -26,8 +29,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The colour behind the page: the nearest background filled around it.
-    QColor backgroundColor() const;
-
+    ScrollViewport *m_viewport;
     qreal m_strength = 0.0;
 };

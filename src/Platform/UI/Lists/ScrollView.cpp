@@ -279,6 +279,7 @@ void ScrollView::animate(double duration, const TimingCurve &curve, std::functio
     m_animationRunning = true;
     const int id = Animator::shared().animate(spec, this, std::move(step), [this](bool finished) {
         m_animationRunning = false;
+        m_settling = false;
         m_animationId = 0;
         if (finished) {
             emit didEndScrollingAnimation();
@@ -366,6 +367,21 @@ void ScrollView::mouseReleaseEvent(QMouseEvent *event)
 
 bool ScrollView::canFollow(const QPointF &movement) const
 {
+    if (!holdsDrag(movement)) {
+        return false;
+    }
+    // The content moves against the finger, as far as it reaches.
+    const QPointF offset = contentOffset();
+    if (std::abs(movement.x()) >= std::abs(movement.y())) {
+        return movement.x() > 0 ? offset.x() > minimumContentOffset().x()
+                                : offset.x() < maximumContentOffset().x();
+    }
+    return movement.y() > 0 ? offset.y() > minimumContentOffset().y()
+                            : offset.y() < maximumContentOffset().y();
+}
+
+bool ScrollView::holdsDrag(const QPointF &movement) const
+{
     if (!m_scrollEnabled) {
         return false;
     }
@@ -417,6 +433,7 @@ void ScrollView::settle(const QPointF &velocity)
     } else {
         glide(velocity);
     }
+    m_settling = m_animationRunning;
 }
 
 void ScrollView::wheelEvent(QWheelEvent *event)

@@ -22,11 +22,14 @@ class TimingCurve;
 // no scroll indicators are drawn. Content scrolled up past the view's top edge fades
 // out there (ScrollEdgeFade). A mouse drag scrolls; released while moving, the content
 // glides on at the finger's speed and slows down as the phone's does, stopping where the
-// content ends. A drag that this view cannot follow (a vertical one on a horizontal
-// strip) goes to the nearest scroll view around it that can, wherever in the content it
-// starts: the window's InputRouter hands it over. Glides and programmatic scrolls
-// animate through the Animator. Mirrored, the view rests at the right end of wide content and keeps its
-// distance from that end when the content changes.
+// content ends; a press while it glides (or springs to a resting offset) stops it there
+// and does nothing else. A drag that this view cannot follow (a vertical one on a
+// horizontal strip, or one its end stops, as a drag down on a list at its top in a sheet)
+// goes to the nearest scroll role around it that can, wherever in the content it starts:
+// the window's InputRouter hands it over. One that nothing around can follow either stops
+// here when it runs along an axis the view scrolls. Glides and programmatic scrolls
+// animate through the Animator. Mirrored, the view rests at the right end of wide content
+// and keeps its distance from that end when the content changes.
 //
 // A scroll moves the pixels already drawn and paints only what comes into view, where
 // the view stands on a plain background (ScrollViewport); the content's place is its
@@ -67,6 +70,9 @@ public:
     // The part of the content the view shows, in content coordinates.
     QRectF visibleContentRect() const;
 
+    // The widget rectangle for a frame in points, as the view places what it holds.
+    static QRect pixelRect(const QRectF &rect);
+
     // Back to where the view rests: its top and its leading end (the right end mirrored).
     void scrollToStart() { setContentOffset(offsetAt(QPointF())); }
     // Brings `rect` (content coordinates) to `position` in the area inside the inset, as
@@ -80,8 +86,12 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isScrollAnimating() const { return m_animationRunning; }
 
-    // A scroll view takes any drag along an axis it scrolls, even one its end stops.
+    // A drag the content can follow from where it is; along an axis it scrolls, the view
+    // holds a drag its end stops.
     bool canFollow(const QPointF &movement) const override;
+    bool holdsDrag(const QPointF &movement) const override;
+    // Gliding after a drag, or springing to a resting offset.
+    bool isSettling() const override { return m_settling; }
     // A press inside stops the content where it is.
     void pressedInside(QWidget *view) override;
     void beginDrag(const QPointF &globalStart, quint64 timestamp) override;
@@ -114,8 +124,6 @@ protected:
 
     // Recomputes the offset after the content, inset or mirroring changed.
     void updateGeometryForContent();
-    // The widget rectangle for a frame in points.
-    static QRect pixelRect(const QRectF &rect);
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -160,6 +168,8 @@ private:
 
     int m_animationId = 0;
     bool m_animationRunning = false;
+    // The animation that runs is the one that settles the content after a drag.
+    bool m_settling = false;
 
     Touch m_touch = Touch::none;
     QPointF m_pressGlobal;

@@ -64,8 +64,13 @@ QRect ScrollViewport::uncoveredRect()
     const QRect area(view->mapTo(window(), QPoint(0, 0)), view->size());
     int top = area.top();
     int bottom = area.bottom();
-    // Widgets stacked above the view: later siblings of the view and of each widget around it.
-    for (const QWidget *inside = view; inside && !inside->isWindow(); inside = inside->parentWidget()) {
+    // Widgets stacked above the view: later siblings of the view and of each widget around
+    // it, up to the area of a scroll view around this one. That area leaves out the rows its
+    // own covers hide, and this view moves under them with its content: rows left out here
+    // would stay out when it moves on.
+    for (const QWidget *inside = view;
+         inside && !inside->isWindow() && !qobject_cast<const ScrollViewport *>(inside);
+         inside = inside->parentWidget()) {
         const QWidget *around = inside->parentWidget();
         const QRect aroundRect(around->mapTo(window(), QPoint(0, 0)), around->size());
         const QObjectList &siblings = around->children();

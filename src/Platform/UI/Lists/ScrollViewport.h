@@ -14,7 +14,8 @@
 // - Rows at the view's top or bottom that an opaque widget above the view covers across
 //   its whole width (a bar with a background) are left out of the viewport: the content
 //   there could not be seen anyway. The viewport follows those widgets as they move, and
-//   never leaves out all of the view.
+//   never leaves out all of the view. Inside another scroll view it looks no further than
+//   that view's area, which leaves out what covers it.
 class ScrollViewport : public QWidget
 {
     Q_OBJECT

@@ -93,7 +93,7 @@ bool InputRouter::eventFilter(QObject *watched, QEvent *event)
         return released(*static_cast<QMouseEvent *>(event));
     case QEvent::MouseButtonDblClick:
         // The second press of a quick pair: no one else hears of it once the touch is taken.
-        return m_touch == Touch::swallowed;
+        return m_touch == Touch::swallowed || m_touch == Touch::stopping;
     case QEvent::KeyPress:
         if (EditMenuRole *menu = EditMenuRole::shownIn(m_window)) {
             menu->dismiss();
@@ -127,7 +127,7 @@ bool InputRouter::pressed(const QMouseEvent &event)
     }
     // A press while another is still held (a second button) changes nothing.
     if (event.buttons() != event.button()) {
-        return m_touch == Touch::swallowed || m_touch == Touch::scrolling || m_touch == Touch::swiping;
+        return heardByNoView();
     }
     // A touch whose release never reached the window ends before this one begins.
     cancelTouch();
@@ -158,15 +158,20 @@ bool InputRouter::pressed(const QMouseEvent &event)
         return true;
     }
 
-    m_touch = Touch::pressed;
-    if (m_textInput) {
-        m_longPress.start();
-    }
+    // 3. A press on content that moves by itself stops it, and does nothing else.
+    bool stopsContent = false;
     for (ScrollRole *scroll = TouchRole::around<ScrollRole>(view); scroll;
          scroll = TouchRole::around<ScrollRole>(scroll->roleView()->parentWidget())) {
+        stopsContent = scroll->isSettling() || stopsContent;
         scroll->pressedInside(view);
     }
-    // 3. The innermost edge-swipe area that the press arms.
+    m_touch = stopsContent ? Touch::stopping : Touch::pressed;
+    if (stopsContent) {
+        m_textInput = nullptr;
+    } else if (m_textInput) {
+        m_longPress.start();
+    }
+    // 4. The innermost edge-swipe area that the press arms.
     for (EdgeSwipeArea *area = TouchRole::around<EdgeSwipeArea>(view); area;
          area = TouchRole::around<EdgeSwipeArea>(area->roleView()->parentWidget())) {
         const QPoint point = area->roleView()->mapFromGlobal(m_pressGlobal.toPoint());
@@ -175,8 +180,8 @@ bool InputRouter::pressed(const QMouseEvent &event)
             break;
         }
     }
-    // 5. The press goes to the view under the finger.
-    return false;
+    // 6. The press goes to the view under the finger, unless it stopped moving content.
+    return stopsContent;
 }
 
 bool InputRouter::moved(const QMouseEvent &event)
@@ -194,6 +199,9 @@ bool InputRouter::moved(const QMouseEvent &event)
         return true;
     case Touch::pressed:
         return movedWhilePressed(position, event.timestamp());
+    case Touch::stopping:
+        movedWhilePressed(position, event.timestamp());
+        return true;
     case Touch::scrolling:
         followScroll(position, step, event.timestamp());
         return true;
@@ -231,12 +239,18 @@ bool InputRouter::movedWhilePressed(const QPointF &position, quint64 timestamp)
     if (movement.manhattanLength() < QApplication::startDragDistance()) {
         return false;
     }
-    // 4. Past the drag distance: the innermost scroll role that can follow takes it.
+    // 5. Past the drag distance: the innermost scroll role that can follow takes it.
     endEdgeSwipe();
     ScrollRole *owner = scrollRoleFollowing(m_pressed, movement);
     if (!owner) {
-        m_touch = Touch::kept;
-        return false;
+        if (followsDrags(m_pressed)) {
+            m_touch = Touch::kept;
+            return false;
+        }
+        // A touch that moved is no tap, whether or not anything follows it.
+        cancelPressed();
+        m_touch = Touch::swallowed;
+        return true;
     }
     cancelPressed();
     m_touch = Touch::scrolling;
@@ -257,7 +271,8 @@ void InputRouter::followScroll(const QPointF &position, const QPointF &step, qui
     // on to the scroll view around it that can.
     const QPointF along = m_scrollsSideways ? QPointF(step.x(), 0.0) : QPointF(0.0, step.y());
     if (!along.isNull() && !owner->canFollow(along)) {
-        if (ScrollRole *outer = scrollRoleFollowing(owner->roleView()->parentWidget(), along)) {
+        if (ScrollRole *outer = scrollRoleFollowing(owner->roleView()->parentWidget(), along);
+            outer && outer->canFollow(along)) {
             const QPointF from = position - step;
             owner->endDrag(from, timestamp);
             owner = outer;
@@ -271,19 +286,29 @@ void InputRouter::followScroll(const QPointF &position, const QPointF &step, qui
 bool InputRouter::released(const QMouseEvent &event)
 {
     if (event.buttons() != Qt::NoButton) {
-        return m_touch == Touch::swallowed || m_touch == Touch::scrolling || m_touch == Touch::swiping;
+        return heardByNoView();
     }
     m_longPress.stop();
     const Touch touch = std::exchange(m_touch, Touch::none);
     m_pressed = nullptr;
-    m_textInput = nullptr;
+    // A tap on a text input begins editing there, as the phone's does; a press alone does not.
+    if (const QPointer<QWidget> input = std::exchange(m_textInput, nullptr);
+        input && touch == Touch::pressed) {
+        input->setFocus(Qt::MouseFocusReason);
+    }
     if (ScrollRole *owner = scrollOwner(); owner && touch == Touch::scrolling) {
         owner->endDrag(event.globalPosition(), event.timestamp());
     }
     m_scrollView = nullptr;
     // A swipe that ran finishes here (its screen may go); an armed one just ends.
     endEdgeSwipe();
-    return touch == Touch::scrolling || touch == Touch::swiping || touch == Touch::swallowed;
+    return heardByNoView(touch);
+}
+
+bool InputRouter::heardByNoView(Touch touch)
+{
+    return touch == Touch::swallowed || touch == Touch::stopping || touch == Touch::scrolling ||
+           touch == Touch::swiping;
 }
 
 void InputRouter::cancelTouch()
@@ -292,6 +317,7 @@ void InputRouter::cancelTouch()
     switch (std::exchange(m_touch, Touch::none)) {
     case Touch::none:
     case Touch::swallowed:
+    case Touch::stopping:
     case Touch::swiping:
         break;
     case Touch::pressed:
@@ -314,6 +340,10 @@ void InputRouter::cancelTouch()
 void InputRouter::cancelPressed()
 {
     m_longPress.stop();
+    if (m_touch == Touch::stopping) {
+        // The press reached no view.
+        return;
+    }
     // From the pressed view out: each view that held the press lets go of it.
     QList<QPointer<QWidget>> chain;
     for (QWidget *widget = m_pressed; widget; widget = widget->parentWidget()) {
@@ -334,25 +364,43 @@ void InputRouter::cancelPressed()
 void InputRouter::openEditMenu(const QPoint &globalSpot)
 {
     if (m_textInput) {
+        // The phone's long press begins editing as a tap does, and shows the menu over it.
+        m_textInput->setFocus(Qt::MouseFocusReason);
         EditMenuRole::open(m_textInput, globalSpot);
     }
 }
 
 ScrollRole *InputRouter::scrollRoleFollowing(const QWidget *view, const QPointF &movement)
 {
+    ScrollRole *holder = nullptr;
     for (const QWidget *widget = view; widget; widget = widget->parentWidget()) {
         if (widget->property(followsDragsProperty).toBool()) {
             return nullptr;
         }
-        if (ScrollRole *scroll = TouchRole::playedBy<ScrollRole>(widget);
-            scroll && scroll->canFollow(movement)) {
-            return scroll;
+        if (ScrollRole *scroll = TouchRole::playedBy<ScrollRole>(widget)) {
+            if (scroll->canFollow(movement)) {
+                return scroll;
+            }
+            if (!holder && scroll->holdsDrag(movement)) {
+                holder = scroll;
+            }
         }
         if (widget->isWindow()) {
             break;
         }
     }
-    return nullptr;
+    // Nothing can follow it: the innermost role that holds such a drag stops it.
+    return holder;
+}
+
+bool InputRouter::followsDrags(const QWidget *view)
+{
+    for (const QWidget *widget = view; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->property(followsDragsProperty).toBool()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ScrollRole *InputRouter::scrollOwner() const

@@ -18,17 +18,24 @@ class ScrollRole;
 //  1. An open edit menu: a press on it is the menu's; any other press closes it and goes
 //     on (as below); so does a key.
 //  2. A text input (a QLineEdit, a QPlainTextEdit or a QTextEdit): a press held still
-//     (a long press) or a right click opens the edit menu over it; a right click opens
-//     nothing else and reaches nothing else.
-//  3. An edge swipe: a press in an EdgeSwipeArea that it arms gets the whole drag once
+//     (a long press) or a right click begins editing and opens the edit menu over it; a
+//     right click opens nothing else and reaches nothing else. A tap begins editing too.
+//  3. Content that moves by itself (a ScrollRole settling after a drag: a glide, a
+//     spring to a page): a press on it stops it there, and the touch is the content's:
+//     the press, its moves and its release reach no view, and a drag from it goes on
+//     as below.
+//  4. An edge swipe: a press in an EdgeSwipeArea that it arms gets the whole drag once
 //     it starts (a navigation stack going back); a drag that the swipe refuses goes on.
-//  4. A move past the drag distance hands the touch to the innermost ScrollRole around
-//     the pressed view that can follow it: whatever was pressed is cancelled (buttons let
-//     go, views get a touchCancel() event) and no release reaches it. A view that follows
-//     drags itself (setFollowsDrags) keeps them, as does any view when nothing can
-//     follow the drag. A text input that scrolls follows a drag while its text can move
-//     and then hands the drag on to the scroll view around it, as nested scroll views do.
-//  5. Otherwise the press, its moves and its release go to the view under the finger.
+//  5. A move past the drag distance hands the touch to the innermost ScrollRole around
+//     the pressed view that can follow it (a list that can move that way, a sheet pulled
+//     down); when none can, to the innermost that holds such a drag (a list at its end).
+//     Whatever was pressed is cancelled (buttons let go, views get a touchCancel() event)
+//     and no release reaches it. A view that follows drags itself (setFollowsDrags) keeps
+//     them; any other touch that moved that far is cancelled all the same: it is no tap.
+//     A scroll role that can go no further the way the finger goes (a text at its end, a
+//     list at its top) hands the drag on to the one around it that can, as nested scroll
+//     views do.
+//  6. Otherwise the press, its moves and its release go to the view under the finger.
 //
 // A key goes to the screen in front, never to one it covers: should the focus lie
 // elsewhere (a screen beneath), the screen in front takes it before the key is delivered.
@@ -70,10 +77,12 @@ private:
     {
         none,
         pressed,   // may still be a tap, a long press, a swipe or a drag
+        stopping,  // stopped moving content: no view heard of it, and it may still be a drag
         kept,      // the pressed view keeps it to its release
         scrolling, // a scroll role follows it
         swiping,   // an edge swipe follows it
-        swallowed  // a right click that opened the edit menu
+        swallowed  // no view hears of it (a right click that opened the edit menu, a drag
+                   // that nothing follows)
     };
 
     bool pressed(const QMouseEvent &event);
@@ -90,6 +99,11 @@ private:
     QWidget *viewAt(const QPointF &globalPosition) const;
     // The innermost scroll role from `view` outwards that takes a drag of `movement`.
     static ScrollRole *scrollRoleFollowing(const QWidget *view, const QPointF &movement);
+    // Whether `view` or a view around it follows drags itself.
+    static bool followsDrags(const QWidget *view);
+    // Whether no view hears of the rest of a touch in this state.
+    static bool heardByNoView(Touch touch);
+    bool heardByNoView() const { return heardByNoView(m_touch); }
     ScrollRole *scrollOwner() const;
     // The handler of the armed area, while it is still there.
     EdgeSwipeArea *edgeSwipe() const;

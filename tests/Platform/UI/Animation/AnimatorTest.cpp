@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -71,10 +72,14 @@ TEST(Animator, RunsAnAnimationOverItsDurationAndCompletesOnce)
     EXPECT_TRUE(std::is_sorted(trace.progress.begin(), trace.progress.end()));
 }
 
-// One frame per refresh of the screen: a busy machine may drop frames, but none comes
-// sooner than the screen could show it.
-TEST(Animator, StepsNoMoreOftenThanTheScreenRefreshes)
+// One frame per refresh of the screen the window is on: a busy machine may drop frames,
+// but none comes sooner than the screen could show it, and they do not come far more
+// rarely.
+TEST(Animator, StepsAsOftenAsTheWindowsScreenRefreshes)
 {
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QObject context;
     Trace trace;
     const double seconds = 1.0;
@@ -82,8 +87,9 @@ TEST(Animator, StepsNoMoreOftenThanTheScreenRefreshes)
                                trace.completion());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !trace.completions.isEmpty(); }, 10000));
-    const qreal rate = QGuiApplication::primaryScreen()->refreshRate();
+    const qreal rate = window.screen()->refreshRate();
     EXPECT_LE(trace.progress.size(), qFloor(seconds * rate) + 1) << "at " << rate << " Hz";
+    EXPECT_GE(trace.progress.size(), qFloor(seconds * rate / 4)) << "at " << rate << " Hz";
 }
 
 TEST(Animator, ADestroyedContextDropsStepAndCompletion)

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         EditMenu::setTitles(englishTitles);
+        EditMenu::installAsOpener();
         textView = new TextView(&window);
         textView->setGeometry(20, 300, 300, 160);
         textField = new TextField(&window);
@@ -210,4 +211,19 @@ TEST_F(EditMenuTest, ItemsRunFromTheRightUnderARightToLeftInterfaceAndNeedInstal
     EditMenu::setTitles({});
     rightClick(textView, QPoint(40, 20));
     EXPECT_EQ(EditMenu::shownIn(textView), nullptr);
+}
+
+// The menu opens over text inputs once it is installed as the opener, which its words alone
+// do not do.
+TEST_F(EditMenuTest, OpensOnlyOnceInstalledAsTheOpener)
+{
+    textView->setPlainText(QStringLiteral("Dusk"));
+    EditMenuRole::setOpener({});
+    EditMenu::setTitles(englishTitles);
+    rightClick(textView, QPoint(40, 20));
+    EXPECT_EQ(EditMenu::shownIn(textView), nullptr);
+
+    EditMenu::installAsOpener();
+    rightClick(textView, QPoint(40, 20));
+    EXPECT_NE(EditMenu::shownIn(textView), nullptr);
 }

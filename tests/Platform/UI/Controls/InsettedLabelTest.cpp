@@ -66,7 +66,7 @@ TEST_F(InsettedLabelTest, KeepsInsetsWiderThanItselfWhenShown)
 TEST_F(InsettedLabelTest, SpacesEveryCharacterButTheLast)
 {
     // Characters are what a reader sees as one: a letter with a combining accent, or an
-    // emoji with its skin tone, counts once.
+    // emoji with its skin tone, counts once, and so does a word whose letters join.
     const struct
     {
         const char *name;
@@ -78,8 +78,10 @@ TEST_F(InsettedLabelTest, SpacesEveryCharacterButTheLast)
         {"combining accent", QStringLiteral("e\u0301te\u0301"), 2},
         {"emoji with a skin tone first", QStringLiteral("\U0001F44D\U0001F3FDok"), 2},
         {"emoji with a skin tone last", QStringLiteral("ok\U0001F44D\U0001F3FD"), 2},
-        {"Arabic", QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), 4},
-        {"Arabic lam-alef, one glyph for two letters", QStringLiteral("\u0644\u0627\u0645"), 1},
+        {"Arabic, whose letters join: none", QStringLiteral("\u0645\u0631\u062D\u0628\u0627"), 0},
+        {"Arabic lam-alef, one glyph for two letters", QStringLiteral("\u0644\u0627\u0645"), 0},
+        {"an Arabic word after a Latin one: between words and Latin letters",
+         QStringLiteral("OK \u0645\u0631\u062D\u0628\u0627"), 3},
     };
     label.setEdgeInsets(QMargins(10, 0, 10, 0));
     label.setLetterSpacing(spacing);

@@ -65,3 +65,40 @@ TEST(LabelLines, BreakOnlyTheWordThatNoLineHolds)
         }
     }
 }
+
+// Letter spacing moves each character along but the last of a line: the letters of a
+// word whose letters join (Arabic, Syriac) stay together, as spacing would pull them
+// apart, and the space a wrapped line broke at does not count, so spaced lines stand flush.
+TEST(LabelLines, SpacingGoesBetweenCharactersThatDoNotJoin)
+{
+    Fonts::load();
+    const QFont font = Fonts::font(QStringLiteral("ApercuPro-Bold"), 14);
+    constexpr qreal spacing = 2.5;
+    const struct
+    {
+        QString text;
+        int spacings; // how many characters move along
+    } cases[] = {
+        {QStringLiteral("GET"), 2},      {QStringLiteral("تنزيل"), 0}, {QStringLiteral("GET تنزيل"), 4},
+        {QStringLiteral("جرب الآن"), 2}, {QStringLiteral("ܫܠܡܐ"), 0},  {QStringLiteral("تنزيل 24"), 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        const qreal plain = LabelLines(c.text, font, 0.0, -1.0).size().width();
+        EXPECT_NEAR(LabelLines(c.text, font, spacing, -1.0).size().width(), plain + c.spacings * spacing,
+                    1e-6);
+    }
+
+    // Two words on lines of their own: each as wide as the word alone.
+    for (const QString &text : {QStringLiteral("Made in Vesk"), QStringLiteral("صنع في فيسك")}) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const QStringList words = text.split(u' ');
+        qreal widest = 0.0;
+        for (const QString &word : words) {
+            widest = std::max(widest, LabelLines(word, font, spacing, -1.0).size().width());
+        }
+        const LabelLines wrapped(text, font, spacing, widest + 1.0);
+        ASSERT_EQ(wrapped.texts(), words);
+        EXPECT_NEAR(wrapped.size().width(), widest, 1e-6);
+    }
+}

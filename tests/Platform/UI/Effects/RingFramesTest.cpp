@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,4 +73,16 @@ TEST(RingFrames, ARingTooLargeForItsFramesGetsNone)
     EXPECT_TRUE(frames.isEmpty());
     EXPECT_EQ(frames.look(), huge);
     EXPECT_TRUE(frames.frameAt(90.0).isNull());
+}
+
+// Frames are told apart by their mean difference, which only pictures of one size have:
+// two sizes fail the comparison instead of reading past the smaller picture.
+TEST(RingFrames, PicturesOfTwoSizesFailTheirComparison)
+{
+    const QImage small = TestPictures::noise(68, 68);
+    const QImage large = TestPictures::noise(102, 102);
+    double difference = 0.0;
+    EXPECT_NONFATAL_FAILURE(difference = TestPictures::meanDifference(large, small), "two sizes");
+    EXPECT_TRUE(std::isnan(difference));
+    EXPECT_EQ(TestPictures::meanDifference(small, small), 0.0);
 }

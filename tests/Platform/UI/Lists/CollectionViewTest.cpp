@@ -201,6 +201,53 @@ TEST_F(CollectionViewFixture, TenThousandItemsMakeOnlyTheCellsInView)
     }
 }
 
+// Items coming within a view's length of the view are told of before their cells are
+// asked for, once each time they come that near, and a cell is configured at its item's
+// size: what the data source loads for it ahead or at once fits it.
+TEST_F(CollectionViewFixture, ItemsComingNearAreToldOfAheadAndCellsAreConfiguredAtTheirSize)
+{
+    class Configured : public Items
+    {
+    public:
+        using Items::Items;
+        CollectionViewCell *cellForItem(CollectionView &view, const IndexPath &indexPath) override
+        {
+            CollectionViewCell *cell = Items::cellForItem(view, indexPath);
+            sizes.insert(indexPath, cell->size());
+            return cell;
+        }
+        QHash<IndexPath, QSize> sizes;
+    };
+    Configured items(100);
+    auto *grid = new CollectionViewGridLayout;
+    grid->setColumns(1);
+    grid->setItemAspectRatio(1.0);
+    const auto view = makeView(grid, items);
+    QList<IndexPath> told;
+    QObject::connect(view.get(), &CellScrollView::itemsComingIntoView,
+                     [&](const QList<IndexPath> &indexPaths) { told += indexPaths; });
+    const QList<IndexPath> atFirst = view->indexPathsForVisibleItems();
+
+    for (qreal y = 0; y <= 8000; y += 150) {
+        view->setContentOffset({0, y});
+    }
+    for (qreal y = 8000; y >= 0; y -= 150) {
+        view->setContentOffset({0, y});
+    }
+    for (const auto &[indexPath, size] : items.sizes.asKeyValueRange()) {
+        SCOPED_TRACE(testing::Message() << "item " << indexPath.item);
+        EXPECT_EQ(size, ScrollView::pixelRect(view->frameForItem(indexPath)).size());
+        EXPECT_TRUE(atFirst.contains(indexPath) || told.contains(indexPath)) << "told of before it showed";
+    }
+    // Down past the items and back up: each was near once on the way down and once on the
+    // way back, never twice in a row.
+    const IndexPath middle{0, 8};
+    EXPECT_EQ(told.count(middle), 2);
+    for (qsizetype at = 1; at < told.size(); ++at) {
+        EXPECT_NE(told.at(at), told.at(at - 1));
+    }
+}
+
 TEST_F(CollectionViewFixture, SelectionInCodeTellsNoDelegateButATapDoes)
 {
     Items items(20);

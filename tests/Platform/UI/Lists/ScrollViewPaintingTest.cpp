@@ -1,6 +1,7 @@
 #include "PaintedRegion.h"
 #include "Platform/UI/Lists/ScrollEdgeFade.h"
 #include "Platform/UI/Lists/ScrollView.h"
+#include "Platform/UI/Lists/ScrollViewport.h"
 #include "Platform/UI/Window/Window.h"
 
 #include <QApplication>
@@ -80,6 +81,17 @@ protected:
         patternedPage, // a page that paints a pattern of its own holds the list
         patternBeneath // a patterned widget lies beneath the list, beside it in the window
     };
+    struct BehindCase
+    {
+        const char *behind;
+        Behind kind;
+        bool plain;
+    };
+    static constexpr BehindCase behinds[] = {
+        {"plain window", Behind::plainWindow, true},
+        {"patterned page", Behind::patternedPage, false},
+        {"pattern beneath", Behind::patternBeneath, false},
+    };
 
     void build(Behind behind)
     {
@@ -145,17 +157,7 @@ protected:
 // and the content stands at its offset rounded to whole pixels.
 TEST_F(ScrollViewPainting, AStepPaintsOnlyWhatComesIntoViewWhereThePageIsPlain)
 {
-    const struct
-    {
-        const char *behind;
-        Behind kind;
-        bool plain;
-    } cases[] = {
-        {"plain window", Behind::plainWindow, true},
-        {"patterned page", Behind::patternedPage, false},
-        {"pattern beneath", Behind::patternBeneath, false},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : behinds) {
         SCOPED_TRACE(c.behind);
         build(c.kind);
         const QRect underTheBar(0, barHeight, pageWidth, pageHeight - barHeight);
@@ -227,3 +229,64 @@ TEST_F(ScrollViewPainting, ContentShowsWhereACoveringBarWas)
 }
 
 } // namespace
+
+// A strip that scrolls sideways on a page under the bar leaves none of its rows out for
+// the bar: the page's own area already does, and the strip moves with the page. Rows the
+// strip left out while the page held it under the bar would stay out once it comes back.
+TEST_F(ScrollViewPainting, AStripOnAPageLeavesNoRowsOutForTheBarOverThePage)
+{
+    build(Behind::plainWindow);
+    auto *strip = new ScrollView(m_view->contentView());
+    strip->setGeometry(0, 100, pageWidth, rowHeight * 2);
+    strip->setContentSize(QSizeF(pageWidth * 4, rowHeight * 2));
+    for (int index = 0; index < 12; ++index) {
+        (new GradientRow(index, strip->contentView()))->setGeometry(index * 100, 0, 90, rowHeight * 2);
+    }
+    strip->show();
+    const auto *stripArea = strip->findChild<ScrollViewport *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(stripArea, nullptr);
+    paintPending();
+
+    const struct
+    {
+        const char *what;
+        qreal pageOffset;
+        qreal stripOffset;
+    } steps[] = {
+        {"the page takes the strip half under the bar", 80, 0},
+        {"the strip scrolls there", 80, 3 * step},
+        {"the page brings the strip back", 0, 3 * step},
+        {"the strip scrolls again", 0, 5 * step},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.what);
+        m_view->setContentOffset(QPointF(0, s.pageOffset));
+        strip->setContentOffset(QPointF(s.stripOffset, 0));
+        paintPending();
+        EXPECT_EQ(stripArea->geometry(), strip->rect());
+        EXPECT_EQ(shown(), paintedAnew());
+    }
+}
+
+// The soft edge under the bar fades into what lies behind the list, as the list's area
+// knows it: the window's colour on a plain window; over a pattern there is no soft edge,
+// and the content shows as it is up to the bar.
+TEST_F(ScrollViewPainting, TheSoftEdgeFadesIntoWhatLiesBehindTheList)
+{
+    for (const auto &c : behinds) {
+        SCOPED_TRACE(c.behind);
+        build(c.kind);
+        // A row's middle lies right under the bar.
+        const qreal offset = rowPitch * 3 + rowHeight / 2 - barHeight;
+        m_view->setContentOffset(QPointF(0, offset));
+        paintPending();
+        EXPECT_EQ(m_view->findChild<ScrollEdgeFade *>()->isVisible(), c.plain);
+        const QColor underTheBar = shown().pixelColor(pageWidth / 2, barHeight);
+        if (c.plain) {
+            EXPECT_EQ(underTheBar, pageColour);
+        } else {
+            EXPECT_NE(underTheBar, pageColour);
+        }
+        EXPECT_EQ(shown(), paintedAnew());
+    }
+}
