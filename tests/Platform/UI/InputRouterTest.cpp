@@ -550,7 +550,7 @@ TEST_F(InputRouterTest, ATouchWithoutItsReleaseEndsAtTheNextPressOrWhenTheWindow
         if (c.deactivate) {
             elsewhere.show();
             elsewhere.activateWindow();
-            QTRY_VERIFY(!window.isActiveWindow());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }));
             EXPECT_FALSE(page->isDragging());
             EXPECT_FALSE(button->isDown());
             // The release reaches the window after all.

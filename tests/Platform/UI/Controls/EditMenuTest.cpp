@@ -123,7 +123,7 @@ TEST_F(EditMenuTest, ALongPressOpensTheMenuAboveThePressedSpot)
     const QPoint spot(60, 30);
     WindowTouches touches(textView->viewport());
     touches.press(spot, 1000);
-    QTRY_VERIFY(EditMenu::shownIn(textView) != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EditMenu::shownIn(textView) != nullptr; }));
     touches.release(spot, 1600);
 
     EditMenu *menu = EditMenu::shownIn(textView);

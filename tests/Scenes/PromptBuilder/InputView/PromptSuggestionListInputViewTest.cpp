@@ -140,7 +140,7 @@ TEST_F(SectionTest, CardsHaveTheirStylesSizes)
     EXPECT_EQ(square->titleLabel()->text(), CameraAngles().title());
     // The picture comes in from a worker.
     workerPool()->waitForDone();
-    QTRY_VERIFY(!cell->suggestionImageView()->image().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cell->suggestionImageView()->image().isNull(); }));
 }
 
 TEST_F(SectionTest, ACardWithoutItsPictureShowsItsTitleOverAnEmptyPicture)
