@@ -111,7 +111,8 @@ public:
     explicit AnsweringService(TextToImageServiceResponse reply)
         : m_reply(std::move(reply))
     {}
-    void generate(const TextToImageRequest &, const QObject *context, Ready ready, Completion completion) override
+    void generate(const TextToImageRequest &, const QObject *context, Ready ready,
+                  Completion completion) override
     {
         ready();
         QMetaObject::invokeMethod(

@@ -45,6 +45,15 @@ QString leftToRight(const QString &text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+// An alert from the app itself about its data folder, under the app's name, with one OK
+// that runs `ok`.
+AlertController *appAlert(const QString &message, std::function<void()> ok)
+{
+    auto *alert = new AlertController(localizedString(u"appName"_s), message, AlertController::Style::alert);
+    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle, std::move(ok)});
+    return alert;
+}
+
 } // namespace
 
 AppDelegate::AppDelegate()
@@ -115,11 +124,7 @@ void AppDelegate::sayInsteadOfLaunching(const QString &key, const std::function<
     auto *root = new ViewController;
     m_window->setRootViewController(root);
     m_window->show();
-    auto *alert = new AlertController(localizedString(u"appName"_s), localizedFormat(key, values()),
-                                      AlertController::Style::alert);
-    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle,
-                      [] { QCoreApplication::quit(); }});
-    root->present(alert, false);
+    root->present(appAlert(localizedFormat(key, values()), [] { QCoreApplication::quit(); }), false);
 }
 
 void AppDelegate::installInterface()
@@ -159,12 +164,10 @@ void AppDelegate::didLoseDataFolderLock(const QString &folder)
     if (!m_window) {
         return;
     }
-    auto *alert = new AlertController(
-        localizedString(u"appName"_s),
-        localizedFormat(u"dataFolder.lockLost"_s, {leftToRight(QDir::toNativeSeparators(folder))}),
-        AlertController::Style::alert);
-    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle, {}});
-    m_window->frontViewController()->present(alert, true);
+    m_window->frontViewController()->present(
+        appAlert(localizedFormat(u"dataFolder.lockLost"_s, {leftToRight(QDir::toNativeSeparators(folder))}),
+                 {}),
+        true);
 }
 
 void AppDelegate::willTerminate()

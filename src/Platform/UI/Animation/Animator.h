@@ -12,9 +12,10 @@
 #include <vector>
 
 // The one driver of every animation and delayed block in the app. Each frame, one per
-// refresh of the screen the app's window is on, it advances the running animations; an animation calls its
-// step with the eased progress and, at the end, its completion once. A global switch makes every animation
-// and delayed block finish at once, for tests and screenshots.
+// refresh of the screen the app's window is on, it advances the running animations; an
+// animation calls its step with the eased progress and, at the end, its completion once. A
+// global switch makes every animation and delayed block finish at once, for tests and
+// screenshots.
 class Animator : public QObject
 {
     Q_OBJECT

@@ -41,9 +41,9 @@ public:
     }
 
     // For the data source, while it makes the cell for an item: a reused or new cell of
-    // CellType, already in the item's selection state and at the item's size. Never a cell of another class:
-    // nullptr when CellType is not registered, and the data source then returns nullptr,
-    // for which the view shows a plain empty cell.
+    // CellType, already in the item's selection state and at the item's size. Never a cell
+    // of another class: nullptr when CellType is not registered, and the data source then
+    // returns nullptr, for which the view shows a plain empty cell.
     template <typename CellType>
     CellType *dequeueReusableCell(const IndexPath &indexPath)
     {
