@@ -9,6 +9,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
 #include "Platform/Foundation/AnalyticsClient.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/Foundation/RunOnWorker.h"
@@ -93,6 +94,8 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     makeWindow();
     m_router = std::make_unique<AppRouter>(m_window.get());
     m_router->start();
+    // What is still busy now reads as none for the moment: the window never waits for it.
+    BusyFiles::windowShown();
     return true;
 }
 
@@ -124,6 +127,7 @@ void AppDelegate::sayInsteadOfLaunching(const QString &key, const std::function<
     auto *root = new ViewController;
     m_window->setRootViewController(root);
     m_window->show();
+    BusyFiles::windowShown();
     root->present(appAlert(localizedFormat(key, values()), [] { QCoreApplication::quit(); }), false);
 }
 
@@ -175,6 +179,8 @@ void AppDelegate::willTerminate()
     if (!m_launched) {
         return;
     }
+    // Whatever is busy, the app ends within moments and lets go of its data folder.
+    BusyFiles::quitting();
     m_storageAtLaunch.waitForFinished();
     // Stores still under way run on the worker pools; what they write goes through the
     // defaults' writer, and their events through the analytics client.

@@ -49,6 +49,10 @@ public:
         return keys;
     }
 
+    // Whether the key's file stayed busy when it was last read: the value is not known yet,
+    // and wrappedValue() gives the default for now.
+    bool isBusy() const { return Defaults::standard().isBusy(m_key); }
+
     T wrappedValue() const
     {
         return valueIn(Defaults::standard().decodedObject(m_key, kind(), &read)).value_or(m_defaultValue);

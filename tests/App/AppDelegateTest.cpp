@@ -2,15 +2,19 @@
 
 #include "Analytics/RemoteAnalyticsService.h"
 #include "App/HomeTabBarController.h"
+#include "FileLease.h"
 #include "Localization/AppLanguage.h"
 #include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/Defaults.h"
+#include "Platform/Foundation/FileAnalyticsClient.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Foundation/SystemTranslations.h"
+#include "Platform/Services/FileCrashReporter.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
@@ -32,11 +36,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <QThreadPool>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -116,6 +122,80 @@ TEST_F(Launch, ConfiguresTheOutsideServicesInOrder)
     ASSERT_NE(delegate.window(), nullptr);
     EXPECT_TRUE(delegate.window()->isVisible());
     EXPECT_EQ(delegate.router()->window(), delegate.window());
+}
+
+// Files that another program holds a lease on are busy, and will soon be free. Busy together
+// at launch for 20 s (the settings page's file, the crash log and the launch's values), they
+// hold the window once, within one small bound: it shows long before any lease ends. Once
+// they are free, each is read at its next use in the same run; the values that the launch
+// made while it could not read them give way to what their files hold.
+TEST_F(Launch, FilesBusyAtLaunchHoldTheWindowOnceAndAreReadAtTheirNextUse)
+{
+    const QString deviceId = u"4F7C5D2A-1B3E-4C6F-8A9D-0E1F2A3B4C5D"_s;
+    ASSERT_TRUE(GlobalVarManager::sessionCount.setWrappedValue(5).result());
+    ASSERT_TRUE(GlobalVarManager::deviceID.setWrappedValue(deviceId).result());
+    ASSERT_TRUE(GlobalVarManager::installDate.setWrappedValue(QDateTime::currentDateTimeUtc()).result());
+    AppSettings::shared().setHasCompletedOnboarding(true);
+    SystemSettingsChoices::Values choices;
+    choices.cameraAllowed = false;
+    ASSERT_TRUE(SystemSettingsChoices::write(choices));
+    QFile crashLog(FileCrashReporter::logPath());
+    ASSERT_TRUE(crashLog.open(QIODevice::WriteOnly));
+    crashLog.close();
+    Defaults::standard().synchronize();
+    Defaults::setStandard(nullptr);
+
+    const QDir defaults(QDir(AppConfiguration::dataDirectory()).filePath(u"Defaults"_s));
+    std::vector<std::unique_ptr<FileLease>> leases;
+    for (const QString &file :
+         {SystemSettingsChoices::filePath(), FileCrashReporter::logPath(),
+          defaults.filePath(u"sessionCount.value"_s), defaults.filePath(u"deviceID.value"_s),
+          defaults.filePath(u"installDate.value"_s), defaults.filePath(u"hasCompletedOnboarding.value"_s)}) {
+        leases.push_back(std::make_unique<FileLease>(file, std::chrono::seconds(20)));
+        ASSERT_EQ(leases.back()->error(), 0)
+            << file.toStdString() << ": " << std::strerror(leases.back()->error());
+    }
+    CrashReporter::setShared(std::make_unique<FileCrashReporter>());
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    ASSERT_TRUE(delegate.window()->isVisible());
+    for (const auto &lease : leases) {
+        EXPECT_TRUE(lease->wasBroken());
+        EXPECT_FALSE(lease->isLetGo()) << "the window waited for the file until it was free";
+    }
+
+    leases.clear();
+    EXPECT_TRUE(AppSettings::shared().hasCompletedOnboarding());
+    EXPECT_FALSE(SystemSettingsChoices::read().cameraAllowed);
+    qWarning("a warning once the crash log is free");
+    ASSERT_TRUE(crashLog.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(crashLog.readAll().contains("a warning once the crash log is free"));
+    Defaults::standard().synchronize();
+    EXPECT_EQ(GlobalVarManager::sessionCount.wrappedValue(), 5);
+    EXPECT_EQ(GlobalVarManager::deviceID.wrappedValue(), deviceId);
+}
+
+// A busy analytics file does not hold the quit: the events still queued wait for it once,
+// for a moment, and the app is gone long before the lease ends.
+TEST_F(Launch, TheQuitEndsWithinMomentsWhileTheAnalyticsFileIsBusy)
+{
+    const QString events = FileAnalyticsClient::standardFilePath();
+    const auto client = std::make_shared<FileAnalyticsClient>(events);
+    AnalyticsClient::setShared(client);
+    std::unique_ptr<FileLease> lease;
+    {
+        AppDelegate delegate;
+        delegate.didFinishLaunching();
+        client->flush();
+        ASSERT_TRUE(QFile::exists(events));
+        lease = std::make_unique<FileLease>(events, std::chrono::seconds(30));
+        ASSERT_EQ(lease->error(), 0) << std::strerror(lease->error());
+        for (int event = 0; event < 5; ++event) {
+            client->logEvent(u"an event while the file is busy"_s, std::nullopt);
+        }
+    }
+    EXPECT_TRUE(lease->wasBroken());
+    EXPECT_FALSE(lease->isLetGo()) << "the quit waited for the analytics file until it was free";
 }
 
 TEST_F(Launch, RoutesByTheOnboardingFlag)

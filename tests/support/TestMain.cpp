@@ -1,10 +1,11 @@
 // The shared main of every test executable: an offscreen QApplication, a pinned
 // locale, a scratch home folder, and for each test a fresh data folder, defaults store and keychain, the
-// system clock and haptics back in place, no analytics services and a recording
-// analytics client.
+// waits for busy files of a new launch, the system clock and haptics back in place, no
+// analytics services and a recording analytics client.
 
 #include "Analytics/AnalyticsManager.h"
 #include "Localization/StringTables.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/Haptics.h"
@@ -35,6 +36,7 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
         m_folder = std::make_unique<QTemporaryDir>();
         qputenv("VESK_DATA_DIR", m_folder->path().toUtf8());
         Defaults::setStandard(nullptr);
+        BusyFiles::startLaunch();
         KeychainHelper::shared().setKeychain(std::make_unique<InMemoryKeychain>());
         Clock::setShared(nullptr);
         Haptics::setShared(nullptr);

@@ -68,6 +68,10 @@ public:
     virtual QFuture<Outcome> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                                  Change change) = 0;
 
+    // Whether the key's file stayed busy (another process holds a lease on it) when the key
+    // was last read: its value is not known yet, and the key reads as no value for now.
+    virtual bool isBusy(const QString &key) const = 0;
+
     // Every key that holds a value, kept-aside copies included.
     virtual QStringList keys() const = 0;
     // Every value the store keeps, with what this run kept aside; not what earlier runs kept

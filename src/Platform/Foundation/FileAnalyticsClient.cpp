@@ -95,7 +95,12 @@ void FileAnalyticsClient::append(const QDateTime &time, const QString &eventType
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QFile file;
     const QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-    if (!RegularFile::open(file, m_filePath, QIODevice::WriteOnly | QIODevice::Append)) {
+    // A file that stayed busy through one wait is not waited for again by every event after it.
+    const bool opened = RegularFile::open(file, m_filePath, QIODevice::WriteOnly | QIODevice::Append,
+                                          m_fileStayedBusy ? RegularFile::Waiting::never
+                                                           : RegularFile::Waiting::asThisThreadMay);
+    m_fileStayedBusy = !opened && errno == RegularFile::busy;
+    if (!opened) {
         // Qt never opened the file: only the system knows why.
         const int error = errno;
         qCWarning(analyticsClientLog)

@@ -39,5 +39,6 @@ private:
     bool m_trackingSessionEvents = false;
     bool m_initialized = false;
     QJsonObject m_userProperties;
+    bool m_fileStayedBusy = false;
     QThreadPool m_writer;
 };

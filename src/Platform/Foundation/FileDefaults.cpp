@@ -47,10 +47,10 @@ struct FileReading
     QByteArray bytes;
 };
 
-FileReading readFile(const QString &path, std::chrono::milliseconds busyWait)
+FileReading readFile(const QString &path)
 {
     QFile file;
-    if (!RegularFile::open(file, path, QIODevice::ReadOnly, busyWait)) {
+    if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
         return errno == ENOENT ? FileReading{} : FileReading{true, true, errno == RegularFile::busy, {}};
     }
     QByteArray bytes = file.readAll();
@@ -103,11 +103,9 @@ Outcome refused(const QString &key)
 
 } // namespace
 
-FileDefaults::FileDefaults(const QString &folder, const QString &formerFile,
-                           std::chrono::milliseconds busyWait)
+FileDefaults::FileDefaults(const QString &folder, const QString &formerFile)
     : m_folder(folder)
     , m_formerFile(formerFile)
-    , m_busyWait(busyWait)
 {
     // Unlisted, any key may be on the disk, a kept-aside one too.
     m_folderUnlisted = !isListable(m_folder);
@@ -150,7 +148,7 @@ QString FileDefaults::fileOf(const QString &key) const
 
 void FileDefaults::migrateFormerFile()
 {
-    const FileReading former = readFile(m_formerFile, m_busyWait);
+    const FileReading former = readFile(m_formerFile);
     if (former.busy) {
         qCWarning(defaultsLog) << "the former defaults file stays busy; it is read at the next start";
         QMutexLocker locker(&m_mutex);
@@ -197,30 +195,39 @@ void FileDefaults::migrateFormerFile()
 FileDefaults::Entry &FileDefaults::loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const
 {
     const auto known = m_entries.find(key);
-    if (known != m_entries.end() && known->loaded) {
+    if (known != m_entries.end() && known->loaded && !known->busy) {
         return *known;
     }
     // The file is read without the lock, so other keys stay at hand meanwhile.
     locker.unlock();
-    const FileReading file = readFile(fileOf(key), m_busyWait);
+    const FileReading file = readFile(fileOf(key));
     const std::optional<QVariant> value = file.exists ? valueOf(file.bytes) : std::nullopt;
     locker.relock();
     Entry &entry = m_entries[key];
-    if (!entry.loaded) {
-        entry.loaded = true;
-        entry.fileChecked = true;
-        entry.value = value.value_or(QVariant());
-        entry.fileBusy = file.busy || (!file.exists && m_formerFileBusy);
-        entry.fileUnreadable = file.exists && !value && !file.busy;
-        entry.fileReadFailed = file.readFailed || entry.fileBusy;
-        if (entry.fileBusy) {
-            qCWarning(defaultsLog) << "the value of" << key
-                                   << "cannot be read: its file stays busy; it is not written this run";
-        } else if (entry.fileUnreadable) {
-            qCWarning(defaultsLog)
-                << "the value of" << key
-                << "cannot be read; its file is kept aside before the key is written again";
-        }
+    const bool busy = file.busy || (!file.exists && m_formerFileBusy);
+    if (entry.loaded && (!entry.busy || busy)) {
+        return entry; // read meanwhile, or still busy
+    }
+    if (entry.loaded) {
+        // What the file holds is seen only now: it stands, whatever was set unseen meanwhile.
+        qCInfo(defaultsLog) << "the value of" << key << "is read now that its file is free";
+        entry.kind = nullptr;
+        entry.decoded = nullptr;
+        entry.unreadable = QVariant();
+        ++entry.generation;
+    }
+    entry.loaded = true;
+    entry.fileChecked = true;
+    entry.busy = busy;
+    entry.value = value.value_or(QVariant());
+    entry.fileUnreadable = file.exists && !value && !file.busy;
+    entry.fileReadFailed = file.readFailed && !file.busy;
+    if (entry.busy) {
+        qCWarning(defaultsLog) << "the value of" << key
+                               << "cannot be read yet: its file is busy; it is read again at its next use";
+    } else if (entry.fileUnreadable) {
+        qCWarning(defaultsLog) << "the value of" << key
+                               << "cannot be read; its file is kept aside before the key is written again";
     }
     return entry;
 }
@@ -349,6 +356,10 @@ QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const voi
         // done only once that merged value is on the disk.
         for (;;) {
             const auto [current, generation] = decodedWithGeneration(key, kind, read);
+            if (QMutexLocker locker(&m_mutex); m_entries[key].busy) {
+                // Waited for as long as a worker does: the change fails as a failed read would.
+                return Outcome::failed(QStringLiteral("the file of %1 stays busy").arg(key));
+            }
             const std::optional<Replacement> replacement = change(current);
             if (!replacement) {
                 return refused(key);
@@ -401,21 +412,26 @@ Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> 
         m_entries[key].asidePending.removeOne(asideKey);
     }
     bool fileUnreadable = false;
-    bool fileBusy = false;
     if (fileChecked) {
         QMutexLocker locker(&m_mutex);
+        if (m_entries[key].busy) {
+            // Set before its file could be read: what the file holds is read now, and stands.
+            const bool stillBusy = loadedEntry(key, locker).busy;
+            qCWarning(defaultsLog) << "cannot store" << key << "- its file was busy when the value was set";
+            return Outcome::failed(stillBusy
+                                       ? QStringLiteral("the file of %1 stays busy").arg(key)
+                                       : QStringLiteral("%1 was set before its file was read").arg(key));
+        }
         fileUnreadable = m_entries[key].fileUnreadable;
-        fileBusy = m_entries[key].fileBusy;
     } else {
         // Written before it was ever read: whatever the file holds must stay readable somewhere.
-        const FileReading file = readFile(fileOf(key), m_busyWait);
-        fileUnreadable = file.exists && !file.busy && (file.readFailed || !valueOf(file.bytes));
-        fileBusy = file.busy;
-    }
-    if (fileBusy) {
-        // What the file holds was never seen: it may be the only copy of the value.
-        qCWarning(defaultsLog) << "cannot store" << key << "- its file was busy when it was read";
-        return Outcome::failed(QStringLiteral("the file of %1 was busy when it was read").arg(key));
+        const FileReading file = readFile(fileOf(key));
+        if (file.busy) {
+            // What the file holds was never seen: it may be the only copy of the value.
+            qCWarning(defaultsLog) << "cannot store" << key << "- its file stays busy";
+            return Outcome::failed(QStringLiteral("the file of %1 stays busy").arg(key));
+        }
+        fileUnreadable = file.exists && (file.readFailed || !valueOf(file.bytes));
     }
     if (fileUnreadable) {
         if (const Outcome aside = movedAside(fileOf(key), AsideName::unreadable); !aside) {
@@ -440,6 +456,13 @@ Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> 
         }
     }
     return stored;
+}
+
+bool FileDefaults::isBusy(const QString &key) const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto found = m_entries.constFind(key);
+    return found != m_entries.cend() && found->loaded && found->busy;
 }
 
 QStringList FileDefaults::keys() const
@@ -514,7 +537,7 @@ std::optional<QList<QVariant>> FileDefaults::everythingStored() const
         // Every key, also one whose file failed to read and so holds no value.
         const Entry &entry = loadedEntry(key, locker);
         // A value that could not be read, or read only in part, may name anything.
-        if (entry.fileReadFailed || entry.fileUnreadable || entry.unreadable.isValid()) {
+        if (entry.busy || entry.fileReadFailed || entry.fileUnreadable || entry.unreadable.isValid()) {
             return std::nullopt;
         }
         if (entry.value.isValid()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Defaults.h"
-#include "RegularFile.h"
 
 #include <QHash>
 #include <QMutex>
@@ -23,23 +22,24 @@
 // short, empty, not open to this user, a folder, or holding a kind of value the app never
 // stores) counts as no value and is moved aside ("<file>.unreadable.<n>", AsideName) before
 // the key is written again; the other keys read as ever. A key file that is busy (another
-// process holds a lease on it) is read again shortly; one still busy after `busyWait` was
-// never read, so it is not damaged either: its key counts as no value for the rest of the
-// run, and its file is neither kept aside nor replaced meanwhile. What a value's reader
+// process holds a lease on it) is waited for as long as the reading thread may (BusyFiles);
+// one still busy then was never read, so it is not damaged either: its key counts as no
+// value for now and is read again at its next use, and its file is neither kept aside nor
+// written over meanwhile (a value set while it was unread is dropped once it is read). A
+// change waits on the writer for the read and is made to what was read. What a value's reader
 // could not read is kept aside in one piece per reading under the key "<key>.unreadable.<n>",
 // its number one more than any such key's so far. The former single defaults file, when
 // there is one, is read once: its values become the values of the keys that have no file
 // yet, and once they are written it is moved aside as "<file>.migrated.<n>" (as
 // "<file>.unreadable.<n>" when it cannot be read; while it is busy, the keys without a file
-// are as busy as it is).
+// are as busy as it is, for the run).
 //
 // No read waits for a file: the lock that reads take is never held while one is read or
 // written.
 class FileDefaults : public Defaults
 {
 public:
-    explicit FileDefaults(const QString &folder, const QString &formerFile = {},
-                          std::chrono::milliseconds busyWait = RegularFile::defaultBusyWait);
+    explicit FileDefaults(const QString &folder, const QString &formerFile = {});
     // Finishes the writes asked for.
     ~FileDefaults() override;
 
@@ -52,6 +52,7 @@ public:
                                       const Replacement &replacement) override;
     QFuture<Outcome> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                          Change change) override;
+    bool isBusy(const QString &key) const override;
     QStringList keys() const override;
     std::optional<QList<QVariant>> everythingStored() const override;
     QStringList keptAsideFiles() const override;
@@ -82,9 +83,9 @@ private:
         bool fileChecked = false;
         bool fileUnreadable = false;
         bool fileReadFailed = false;
-        // The file stayed busy when the key was read, so the value it holds was never seen
-        // and nothing may take its place.
-        bool fileBusy = false;
+        // The file stayed busy when the key was last read, so the value it holds was never
+        // seen and nothing may take its place: the key is read again at its next use.
+        bool busy = false;
     };
     struct Job
     {
@@ -92,6 +93,7 @@ private:
         QPromise<Outcome> promise;
     };
 
+    // The key's entry, read from its file when it was not, or when its file was busy.
     Entry &loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const;
     // The decoded value with the generation of the value it was decoded from.
     std::pair<Decoded, quint64> decodedWithGeneration(const QString &key, const void *kind,
@@ -115,7 +117,6 @@ private:
 
     QString m_folder;
     QString m_formerFile;
-    std::chrono::milliseconds m_busyWait;
     mutable QMutex m_mutex;
     mutable QHash<QString, Entry> m_entries;
     QSet<QString> m_keysOnDisk; // as found when the store was made

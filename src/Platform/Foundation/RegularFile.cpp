@@ -1,33 +1,29 @@
 #include "RegularFile.h"
 
+#include "BusyFiles.h"
 #include "SystemCall.h"
 
-#include <QDeadlineTimer>
-#include <QThread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// Often enough that a file let go is soon opened, seldom enough that the wait costs nothing.
-constexpr unsigned long busyRetryPauseMs = 20;
-
-} // namespace
-
-int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode,
-                                std::chrono::milliseconds busyWait)
+int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode, Waiting waiting)
 {
     const QByteArray name = QFile::encodeName(path);
     const auto openOnce = [&] {
         return SystemCall::retrying(
             [&] { return ::open(name.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, mode); });
     };
-    const QDeadlineTimer deadline(busyWait);
     int descriptor = openOnce();
-    while (descriptor < 0 && errno == busy && !deadline.hasExpired()) {
-        QThread::msleep(busyRetryPauseMs);
-        descriptor = openOnce();
+    if (descriptor < 0 && errno == busy && waiting == Waiting::asThisThreadMay) {
+        BusyFiles::Wait wait;
+        do {
+            if (!wait.pause()) {
+                errno = busy;
+                break;
+            }
+            descriptor = openOnce();
+        } while (descriptor < 0 && errno == busy);
     }
     if (descriptor < 0) {
         // A folder opened for writing, a FIFO with no reader or a socket, and a link not to
@@ -49,8 +45,7 @@ int RegularFile::openDescriptor(const QString &path, int flags, mode_t mode,
     return descriptor;
 }
 
-bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mode,
-                       std::chrono::milliseconds busyWait)
+bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mode, Waiting waiting)
 {
     int flags = mode.testFlag(QIODevice::ReadWrite)   ? O_RDWR
                 : mode.testFlag(QIODevice::WriteOnly) ? O_WRONLY
@@ -64,7 +59,7 @@ bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mod
     if (mode.testFlag(QIODevice::Truncate)) {
         flags |= O_TRUNC;
     }
-    const int descriptor = openDescriptor(path, flags, 0644, busyWait);
+    const int descriptor = openDescriptor(path, flags, 0644, waiting);
     if (descriptor < 0) {
         return false;
     }
@@ -78,10 +73,10 @@ bool RegularFile::open(QFile &file, const QString &path, QIODevice::OpenMode mod
     return true;
 }
 
-std::optional<QByteArray> RegularFile::readAll(const QString &path, std::chrono::milliseconds busyWait)
+std::optional<QByteArray> RegularFile::readAll(const QString &path, Waiting waiting)
 {
     QFile file;
-    if (!open(file, path, QIODevice::ReadOnly, busyWait)) {
+    if (!open(file, path, QIODevice::ReadOnly, waiting)) {
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();

@@ -24,12 +24,12 @@ QString SystemSettingsChoices::filePath()
     return QDir(AppConfiguration::dataDirectory()).filePath(u"System/AppSettings.json"_s);
 }
 
-SystemSettingsChoices::Values SystemSettingsChoices::read(std::chrono::milliseconds busyWait)
+SystemSettingsChoices::Values SystemSettingsChoices::read()
 {
     Values values;
-    const std::optional<QByteArray> bytes = RegularFile::readAll(filePath(), busyWait);
+    const std::optional<QByteArray> bytes = RegularFile::readAll(filePath());
     if (!bytes) {
-        values.unread = errno == RegularFile::busy;
+        values.busy = errno == RegularFile::busy;
         return values;
     }
     // Each value stands on its own: one the platform cannot read keeps its default.
@@ -47,7 +47,7 @@ SystemSettingsChoices::Values SystemSettingsChoices::read(std::chrono::milliseco
 Outcome SystemSettingsChoices::write(const Values &values)
 {
     const QString path = filePath();
-    if (values.unread) {
+    if (values.busy) {
         return Outcome::failed(QStringLiteral("%1 was busy when it was read").arg(path));
     }
     if (const Outcome folder = Outcome::unless(FileManager::createDirectoryIfNeeded(QFileInfo(path).path()));

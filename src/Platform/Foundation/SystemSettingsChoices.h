@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Outcome.h"
-#include "RegularFile.h"
 
 #include <QString>
 #include <optional>
@@ -20,16 +19,17 @@ public:
         std::optional<QString> preferredLanguage;
         bool cameraAllowed = true;
         // The file stayed busy: these are the phone's defaults, not what the file holds.
-        bool unread = false;
+        bool busy = false;
 
         friend bool operator==(const Values &, const Values &) = default;
     };
 
     // <data folder>/System/AppSettings.json
     static QString filePath();
-    // Reads the file now, waiting up to `busyWait` for a busy one; safe on any thread.
-    static Values read(std::chrono::milliseconds busyWait = RegularFile::defaultBusyWait);
+    // Reads the file now, waiting for a busy one as the calling thread may (BusyFiles: the
+    // GUI thread only while the app launches); safe on any thread.
+    static Values read();
     // Writes the file whole, durably: call it on a worker. A failure leaves what the
-    // file held before. Values changed from unread ones fail: the file may hold others.
+    // file held before. Values changed from busy ones fail: the file may hold others.
     static Outcome write(const Values &values);
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,8 +16,19 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 QtMsgType lowestKept = QtWarningMsg;
-int logDescriptor = -1;
+// Lock-free, so the fatal-signal handler may read it.
+std::atomic<int> logDescriptor = -1;
 QMutex logMutex;
+// The log stayed busy when it was opened (another process holds a lease on it): it is opened
+// with the first message after it is free. Guarded by logMutex.
+bool logBusy = false;
+
+void openLog(RegularFile::Waiting waiting)
+{
+    logDescriptor = RegularFile::openDescriptor(FileCrashReporter::logPath(), O_WRONLY | O_CREAT | O_APPEND,
+                                                0600, waiting);
+    logBusy = logDescriptor < 0 && errno == RegularFile::busy;
+}
 
 // Qt's message types are not numbered by severity.
 int severity(QtMsgType type)
@@ -44,6 +56,10 @@ void writeMessage(QtMsgType type, const QMessageLogContext &context, const QStri
                                 names[type] + ' ' + (context.category ? context.category : "") + ": " +
                                 message.toUtf8() + '\n';
         const QMutexLocker locker(&logMutex);
+        if (logBusy) {
+            // Any thread may log: none waits for the file.
+            openLog(RegularFile::Waiting::never);
+        }
         if (logDescriptor >= 0 && ::write(logDescriptor, line.constData(), size_t(line.size())) < 0) {
             // Nothing more can be done when the log cannot be written.
         }
@@ -92,7 +108,10 @@ void FileCrashReporter::configure()
     }
     m_configured = true;
     QDir().mkpath(AppConfiguration::dataDirectory());
-    logDescriptor = RegularFile::openDescriptor(logPath(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    {
+        const QMutexLocker locker(&logMutex);
+        openLog(RegularFile::Waiting::asThisThreadMay);
+    }
     // Qt's warnings are the app's errors: at the error level they are kept with
     // criticals and fatals; debug and info messages are not.
     lowestKept = lowestTypeFor(m_level);

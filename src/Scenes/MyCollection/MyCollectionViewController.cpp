@@ -52,10 +52,14 @@ MyCollectionViewController::MyCollectionViewController(Loader loader)
 
 MyCollectionViewController::~MyCollectionViewController() = default;
 
-StoredArtModelList MyCollectionViewController::fetchStoredArtModels()
+std::optional<StoredArtModelList> MyCollectionViewController::fetchStoredArtModels()
 {
-    return StoredArtModelList(GlobalVarManager::textToImageArtModels.wrappedValue().values(),
-                              GlobalVarManager::imageToImageArtModels.wrappedValue().values());
+    StoredArtModelList artModels(GlobalVarManager::textToImageArtModels.wrappedValue().values(),
+                                 GlobalVarManager::imageToImageArtModels.wrappedValue().values());
+    if (GlobalVarManager::textToImageArtModels.isBusy() || GlobalVarManager::imageToImageArtModels.isBusy()) {
+        return std::nullopt;
+    }
+    return artModels;
 }
 
 void MyCollectionViewController::viewDidLoad()
@@ -141,7 +145,7 @@ void MyCollectionViewController::readStoredArtModels()
 {
     m_reading = true;
     runOnWorker(this, m_loader.fetchStoredArtModels,
-                [this, generation = m_generation](const StoredArtModelList &artModels) {
+                [this, generation = m_generation](const std::optional<StoredArtModelList> &artModels) {
                     m_reading = false;
                     // The sets changed while they were read, or the grid shows a newer list:
                     // what was read is out of date.
@@ -149,7 +153,16 @@ void MyCollectionViewController::readStoredArtModels()
                         readStoredArtModels();
                         return;
                     }
-                    showStoredArtModels(artModels);
+                    // A set whose file stayed busy all the while the worker waited for it is
+                    // read again a moment later: the screen never says there is nothing before
+                    // it knows.
+                    if (!artModels) {
+                        m_reading = true;
+                        QTimer::singleShot(busySetRetryDelay, this,
+                                           &MyCollectionViewController::readStoredArtModels);
+                        return;
+                    }
+                    showStoredArtModels(*artModels);
                 });
 }
 

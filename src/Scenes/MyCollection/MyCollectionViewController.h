@@ -10,6 +10,7 @@
 
 #include <QSet>
 #include <QUuid>
+#include <chrono>
 #include <functional>
 
 class CollectionView;
@@ -45,12 +46,15 @@ public:
     static constexpr qreal gridSpacing = 26;
     // The "Source" of the events of the more sheet's actions.
     static inline const QString moreSource = QStringLiteral("My Collection More");
+    // A set still busy once a worker stopped waiting for it is read again after this long:
+    // often enough to show it soon after it is free, and seldom enough to cost nothing.
+    static constexpr std::chrono::milliseconds busySetRetryDelay = std::chrono::seconds(1);
 
     // What the screen reads, on worker threads: the list of artworks and one picture as a
     // thumbnail. Tests slow them down to see what a late answer does.
     struct Loader
     {
-        std::function<StoredArtModelList()> fetchStoredArtModels =
+        std::function<std::optional<StoredArtModelList>()> fetchStoredArtModels =
             &MyCollectionViewController::fetchStoredArtModels;
         ArtworkThumbnails::Reader readThumbnail = &PictureReader::readCovering;
     };
@@ -59,8 +63,9 @@ public:
     explicit MyCollectionViewController(Loader loader);
     ~MyCollectionViewController() override;
 
-    // Both stored sets, in the order the grid shows them.
-    static StoredArtModelList fetchStoredArtModels();
+    // Both stored sets, in the order the grid shows them; nothing while the file of either
+    // stays busy, as nothing can be said of what it holds.
+    static std::optional<StoredArtModelList> fetchStoredArtModels();
 
     CollectionView *myCollectionView() const { return m_myCollectionView; }
     EmptyStateView *emptyView() const { return m_emptyView; }

@@ -5,6 +5,7 @@
 #include "FileLease.h"
 #include "MemoryLimit.h"
 #include "OtherUser.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "PrintTo.h"
 #include "RemovalFailure.h"
 
@@ -21,7 +22,9 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
+#include <future>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
 
 namespace {
@@ -819,12 +822,53 @@ TEST(FileDefaults, ADateInATimeZoneOpensNoFileOfItsNameAndIsReadOnlyAtAFixedOffs
 }
 
 // A value file that another process holds a lease on (a Samba or NFS server does) is busy,
-// not damaged. Busy for a while, it is read once it is free, and nothing is kept aside.
-// Busy for longer than the store waits, its key reads as no value for the run, yet nothing
+// not damaged: it will soon be free. A read on a worker waits for it. Once the window shows,
+// a read on the GUI thread does not wait: the value reads as none for now, and a change,
+// which waits on the writer, is made to the value read there once the file is free.
+TEST(FileDefaults, AWorkerWaitsForABusyFileAndAChangeIsMadeToWhatWasRead)
+{
+    const QString count = QStringLiteral("sessionCount");
+    const QString set = QStringLiteral("set");
+    {
+        FileDefaults defaults(storeFolder());
+        defaults.setObject(count, QByteArray("12"));
+        defaults.setObject(set, QByteArray("[A.jpg]"));
+    }
+    const QString countFile = FileDefaults(storeFolder()).fileOf(count);
+    const QString setFile = FileDefaults(storeFolder()).fileOf(set);
+    FileLease countLease(countFile, std::chrono::seconds(1));
+    FileLease setLease(setFile, std::chrono::seconds(1));
+    ASSERT_EQ(countLease.error(), 0) << std::strerror(countLease.error());
+    ASSERT_EQ(setLease.error(), 0) << std::strerror(setLease.error());
+    FileDefaults defaults(storeFolder());
+
+    // On a thread of its own: a pool's task waited for may run on the waiting thread.
+    EXPECT_EQ(std::async(std::launch::async, [&] { return defaults.object(count); }).get(),
+              QVariant(QByteArray("12")));
+    EXPECT_TRUE(countLease.wasBroken());
+
+    BusyFiles::windowShown();
+    EXPECT_FALSE(defaults.object(set).isValid());
+    EXPECT_TRUE(defaults.isBusy(set));
+    EXPECT_FALSE(setLease.isLetGo());
+    EXPECT_TRUE(defaults
+                    .changeDecodedObject(set, &kind, CountingReader().reader(),
+                                         [](const Defaults::Decoded &current) {
+                                             return std::optional(appended(current, u'B'));
+                                         })
+                    .result());
+    EXPECT_EQ(defaults.object(set), QVariant(QByteArray("[A.jpg]B")));
+    EXPECT_FALSE(defaults.isBusy(set));
+    EXPECT_EQ(defaults.keptAsideFiles(), QStringList());
+}
+
+// A file busy for longer than any wait was never read: its key reads as none, yet nothing
 // takes the file's place: neither a value set nor a change is written over it, it is not
-// kept aside, and nothing counts as everything stored. A key written before it was read,
-// and the former single file, fare the same. The next start reads them all.
-TEST(FileDefaults, ABusyFileIsReadOnceFreeAndNeverReplacedUnread)
+// kept aside, and nothing counts as everything stored. Once the file is free, the key is
+// read at its next use in the same run, and from then on is written as any other. The
+// former single file that stays busy leaves the keys it may hold unread for the run; the
+// next start reads it.
+TEST(FileDefaults, AFileBusyPastEveryWaitIsNeverReplacedUnreadAndIsReadOnceFree)
 {
     const QString count = QStringLiteral("sessionCount");
     const QString set = QStringLiteral("set");
@@ -835,52 +879,47 @@ TEST(FileDefaults, ABusyFileIsReadOnceFreeAndNeverReplacedUnread)
         defaults.setObject(set, QByteArray("[A.jpg]"));
         defaults.setObject(written, QByteArray("before"));
     }
-    const QString countFile = FileDefaults(storeFolder()).fileOf(count);
-    {
-        FileLease lease(countFile, std::chrono::seconds(2));
-        ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
-        FileDefaults defaults(storeFolder());
-        EXPECT_EQ(QtConcurrent::run([&] { return defaults.object(count); }).result(),
-                  QVariant(QByteArray("12")));
-        EXPECT_TRUE(lease.wasBroken());
-        EXPECT_TRUE(defaults.setObject(count, QByteArray("13")).result());
-    }
-    EXPECT_EQ(FileDefaults(storeFolder()).keptAsideFiles(), QStringList());
-
     writeFormerFile({{QStringLiteral("former"), QByteArray("from the former file")}});
+    const auto appendB = [](const Defaults::Decoded &current) {
+        return std::optional(appended(current, u'B'));
+    };
+    BusyFiles::startLaunch(std::chrono::milliseconds(100), std::chrono::milliseconds(100));
     QMap<QString, QByteArray> before;
+    std::map<QString, std::unique_ptr<FileLease>> leases;
+    for (const QString &file :
+         {FileDefaults(storeFolder()).fileOf(count), FileDefaults(storeFolder()).fileOf(set),
+          FileDefaults(storeFolder()).fileOf(written), formerFile()}) {
+        before.insert(file, *fileBytes(file));
+        // Let go only once the test lets go of it.
+        leases[file] = std::make_unique<FileLease>(file, std::chrono::hours(1));
+        ASSERT_EQ(leases[file]->error(), 0) << std::strerror(leases[file]->error());
+    }
     {
-        std::vector<std::unique_ptr<FileLease>> leases;
-        for (const QString &file : {countFile, FileDefaults(storeFolder()).fileOf(set),
-                                    FileDefaults(storeFolder()).fileOf(written), formerFile()}) {
-            before.insert(file, *fileBytes(file));
-            // Let go only once the store is done with it.
-            leases.push_back(std::make_unique<FileLease>(file, std::chrono::hours(1)));
-            ASSERT_EQ(leases.back()->error(), 0) << std::strerror(leases.back()->error());
-        }
-        FileDefaults defaults(storeFolder(), formerFile(), std::chrono::milliseconds(100));
+        FileDefaults defaults(storeFolder(), formerFile());
         EXPECT_FALSE(defaults.object(count).isValid());
+        EXPECT_TRUE(defaults.isBusy(count));
         EXPECT_FALSE(defaults.object(QStringLiteral("former")).isValid());
         EXPECT_FALSE(defaults.setObject(count, QByteArray("1")).result());
         EXPECT_FALSE(defaults.setObject(QStringLiteral("former"), QByteArray("new")).result());
         EXPECT_FALSE(defaults.setObject(written, QByteArray("after")).result());
-        EXPECT_FALSE(defaults
-                         .changeDecodedObject(set, &kind, CountingReader().reader(),
-                                              [](const Defaults::Decoded &current) {
-                                                  return std::optional(appended(current, u'B'));
-                                              })
-                         .result());
+        EXPECT_FALSE(defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appendB).result());
         EXPECT_EQ(defaults.everythingStored(), std::nullopt);
-        for (const auto &lease : leases) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return lease->wasBroken(); }, 5000));
+
+        // An open of the test's own would wait for the lease.
+        leases.clear();
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            EXPECT_EQ(fileBytes(file.key()), file.value()) << file.key().toStdString();
         }
-    }
-    for (auto file = before.cbegin(); file != before.cend(); ++file) {
-        EXPECT_EQ(fileBytes(file.key()), file.value()) << file.key().toStdString();
+        EXPECT_EQ(defaults.object(count), QVariant(QByteArray("12")));
+        EXPECT_FALSE(defaults.isBusy(count));
+        EXPECT_TRUE(defaults.setObject(count, QByteArray("13")).result());
+        EXPECT_TRUE(defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appendB).result());
+        EXPECT_TRUE(defaults.isBusy(QStringLiteral("former")));
+        EXPECT_EQ(defaults.keptAsideFiles(), QStringList());
     }
     FileDefaults nextStart(storeFolder(), formerFile());
     EXPECT_EQ(nextStart.keptAsideFiles(), QStringList());
     EXPECT_EQ(nextStart.object(count), QVariant(QByteArray("13")));
-    EXPECT_EQ(nextStart.object(set), QVariant(QByteArray("[A.jpg]")));
+    EXPECT_EQ(nextStart.object(set), QVariant(QByteArray("[A.jpg]B")));
     EXPECT_EQ(nextStart.object(QStringLiteral("former")), QVariant(QByteArray("from the former file")));
 }

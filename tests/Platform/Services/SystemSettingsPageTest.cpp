@@ -2,6 +2,7 @@
 #include "FileLease.h"
 #include "Localization/AppLanguage.h"
 #include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Services/DesktopUrlOpener.h"
@@ -191,8 +192,8 @@ TEST_F(SystemSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
 }
 
 // A choices file that another process holds a lease on (a Samba or NFS server does) is busy,
-// not damaged: read once it is free. One that stays busy for longer than a read waits was
-// never read, so the phone's defaults read in its place are never written over it.
+// not damaged: read once it is free. Once the window shows, the GUI thread does not wait for
+// it: it was not read, so the phone's defaults read in its place are never written over it.
 TEST_F(SystemSettingsPageTest, ABusyChoicesFileIsReadOnceFreeAndNeverWrittenOverUnread)
 {
     SystemSettingsChoices::Values chosen;
@@ -209,11 +210,12 @@ TEST_F(SystemSettingsPageTest, ABusyChoicesFileIsReadOnceFreeAndNeverWrittenOver
         // Let go only once the test is done with it.
         FileLease lease(SystemSettingsChoices::filePath(), std::chrono::hours(1));
         ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
-        SystemSettingsChoices::Values unread = SystemSettingsChoices::read(std::chrono::milliseconds(100));
-        EXPECT_TRUE(unread.unread);
-        EXPECT_EQ(unread.preferredLanguage, std::nullopt);
-        unread.cameraAllowed = true;
-        EXPECT_FALSE(SystemSettingsChoices::write(unread));
+        BusyFiles::windowShown();
+        SystemSettingsChoices::Values busy = SystemSettingsChoices::read();
+        EXPECT_TRUE(busy.busy);
+        EXPECT_EQ(busy.preferredLanguage, std::nullopt);
+        busy.cameraAllowed = true;
+        EXPECT_FALSE(SystemSettingsChoices::write(busy));
     }
     EXPECT_EQ(SystemSettingsChoices::read(), chosen);
 }

@@ -5,12 +5,15 @@
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/EmptyStateView.h"
+#include "FileLease.h"
 #include "InstantAnimations.h"
 #include "Localization/Localization.h"
 #include "Network/BackendClient.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
+#include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileAnalyticsClient.h"
 #include "Platform/Foundation/FileManager.h"
@@ -39,6 +42,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -48,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -673,6 +678,63 @@ TEST_F(GenerateTabRoad, AReplyIsStoredWhileTheGuiThreadRuns)
     ASSERT_EQ(stored.first().result.artifacts.size(), 3);
     EXPECT_EQ(stored.first().result.artifacts.last().seed, 2);
     EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
+}
+
+// Another program holds a lease on the artwork set's file for 15 s from the next launch on:
+// the file is busy, and will soon be free. The collection says nothing of the artworks until
+// it has read them, then shows them; a generation pressed while the lease lasts stores its
+// picture into the set once the set is read. Nothing is kept aside and no picture is lost.
+TEST_F(GenerateTabRoad, AnArtworkSetBusyAtLaunchIsReadOnceFreeAndAGenerationMeanwhileIsStored)
+{
+    ScriptedServer server;
+    useBackend(server.url());
+    server.answer(200, onePicture);
+    generate(u"an earlier kite"_s);
+    screen().dismiss(false);
+    ASSERT_EQ(storedTextArtworks().size(), 1);
+    const auto pictureOf = [](const TextToImageUserArtModel &artwork) {
+        return QDir(FileManager::resultsDirectory()).filePath(artwork.result.artifacts.first().imageName);
+    };
+    const QString earlierPicture = pictureOf(storedTextArtworks().first());
+    const auto setFile = [] {
+        return QDir(AppConfiguration::dataDirectory())
+            .filePath(u"Defaults/"_s + GlobalVarManager::textToImageArtModels.key() + u".value"_s);
+    };
+    Defaults::standard().synchronize();
+
+    // The next launch, with the window shown.
+    Defaults::setStandard(nullptr);
+    FileLease lease(setFile(), std::chrono::seconds(15));
+    ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+    BusyFiles::windowShown();
+    home->setSelectedIndex(2);
+    auto *collection = qobject_cast<MyCollectionViewController *>(
+        qobject_cast<NavigationController *>(home->viewControllers().value(2))->topViewController());
+    ASSERT_NE(collection, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lease.wasBroken(); }));
+    home->setSelectedIndex(0);
+    ASSERT_FALSE(lease.isLetGo());
+    server.answer(200, onePicture);
+    generate(u"a kite while the set is busy"_s);
+    ASSERT_NE(qobject_cast<NavigationController *>(screen().presentedViewController()), nullptr)
+        << shownAlert().toStdString();
+    screen().dismiss(false);
+
+    home->setSelectedIndex(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collection->storedArtModels().size() == 2; }, 60000));
+    EXPECT_TRUE(collection->emptyView()->isHidden());
+    EXPECT_TRUE(lease.isLetGo());
+    Defaults::setStandard(nullptr);
+    const QList<TextToImageUserArtModel> stored = storedTextArtworks();
+    ASSERT_EQ(stored.size(), 2);
+    for (const TextToImageUserArtModel &artwork : stored) {
+        EXPECT_TRUE(QFile::exists(pictureOf(artwork)))
+            << artwork.request.textPrompts.first().text.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(earlierPicture));
+    QDirIterator keptAside(AppConfiguration::dataDirectory(), {u"*.unreadable.*"_s},
+                           QDir::AllEntries | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(keptAside.hasNext()) << keptAside.next().toStdString();
 }
 
 // The road's last step: what was made waits in the collection, newest first, and a delete

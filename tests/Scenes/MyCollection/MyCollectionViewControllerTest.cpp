@@ -102,7 +102,7 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
     const auto readings = std::make_shared<std::atomic<int>>(0);
     const auto stale = artwork<TextToImageUserArtModel>(u"stale"_s, minutes(0), std::nullopt);
     MyCollectionViewController::Loader loader;
-    loader.fetchStoredArtModels = [this, readings, stale] {
+    loader.fetchStoredArtModels = [this, readings, stale]() -> std::optional<StoredArtModelList> {
         if (++*readings == 1) {
             gate.pass(u"first reading"_s);
             return StoredArtModelList({stale}, {});

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <chrono>
+
+// A file that another process holds a lease on (a Samba or NFS server does, for a client
+// that caches it) refuses opens with "try again" until that process lets go: it is busy,
+// and it will soon be free. How long an open waits for it depends on who asks:
+// - a worker waits until the file is free, or until well past the system's lease-break
+//   time (Linux breaks a lease 45 s after an open met it), so work that needs the file is
+//   never lost to a lease that is let go;
+// - the GUI thread waits only while the app launches, for every busy file together within
+//   one small bound, and not at all once the window shows;
+// - once the app quits, every wait ends within a moment, so the app lets go of its folder.
+// Safe on any thread.
+class BusyFiles
+{
+public:
+    static constexpr std::chrono::milliseconds workerWait = std::chrono::seconds(60);
+    static constexpr std::chrono::milliseconds launchWait = std::chrono::seconds(5);
+    static constexpr std::chrono::milliseconds quitWait = std::chrono::seconds(2);
+
+    // One open's wait for a busy file, started at its first refusal.
+    class Wait
+    {
+    public:
+        Wait();
+        // Pauses a moment before the open is tried again; false, at once, when this thread
+        // may wait no longer.
+        bool pause();
+
+    private:
+        QElapsedTimer m_waited;
+        bool m_onGuiThread;
+    };
+
+    // Whether the calling thread waits as the GUI thread does.
+    static bool onGuiThread();
+
+    // The window shows: the GUI thread waits for no file from now on.
+    static void windowShown();
+    // The app quits: waits end within quitWait.
+    static void quitting();
+
+    // For tests: the waits of a launch that starts now, with other bounds.
+    static void startLaunch(std::chrono::milliseconds worker = workerWait,
+                            std::chrono::milliseconds launch = launchWait);
+};
