@@ -100,6 +100,7 @@ void HomeTabBarController::viewDidLoad()
     tabBar()->setColors(AppColors::tabBarBackground(), AppColors::lightWhiteDarkWhite(),
                         AppColors::secondaryTextColor());
     tabBar()->setTitleFont(AppFonts::medium(12));
+    tabBar()->setItemPositioning(TabBar::ItemPositioning::centered);
 }
 
 void HomeTabBarController::viewWillAppear(bool animated)

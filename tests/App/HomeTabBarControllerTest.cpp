@@ -67,3 +67,32 @@ TEST_F(HomeTabs, LogsOnlyTheUsersSelections)
                             Event::generationPageOpened, Event::myCollectionPageOpened}));
     EXPECT_EQ(tabs->selectedIndex(), 2);
 }
+
+// The tabs stand side by side as a group in the middle of the bar, on a tablet's wide
+// bar too, in the reading order of the language.
+TEST_F(HomeTabs, TheTabsStandTogetherInTheMiddleOfTheBar)
+{
+    const struct
+    {
+        const char *what;
+        DeviceProfile profile;
+        Qt::LayoutDirection direction;
+        int centres[3]; // of the tabs in their order
+    } cases[] = {
+        {"phone", DeviceProfile::phone(), Qt::LeftToRight, {62, 196, 330}},
+        {"tablet", DeviceProfile::tablet(), Qt::LeftToRight, {276, 410, 544}},
+        {"tablet right to left", DeviceProfile::tablet(), Qt::RightToLeft, {544, 410, 276}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Window shown(c.profile);
+        shown.setLayoutDirection(c.direction);
+        auto *home = new HomeTabBarController;
+        shown.setRootViewController(new NavigationController(home));
+        shown.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_NEAR(home->tabBar()->itemRect(index).center().x(), c.centres[index], 1) << index;
+        }
+    }
+}

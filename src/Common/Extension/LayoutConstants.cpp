@@ -27,8 +27,3 @@ qreal LayoutConstants::screenHeight()
 {
     return profile().size.height();
 }
-
-qreal LayoutConstants::screenWidth()
-{
-    return profile().size.width();
-}

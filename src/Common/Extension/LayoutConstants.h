@@ -19,9 +19,8 @@ inline constexpr qreal inputBarHeight = 60;
 
 // 1 on a phone; on a tablet the screen height / 852, so sizes grow with the screen.
 qreal layoutScale();
-// The device screen's height and width in points (852 and 393 on a phone).
+// The device screen's height in points (852 on a phone).
 qreal screenHeight();
-qreal screenWidth();
 // The same times 2 on a tablet, and 1 (not 2) on a phone.
 qreal layoutScaleDouble();
 

@@ -6,27 +6,16 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Layout/AnchorLayout.h"
 
-#include <algorithm>
-#include <cmath>
-
 qreal OnboardingPageLayout::pictureHeight()
 {
     return LayoutConstants::screenHeight() * 425.0 / 844.0 - 30.0;
 }
 
-qreal OnboardingPageLayout::pictureSideMargin()
-{
-    const qreal width = LayoutConstants::screenWidth();
-    // Whole points, so that a phone's picture, a fraction of a point narrower than the
-    // screen, has none.
-    return std::floor(std::max(0.0, width - pictureHeight() * pictureAspect) / 2.0);
-}
-
 void OnboardingPageLayout::pinPage(AnchorLayout &layout, QWidget *picture, QWidget *title,
-                                   QWidget *description, const Anchor &top, std::optional<qreal> titleHeight)
+                                   QWidget *description, const Anchor &top, DescriptionTop descriptionTop,
+                                   std::optional<qreal> titleHeight)
 {
     const qreal scale = LayoutConstants::layoutScale();
-    const qreal margin = pictureSideMargin();
     layout.pin(picture)
         .top(top + pictureTop)
         .leading(Anchor::parent().leading)
@@ -35,15 +24,17 @@ void OnboardingPageLayout::pinPage(AnchorLayout &layout, QWidget *picture, QWidg
     AnchorLayout::Pin titlePin = layout.pin(title);
     // Equal insets on both sides keep it centred.
     titlePin.top(Anchor::of(picture).bottom - titleOverlap * scale)
-        .leading(Anchor::parent().leading + margin + titleSideInset * scale)
-        .trailing(Anchor::parent().trailing - margin - titleSideInset * scale);
+        .leading(Anchor::parent().leading + titleSideInset * scale)
+        .trailing(Anchor::parent().trailing - titleSideInset * scale);
     if (titleHeight) {
         titlePin.height(*titleHeight * scale);
     }
+    const qreal spacing =
+        descriptionTop == DescriptionTop::aboveTitleBottom ? -descriptionSpacing : descriptionSpacing;
     layout.pin(description)
-        .top(Anchor::of(title).bottom + descriptionSpacing * scale)
-        .leading(Anchor::parent().leading + margin + descriptionSideInset * scale)
-        .trailing(Anchor::parent().trailing - margin - descriptionSideInset * scale);
+        .top(Anchor::of(title).bottom + spacing)
+        .leading(Anchor::parent().leading + descriptionSideInset)
+        .trailing(Anchor::parent().trailing - descriptionSideInset);
 }
 
 InsettedLabel *OnboardingPageLayout::makeLabel(QWidget *parent, const QFont &font, const QColor &colour)

@@ -21,31 +21,32 @@ class QWidget;
 namespace OnboardingPageLayout {
 
 inline constexpr qreal pictureTop = 30;
-// The first-launch pictures are painted 786 × 800 points (resources/art/onboarding.json).
-inline constexpr qreal pictureAspect = 786.0 / 800.0;
-inline constexpr qreal titleOverlap = 44; // scaled: the title's top above the picture's bottom
-// The texts' side insets are scaled and measured from the picture as it shows: a
-// tablet's picture is narrower than the screen, and its texts keep within it as on a
-// phone, where the picture spans the screen.
-inline constexpr qreal titleSideInset = 46;
-// Scaled, below the title: over the title's lower edge, as first drawn, the lines ran
-// into each other; unscaled, a tablet's larger title put the text into the picture.
-inline constexpr qreal descriptionSpacing = 12;
+inline constexpr qreal titleOverlap = 44;   // scaled: the title's top above the picture's bottom
+inline constexpr qreal titleSideInset = 46; // scaled, from the screen's sides
 inline constexpr qreal descriptionSideInset = 74;
+// Between the title's bottom and the description's top.
+inline constexpr qreal descriptionSpacing = 12;
 inline constexpr qreal buttonWidth = 310; // scaled
 inline constexpr qreal buttonBottom = 16; // above the safe area's bottom
 
 // The picture's height: the screen's height × 425 / 844, less 30.
 qreal pictureHeight();
-// How far in from the screen's sides the picture shows, whole and centred in its frame:
-// 0 on a phone.
-qreal pictureSideMargin();
+
+// Where the description's top stands against the title's bottom, `descriptionSpacing`
+// away.
+enum class DescriptionTop
+{
+    // Up into the title's box, for a title whose lower band is empty, as a logo's is.
+    aboveTitleBottom,
+    // Clear of the title, whose last line the text would otherwise cover.
+    belowTitleBottom,
+};
 
 // Pins the picture `pictureTop` below `top`, across the whole width; the title over the
-// picture's bottom, centred; the description just below the title, centred; both within
-// the picture as it shows. A title height (unscaled) is fixed when given, as for a logo.
+// picture's bottom, centred; the description by the title's bottom, centred. A title
+// height (unscaled) is fixed when given, as for a logo.
 void pinPage(AnchorLayout &layout, QWidget *picture, QWidget *title, QWidget *description, const Anchor &top,
-             std::optional<qreal> titleHeight = std::nullopt);
+             DescriptionTop descriptionTop, std::optional<qreal> titleHeight = std::nullopt);
 
 // A centred label of any number of lines, as the pages' titles and texts are.
 InsettedLabel *makeLabel(QWidget *parent, const QFont &font, const QColor &colour);

@@ -68,9 +68,9 @@ TEST_F(BaseScreens, TitleAndBarItemsReachTheNavigationItem)
     delete outside;
 }
 
-// A tab's large title starts where the content below it does, 24 points in from the
-// leading side, in either reading direction.
-TEST_F(BaseScreens, ALargeTitleStandsOnALineWithTheContent)
+// A tab's large title is as wide as its text, with nothing around it: it starts where
+// the bar sets its items, 8 points in from the leading side, in either reading direction.
+TEST_F(BaseScreens, ALargeTitleIsItsTextsSizeAtTheBarsSide)
 {
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
@@ -78,6 +78,9 @@ TEST_F(BaseScreens, ALargeTitleStandsOnALineWithTheContent)
         auto *screen = static_cast<BaseViewController *>(navigation->topViewController());
         screen->setLeftBarButtonItems(BarItems{TitleTextBarItem::make(TitleTextBarItem::Case::discover)});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto *title = screen->navigationItem().leftBarButtonItems().first()->findChild<Button *>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->width(), QFontMetricsF(title->font()).horizontalAdvance(title->title()), 1.0);
         const QImage shown = window.grab().toImage();
         // The title's inked columns, across the bar below the status bar.
         const int top = window.profile().safeArea.top();
@@ -95,8 +98,8 @@ TEST_F(BaseScreens, ALargeTitleStandsOnALineWithTheContent)
         ASSERT_GE(first, 0) << "no title drawn";
         const int leadingGap = direction == Qt::LeftToRight ? first : shown.width() - 1 - last;
         // The first letter's own side bearing adds a point or two.
-        EXPECT_GE(leadingGap, 24);
-        EXPECT_LE(leadingGap, 27);
+        EXPECT_GE(leadingGap, 8);
+        EXPECT_LE(leadingGap, 11);
     }
 }
 

@@ -176,30 +176,51 @@ TEST_F(OnboardingPages, TutorialWalksItsPagesOnlyForward)
               page.frameOf(tutorial->continueButton()).top() - 32);
 }
 
-// A tablet's page is the phone's page grown: its picture shows narrower than the screen,
-// and the title and the text keep within it, the text's first line below it.
-TEST_F(OnboardingPages, TutorialTextsKeepWithinThePictureAsItShows)
+// The title's insets grow with the layout scale, the text's do not; both are measured
+// from the page's sides. The logo's lower band is empty, so the start page's text rises
+// into it; a tutorial title's last line would be covered, so the text stays below it.
+TEST_F(OnboardingPages, TitleAndTextStandAtTheirInsetsAndGaps)
 {
     Fonts::load();
-    for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
-        SCOPED_TRACE(profile.size.height());
-        TutorialViewController *tutorial = newTutorial();
-        FirstLaunchPage page(tutorial, profile);
-        const auto *cell = tutorial->view()->findChild<TutorialCollectionViewCell *>();
-        ASSERT_NE(cell, nullptr);
-        const QRect frame = page.frameOf(cell->stepImageView());
-        const QRectF shown = cell->stepImageView()->imageRect().translated(frame.topLeft());
-        for (const InsettedLabel *text : {cell->titleLabel(), cell->descriptionLabel()}) {
-            const QRect textFrame = page.frameOf(text);
-            EXPECT_GE(textFrame.left(), shown.left()) << text->objectName().toStdString();
-            EXPECT_LE(textFrame.right(), shown.right()) << text->objectName().toStdString();
+    const struct
+    {
+        const char *what;
+        bool tutorial;
+        DeviceProfile profile;
+        qreal descriptionGap; // the text's top below the title's bottom
+    } cases[] = {
+        {"start page on a phone", false, DeviceProfile::phone(), -12},
+        {"start page on a tablet", false, DeviceProfile::tablet(), -12},
+        {"tutorial on a phone", true, DeviceProfile::phone(), 12},
+        {"tutorial on a tablet", true, DeviceProfile::tablet(), 12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const qreal scale = c.profile.kind == DeviceProfile::Kind::tablet ? c.profile.layoutScale : 1.0;
+        ViewController *screen =
+            c.tutorial ? static_cast<ViewController *>(newTutorial()) : new StartPageViewController;
+        FirstLaunchPage page(screen, c.profile);
+        const QWidget *side = screen->view();
+        const QWidget *title = nullptr;
+        const QWidget *description = nullptr;
+        if (c.tutorial) {
+            const auto *cell = screen->view()->findChild<TutorialCollectionViewCell *>();
+            ASSERT_NE(cell, nullptr);
+            side = cell;
+            title = cell->titleLabel();
+            description = cell->descriptionLabel();
+        } else {
+            title = static_cast<StartPageViewController *>(screen)->titleImageView();
+            description = static_cast<StartPageViewController *>(screen)->descriptionLabel();
         }
-        // Where the text's tallest letters begin.
-        const InsettedLabel *description = cell->descriptionLabel();
-        const QFontMetricsF metrics(description->font());
-        const qreal ink = page.frameOf(description).top() + metrics.ascent() +
-                          metrics.tightBoundingRect(description->text()).top();
-        EXPECT_GE(ink, frame.bottom() + 1);
+        const QRect sides = page.frameOf(side);
+        const QRect titleFrame = page.frameOf(title);
+        const QRect descriptionFrame = page.frameOf(description);
+        EXPECT_NEAR(titleFrame.left() - sides.left(), 46 * scale, 1.0);
+        EXPECT_NEAR(sides.right() - titleFrame.right(), 46 * scale, 1.0);
+        EXPECT_NEAR(descriptionFrame.left() - sides.left(), 74, 1.0);
+        EXPECT_NEAR(sides.right() - descriptionFrame.right(), 74, 1.0);
+        EXPECT_NEAR(descriptionFrame.top() - (titleFrame.bottom() + 1), c.descriptionGap, 1.0);
     }
 }
 

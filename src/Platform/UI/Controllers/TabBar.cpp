@@ -31,6 +31,12 @@ void TabBar::setSelectedIndex(int index)
     update();
 }
 
+void TabBar::setItemPositioning(ItemPositioning positioning)
+{
+    m_positioning = positioning;
+    update();
+}
+
 void TabBar::setBottomInset(int inset)
 {
     m_bottomInset = inset;
@@ -56,8 +62,17 @@ QRect TabBar::itemRect(int index) const
     if (m_items.isEmpty()) {
         return {};
     }
-    const int width = this->width() / int(m_items.size());
-    return QStyle::visualRect(layoutDirection(), rect(), QRect(index * width, 0, width, barHeight));
+    const int count = int(m_items.size());
+    QRect item;
+    if (m_positioning == ItemPositioning::centered) {
+        const int step = centeredItemWidth + centeredItemSpacing;
+        const int group = count * step - centeredItemSpacing;
+        item = QRect((width() - group) / 2 + index * step, 0, centeredItemWidth, barHeight);
+    } else {
+        const int itemWidth = width() / count;
+        item = QRect(index * itemWidth, 0, itemWidth, barHeight);
+    }
+    return QStyle::visualRect(layoutDirection(), rect(), item);
 }
 
 void TabBar::paintEvent(QPaintEvent *)

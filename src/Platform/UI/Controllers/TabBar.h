@@ -15,6 +15,19 @@ class TabBar : public QWidget
 
 public:
     static constexpr int barHeight = 49;
+    // The default width and spacing of centred items. The width holds a title of some
+    // sixteen letters at a 12-point font, so two-word titles are not cut; the spacing
+    // keeps the items one group on a tablet's wide bar, and three of them fit a phone's.
+    static constexpr int centeredItemWidth = 110;
+    static constexpr int centeredItemSpacing = 24;
+
+    // How the items share the bar: spread edge to edge, or side by side as a group in
+    // its middle.
+    enum class ItemPositioning
+    {
+        fill,
+        centered,
+    };
 
     struct Item
     {
@@ -28,6 +41,7 @@ public:
     const QList<Item> &items() const { return m_items; }
     void setSelectedIndex(int index);
     int selectedIndex() const { return m_selected; }
+    void setItemPositioning(ItemPositioning positioning);
     void setBottomInset(int inset);
     int preferredHeight() const { return barHeight + m_bottomInset; }
 
@@ -46,6 +60,7 @@ protected:
 private:
     QList<Item> m_items;
     int m_selected = 0;
+    ItemPositioning m_positioning = ItemPositioning::fill;
     int m_bottomInset = 0;
     QColor m_background;
     QColor m_tint;

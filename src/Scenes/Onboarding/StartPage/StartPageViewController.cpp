@@ -65,7 +65,8 @@ void StartPageViewController::viewDidLoad()
     auto *layout = new AnchorLayout(root);
     layout->setSafeAreaSource([this] { return safeAreaInsets(); });
     OnboardingPageLayout::pinPage(*layout, m_startImageView, m_titleImageView, m_descriptionLabel,
-                                  Anchor::safeArea().top, logoHeight);
+                                  Anchor::safeArea().top,
+                                  OnboardingPageLayout::DescriptionTop::aboveTitleBottom, logoHeight);
     OnboardingPageLayout::pinButton(*layout, m_continueButton);
     layout->pin(m_conditionAndPolicyLabel)
         .leading(Anchor::of(m_continueButton).leading)

@@ -24,7 +24,8 @@ TutorialCollectionViewCell::TutorialCollectionViewCell(QWidget *parent)
     m_descriptionLabel->setObjectName(QStringLiteral("tutorialDescription"));
     auto *layout = new AnchorLayout(this);
     OnboardingPageLayout::pinPage(*layout, m_stepImageView, m_titleLabel, m_descriptionLabel,
-                                  Anchor::parent().top);
+                                  Anchor::parent().top,
+                                  OnboardingPageLayout::DescriptionTop::belowTitleBottom);
 }
 
 void TutorialCollectionViewCell::configure(const OnboardingInstructionsModel &page)
