@@ -134,7 +134,7 @@ void AppDelegate::sayInsteadOfLaunching(const QString &key, const std::function<
 void AppDelegate::installInterface()
 {
     Fonts::load();
-    SystemTranslations::install(AppLanguage::current().code());
+    SystemTranslations::install(AppLanguage::interfaceLanguage().code());
     AppColors::registerNamedColors();
     // Text inputs have the phone's edit menu in place of Qt's own, in the words installed next.
     EditMenu::installAsOpener();

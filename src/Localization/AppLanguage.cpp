@@ -4,6 +4,7 @@
 #include "StringTables.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -32,16 +33,30 @@ constexpr std::array<LanguageInfo, AppLanguage::arabic + 1> languages = {{
     {u"ar-AR", u"\u0639\u0631\u0628\u064A"},
 }};
 
+// The two-letter prefix makes pt-PT Portuguese and nb-NO Norwegian; a language the app
+// lacks (zh-Hans-CN) matches none.
+std::optional<AppLanguage> matching(const QString &preferred)
+{
+    for (const AppLanguage language : AppLanguage::allCases()) {
+        if (preferred.startsWith(language.code().left(2), Qt::CaseSensitive)) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AppLanguage AppLanguage::current()
 {
-    // The two-letter prefix makes pt-PT Portuguese and nb-NO Norwegian; a language
-    // the app lacks (zh-Hans-CN) gets English.
-    const QString preferred = PreferredLanguages::list().value(0);
-    for (const AppLanguage language : allCases()) {
-        if (preferred.startsWith(language.code().left(2), Qt::CaseSensitive)) {
-            return language;
+    return matching(PreferredLanguages::list().value(0)).value_or(english);
+}
+
+AppLanguage AppLanguage::interfaceLanguage()
+{
+    for (const QString &preferred : PreferredLanguages::list()) {
+        if (const std::optional<AppLanguage> language = matching(preferred)) {
+            return *language;
         }
     }
     return english;
@@ -72,5 +87,5 @@ QString AppLanguage::displayNameKey() const
 QString AppLanguage::displayName() const
 {
     const QString key = displayNameKey();
-    return StringTables::text(current().code(), key).value_or(key);
+    return StringTables::text(interfaceLanguage().code(), key).value_or(key);
 }

@@ -29,10 +29,14 @@ public:
         : m_value(value)
     {}
 
-    // The interface language: the first language, in the order of allCases(), whose
-    // code's first two letters begin the device's first preferred language; English
-    // when none does.
+    // The language the backend is told and the settings row names: the first language, in
+    // the order of allCases(), whose code's first two letters begin the device's first
+    // preferred language; English when none does.
     static AppLanguage current();
+    // The language the app's texts are shown in: as the phone picks one of an app's
+    // translations, the first of the device's preferred languages that one of these
+    // languages matches (the same way as current() does); English when none does.
+    static AppLanguage interfaceLanguage();
     static const QList<AppLanguage> &allCases();
 
     constexpr Case value() const { return m_value; }

@@ -27,7 +27,7 @@ std::optional<QString> translated(const QString &table, const QString &key)
 
 QString localizedString(const QString &key)
 {
-    if (std::optional<QString> text = translated(AppLanguage::current().code(), key)) {
+    if (std::optional<QString> text = translated(AppLanguage::interfaceLanguage().code(), key)) {
         return *text;
     }
     return englishFallbackString(key);

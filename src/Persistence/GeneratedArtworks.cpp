@@ -13,12 +13,11 @@ template <typename Art, typename Response>
 Produced<Art, Failure> storeArtwork(const typename Art::RequestType &request, const Response &response,
                                     const std::function<void()> &giveUpInput)
 {
-    const Produced<StoredResponseModel, StorageSaveError> written = StoredResponseModel::fromReply(response);
-    if (!written || written.value().artifacts.isEmpty()) {
+    const StoredResponseModel result = StoredResponseModel::fromReply(response);
+    if (result.artifacts.isEmpty()) {
         giveUpInput();
-        return written ? Failure::noPicture : Failure::notStored;
+        return Failure::noPicture;
     }
-    const StoredResponseModel &result = written.value();
     const Art artwork{QUuid::createUuid(), request, result};
     if (!GlobalVarManager::insert(artwork).result()) {
         result.deleteImageFiles();

@@ -8,18 +8,19 @@
 
 #include <optional>
 
-// Turns a successful reply into a stored artwork: the reply's pictures go to files and a new
-// artwork with a new identifier joins its stored set; the caller announces it. Each
-// step is checked to the end; an artwork is stored whole or not at all, and a store that
-// fails leaves none of the files it wrote. Every operation here blocks on the disk: call
-// it on a worker thread.
+// Turns a successful reply into a stored artwork: the reply's pictures go to files (one that
+// cannot be read or written is left out, the others kept) and a new artwork with a new
+// identifier joins its stored set; the caller announces it. Each step is checked to the end;
+// an artwork is stored with its record or not at all, and a store that fails (no picture
+// kept, or the record not written) leaves none of the files it wrote. Every operation here
+// blocks on the disk: call it on a worker thread.
 namespace GeneratedArtworks {
 
 enum class Failure
 {
     inputCopyFailed, // the reference picture could not be copied for the artwork
-    noPicture,       // the reply held no picture the app can read
-    notStored        // a picture or the record could not be written
+    noPicture,       // no picture of the reply could be read and written
+    notStored        // the record could not be written
 };
 
 // An image request on its way: the reference picture as it was when the request went

@@ -9,18 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
-Produced<StoredResponseModel, StorageSaveError>
-StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
-                               const std::optional<QString> &translatedPrompt)
+StoredResponseModel StoredResponseModel::fromReply(const QList<ImageResponseModel> &artifacts,
+                                                   const std::optional<QString> &translatedPrompt)
 {
     StoredResponseModel result;
     for (const ImageResponseModel &artifact : artifacts) {
         const Produced<StoredImageModel, StorageSaveError> saved = StoredImageModel::save(artifact);
         if (saved) {
             result.artifacts.append(saved.value());
-        } else if (saved.reason() == StorageSaveError::savingError) {
-            result.deleteImageFiles();
-            return StorageSaveError::savingError;
         }
     }
     result.translatedPrompt = translatedPrompt;

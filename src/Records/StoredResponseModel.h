@@ -16,19 +16,16 @@ struct StoredResponseModel
     std::optional<QString> translatedPrompt;
 
     // Writes every picture of the reply to a file of its own. A picture whose text is no
-    // base64 or whose bytes do not decode to a picture is left out, so the list may be
-    // shorter than the reply's, or empty. A picture that cannot be written fails the whole
-    // result (savingError), and the files written for it are removed again. Dated after the
-    // last picture was written.
-    static Produced<StoredResponseModel, StorageSaveError>
-    fromReply(const QList<ImageResponseModel> &artifacts, const std::optional<QString> &translatedPrompt);
-    static Produced<StoredResponseModel, StorageSaveError>
-    fromReply(const TextToImageServiceResponse &response)
+    // base64, whose bytes do not decode to a picture or that cannot be written is left out,
+    // and the others are kept, so the list may be shorter than the reply's, or empty. Dated
+    // after the last picture was written.
+    static StoredResponseModel fromReply(const QList<ImageResponseModel> &artifacts,
+                                         const std::optional<QString> &translatedPrompt);
+    static StoredResponseModel fromReply(const TextToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);
     }
-    static Produced<StoredResponseModel, StorageSaveError>
-    fromReply(const ImageToImageServiceResponse &response)
+    static StoredResponseModel fromReply(const ImageToImageServiceResponse &response)
     {
         return fromReply(response.artifacts, response.translatedPrompt);
     }

@@ -329,13 +329,17 @@ TEST_F(Launch, SpeaksTheLanguageChosenOnTheSettingsPage)
 TEST_F(Launch, QtsOwnDialogsSpeakTheInterfaceLanguage)
 {
     const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
-    PreferredLanguages::setOverride(QStringList{QStringLiteral("ar-AR")});
-    AppDelegate arabic;
-    arabic.didFinishLaunching();
-    const QString text = lookIn();
-    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.script() == QChar::Script_Arabic;
-    })) << text.toStdString();
+    // Also when Arabic is only the first preferred language that the app speaks.
+    for (const QStringList &preferred : {QStringList{QStringLiteral("ar-AR")},
+                                         QStringList{QStringLiteral("ja-JP"), QStringLiteral("ar-SA")}}) {
+        PreferredLanguages::setOverride(preferred);
+        AppDelegate arabic;
+        arabic.didFinishLaunching();
+        const QString text = lookIn();
+        EXPECT_TRUE(
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; }))
+            << preferred.join(u',').toStdString() << " " << text.toStdString();
+    }
 
     PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
     AppDelegate english;

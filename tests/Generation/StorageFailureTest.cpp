@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
@@ -33,15 +34,21 @@ QImage noise(int side)
     return TestPictures::noise(side, side);
 }
 
-QByteArray replyWith(const QByteArray &pictureFile)
+// A reply with these picture files, seeded 1, 2, … in their order.
+QByteArray replyWith(const QList<QByteArray> &pictureFiles)
 {
-    return R"({"artifacts":[{"base64":")" + pictureFile.toBase64() +
-           R"(","seed":1,"finishReason":"SUCCESS"}]})";
+    QJsonArray artifacts;
+    for (const QByteArray &file : pictureFiles) {
+        artifacts.append(QJsonObject{{u"base64"_s, QString::fromLatin1(file.toBase64())},
+                                     {u"seed"_s, artifacts.size() + 1},
+                                     {u"finishReason"_s, u"SUCCESS"_s}});
+    }
+    return QJsonDocument(QJsonObject{{u"artifacts"_s, artifacts}}).toJson(QJsonDocument::Compact);
 }
 
 QByteArray replyOf(const QImage &picture)
 {
-    return replyWith(TestPictures::bytesOf(picture));
+    return replyWith({TestPictures::bytesOf(picture)});
 }
 
 // What the user saw at the end of one press.
@@ -108,6 +115,14 @@ protected:
     void SetUp() override { qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8()); }
     void TearDown() override { qunsetenv("VESK_BACKEND_URL"); }
 
+    // One press of the generate screen, for an image artwork or a text one.
+    static PressEnd pressGenerate(bool image)
+    {
+        return image ? press<ImageToImageUserArtModel>(GenerationRequests::image(
+                           u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
+                     : press<TextToImageUserArtModel>(GenerationRequests::text(
+                           u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+    }
     static QString dataFolder() { return qEnvironmentVariable("VESK_DATA_DIR"); }
     static void restart() { Defaults::setStandard(nullptr); }
     static qsizetype storedArtworks()
@@ -196,11 +211,7 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
             } else {
                 limit.emplace(fullDisk);
             }
-            outcome = row.image
-                          ? press<ImageToImageUserArtModel>(GenerationRequests::image(
-                                u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
-                          : press<TextToImageUserArtModel>(GenerationRequests::text(
-                                u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+            outcome = pressGenerate(row.image);
             waitForWorkers();
             Defaults::standard().synchronize();
         }
@@ -214,6 +225,42 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
         EXPECT_EQ(filesIn(FileManager::resultsDirectory()), QStringList());
         EXPECT_EQ(filesIn(FileManager::inputsDirectory()),
                   row.image ? QStringList{u"tempReferenceImage.jpg"_s} : QStringList());
+    }
+}
+
+// A full disk as the second picture of a reply is written: the artwork keeps the first,
+// is shown and counts, and only the kept picture's file stays.
+TEST_F(StorageFailure, APictureThatCannotBeWrittenIsLeftOutAndTheArtworkKeepsTheOthers)
+{
+    for (const bool image : {false, true}) {
+        SCOPED_TRACE(image ? "image" : "text");
+        restart();
+        GlobalVarManager::textToImageArtModels.setWrappedValue({});
+        GlobalVarManager::imageToImageArtModels.setWrappedValue({});
+        GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+        QDir(FileManager::resultsDirectory()).removeRecursively();
+        if (image) {
+            ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Writing::written);
+        }
+        server.answer(200, replyWith({TestPictures::bytesOf(noise(8)), TestPictures::bytesOf(noise(300))}));
+
+        PressEnd outcome;
+        {
+            FileSizeLimit fullDisk(64 * 1024);
+            outcome = pressGenerate(image);
+            waitForWorkers();
+            Defaults::standard().synchronize();
+        }
+
+        EXPECT_TRUE(outcome.shownResult) << outcome.message.toStdString();
+        EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
+        ASSERT_EQ(storedArtworks(), 1);
+        const QList<StoredImageModel> kept =
+            image ? GlobalVarManager::imageToImageArtModels.wrappedValue().values().first().result.artifacts
+                  : GlobalVarManager::textToImageArtModels.wrappedValue().values().first().result.artifacts;
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept.first().seed, 1);
+        EXPECT_EQ(filesIn(FileManager::resultsDirectory()), QStringList{kept.first().imageName});
     }
 }
 
@@ -289,10 +336,7 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
         CapturedMessages log;
         {
             FolderSyncFailure failingDisk(FileDefaults::standardFolder());
-            outcome = image ? press<ImageToImageUserArtModel>(GenerationRequests::image(
-                                  u"the same in winter"_s, Style(Style::noStyle), Size(Size::size1_1), 0.35F))
-                            : press<TextToImageUserArtModel>(GenerationRequests::text(
-                                  u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));
+            outcome = pressGenerate(image);
             waitForWorkers();
             Defaults::standard().synchronize();
             EXPECT_GT(failingDisk.failures(), 0);
@@ -326,7 +370,7 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
 TEST_F(StorageFailure, AReplyPictureLargerThanAnyCanvasIsNeitherStoredNorCounted)
 {
     GlobalVarManager::dailyRequestCount.setWrappedValue(0);
-    server.answer(200, replyWith(TestPictures::pngDeclaring(30000, 30000)));
+    server.answer(200, replyWith({TestPictures::pngDeclaring(30000, 30000)}));
 
     const PressEnd outcome = press<TextToImageUserArtModel>(
         GenerationRequests::text(u"a red kite"_s, Style(Style::noStyle), Size(Size::size1_1)));

@@ -55,3 +55,23 @@ TEST(AppLanguage, TheFirstPreferredLanguageChoosesTheInterfaceLanguageByItsFirst
         EXPECT_EQ(AppLanguage::current().code(), c.code) << c.preferred.join(u',').toStdString();
     }
 }
+
+TEST(AppLanguage, TheInterfaceLanguageIsTheFirstPreferredLanguageThatMatchesOne)
+{
+    const struct
+    {
+        QStringList preferred;
+        QString code;
+    } cases[] = {
+        {{u"ja-JP"_s, u"de-DE"_s}, u"de-DE"_s},
+        {{u"ja-JP"_s, u"zh-Hans-CN"_s, u"pt-PT"_s, u"fr-FR"_s}, u"pt-BR"_s},
+        {{u"de-CH"_s, u"fr-FR"_s}, u"de-DE"_s},
+        {{u"en-GB"_s, u"de-DE"_s}, u"en-US"_s},
+        {{u"ja-JP"_s, u"TR-tr"_s}, u"en-US"_s},
+        {{}, u"en-US"_s},
+    };
+    for (const auto &c : cases) {
+        PreferredLanguages::setOverride(c.preferred);
+        EXPECT_EQ(AppLanguage::interfaceLanguage().code(), c.code) << c.preferred.join(u',').toStdString();
+    }
+}

@@ -95,6 +95,33 @@ TEST_F(LocalizationWithFixtureTables, LanguageNamesComeFromTheInterfaceLanguageO
     }
 }
 
+// As the phone picks one of an app's translations: the first preferred language that the
+// app has a table for, not only the first one; English when it has none of them. Texts and
+// language names both come from it, while the backend is still told the first preferred
+// language's match.
+TEST_F(LocalizationWithFixtureTables, TheFirstPreferredLanguageWithATableIsTheInterfaceLanguage)
+{
+    const struct
+    {
+        QStringList preferred;
+        QString text;
+        QString englishName;
+    } cases[] = {
+        {{u"ja-JP"_s, u"tr-TR"_s}, u"iki tablo"_s, u"İngilizce"_s},
+        {{u"ja-JP"_s, u"zh-Hans-CN"_s, u"tr"_s}, u"iki tablo"_s, u"İngilizce"_s},
+        {{u"en-GB"_s, u"tr-TR"_s}, u"Both tables"_s, u"English"_s},
+        {{u"ja-JP"_s, u"zh-Hans-CN"_s}, u"Both tables"_s, u"English"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.preferred.join(u',').toStdString());
+        PreferredLanguages::setOverride(c.preferred);
+        EXPECT_EQ(localizedString(u"both"_s), c.text);
+        EXPECT_EQ(AppLanguage(AppLanguage::english).displayName(), c.englishName);
+    }
+    PreferredLanguages::setOverride(QStringList{u"ja-JP"_s, u"tr-TR"_s});
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::english);
+}
+
 TEST_F(LocalizationWithFixtureTables, FormatsTheInterfaceLanguagesText)
 {
     preferLanguage(u"tr-TR"_s);

@@ -35,13 +35,10 @@ QString resultsPath(const QString &name)
     return QDir(FileManager::resultsDirectory()).filePath(name);
 }
 
-// The stored result of a reply whose pictures were all written.
 StoredResponseModel storedResult(const QList<ImageResponseModel> &reply,
                                  const std::optional<QString> &translatedPrompt = std::nullopt)
 {
-    const auto written = StoredResponseModel::fromReply(reply, translatedPrompt);
-    EXPECT_TRUE(written);
-    return written ? written.value() : StoredResponseModel();
+    return StoredResponseModel::fromReply(reply, translatedPrompt);
 }
 
 } // namespace
@@ -236,22 +233,37 @@ TEST(StoredResult, KeepsEveryPictureOfALargerReply)
     EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()).size(), 12);
 }
 
-// A full disk while the second picture is written: the result fails whole, and the first
-// picture's file goes again.
-TEST(StoredResult, APictureThatCannotBeWrittenFailsTheResultAndLeavesNoFile)
+// A full disk while one picture of two is written: that picture is left out, whichever it
+// is, and the other one kept; no file of the one left out stays.
+TEST(StoredResult, APictureThatCannotBeWrittenIsLeftOutAndTheOthersKept)
 {
     const QByteArray small = pictureBytes(1);
     const QByteArray large = pictureBytes(2, 300);
     ASSERT_LT(small.size(), 64 * 1024);
     ASSERT_GT(large.size(), 64 * 1024);
-    const auto written = [&] {
-        FileSizeLimit fullDisk(64 * 1024);
-        return StoredResponseModel::fromReply({replyPicture(small), replyPicture(large)}, std::nullopt);
-    }();
-    ASSERT_FALSE(written);
-    EXPECT_EQ(written.reason(), StorageSaveError::savingError);
-    EXPECT_TRUE(TestFiles::entries(FileManager::resultsDirectory()).isEmpty())
-        << TestFiles::entries(FileManager::resultsDirectory()).join(QStringLiteral(", ")).toStdString();
+    const struct
+    {
+        const char *what;
+        QList<ImageResponseModel> reply;
+    } cases[] = {
+        {"the second cannot be written", {replyPicture(small, 1), replyPicture(large, 2)}},
+        {"the first cannot be written", {replyPicture(large, 2), replyPicture(small, 1)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(FileManager::resultsDirectory()).removeRecursively();
+        const StoredResponseModel result = [&] {
+            FileSizeLimit fullDisk(64 * 1024);
+            return storedResult(c.reply, QStringLiteral("un chat"));
+        }();
+
+        ASSERT_EQ(result.artifacts.size(), 1);
+        EXPECT_EQ(result.artifacts.first().seed, 1);
+        EXPECT_EQ(result.translatedPrompt, QStringLiteral("un chat"));
+        EXPECT_EQ(TestFiles::read(result.artifacts.first().fileURL().toLocalFile()), small);
+        EXPECT_EQ(TestFiles::entries(FileManager::resultsDirectory()),
+                  QStringList{result.artifacts.first().imageName});
+    }
 }
 
 TEST(StoredResult, IsStillMadeAndDatedWhenNoPictureCouldBeRead)

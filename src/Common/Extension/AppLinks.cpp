@@ -65,7 +65,7 @@ QString AppLinks::supportMail()
 
 QList<AppLinks::OtherApp> AppLinks::otherApps()
 {
-    const QString language = AppLanguage::current().code();
+    const QString language = AppLanguage::interfaceLanguage().code();
     const QString english = AppLanguage(AppLanguage::english).code();
     QList<OtherApp> apps;
     for (const QJsonValue &entry : links().value(u"otherApps"_s).toArray()) {

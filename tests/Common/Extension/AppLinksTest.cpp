@@ -41,6 +41,10 @@ TEST(AppLinks, FiveOtherAppsWithTheirLogoAndASubtitleInEveryLanguage)
             EXPECT_EQ(ImageAssets::image(app.logoName).size(), QSize(180, 180)) << where;
         }
     }
-    PreferredLanguages::setOverride(QStringList{u"ar-AR"_s});
-    EXPECT_EQ(AppLinks::otherApps().first().subtitle, u"ملاحظات يومية هادئة"_s);
+    // In the language the app speaks: the first preferred language it has.
+    for (const QStringList &preferred : {QStringList{u"ar-AR"_s}, QStringList{u"ja-JP"_s, u"ar-SA"_s}}) {
+        PreferredLanguages::setOverride(preferred);
+        EXPECT_EQ(AppLinks::otherApps().first().subtitle, u"ملاحظات يومية هادئة"_s)
+            << preferred.join(u',').toStdString();
+    }
 }
