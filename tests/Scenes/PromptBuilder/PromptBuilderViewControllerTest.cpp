@@ -454,9 +454,9 @@ TEST_F(BuilderTest, CategoryRowStartsAtTheRightInArabic)
     PreferredLanguages::setOverride(QStringList{u"en-US"_s});
 }
 
-// A tapped suggestion grows the chip editor above it; its row stays where it was on
-// screen, so a second tap at the same place picks the same suggestion again.
-TEST_F(BuilderTest, ASecondTapAtTheSamePlaceLandsOnTheSameSuggestion)
+// A tapped suggestion grows the chip editor above its row, and the page stays where it
+// was: the content below the editor moves down by as much, and only the user scrolls.
+TEST_F(BuilderTest, ATappedSuggestionGrowsTheEditorAboveWithoutScrollingThePage)
 {
     for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
         SCOPED_TRACE(profile.kind == DeviceProfile::Kind::tablet ? "tablet" : "phone");
@@ -465,30 +465,28 @@ TEST_F(BuilderTest, ASecondTapAtTheSamePlaceLandsOnTheSameSuggestion)
         StackScrollView *page = builder->contentScrollView();
         page->setContentOffset({0, recipes->mapTo(page->contentView(), QPoint()).y() - 200.0});
         settle();
+        const QPointF offset = page->contentOffset();
+        ASSERT_GT(offset.y(), 0.0);
         QWidget *card = recipes->promptGroupsCollectionView()->cellForItem({0, 0});
         ASSERT_NE(card, nullptr);
-        const QPoint spot = card->mapTo(window.get(), card->rect().center());
+        const int cardTop = card->mapTo(window.get(), QPoint()).y();
         const int editorHeight = builder->promptInputView()->height();
 
-        // As the window system delivers them: the window's router sees which view is pressed.
-        WindowTouches touches(window.get());
-        touches.tap(spot, 1000);
+        // As the window system delivers it: the window's router sees which view is pressed.
+        WindowTouches(window.get()).tap(card->mapTo(window.get(), card->rect().center()), 1000);
         settle();
-        settle();
-        ASSERT_GT(builder->promptInputView()->height(), editorHeight) << "the chips take a line";
-        touches.tap(spot, 3000);
         settle();
 
-        const QStringList fragments =
-            recipes->filteredListModel().promptGroup().promptSuggestions.first().prompts;
-        EXPECT_EQ(builder->promptInputView()->selectedPrompts(), fragments + fragments);
-        EXPECT_TRUE(receiver.applied.isEmpty());
+        const int growth = builder->promptInputView()->height() - editorHeight;
+        ASSERT_GT(growth, 0) << "the chips take a line";
+        EXPECT_EQ(page->contentOffset(), offset);
+        EXPECT_EQ(card->mapTo(window.get(), QPoint()).y(), cardTop + growth);
     }
 }
 
 // The apply button appears with the first part, over the page, which stays where it was:
-// a suggestion tapped where the button appears stays under the finger, behind the button,
-// and a second tap at the same spot applies.
+// the button lies under the finger that tapped the suggestion there, and a second tap at
+// the same spot applies.
 TEST_F(BuilderTest, TheApplyButtonAppearsOverThePageWithoutMovingIt)
 {
     for (const DeviceProfile &profile : {DeviceProfile::phone(), DeviceProfile::tablet()}) {
@@ -508,6 +506,7 @@ TEST_F(BuilderTest, TheApplyButtonAppearsOverThePageWithoutMovingIt)
         StackScrollView *page = builder->contentScrollView();
         page->setContentOffset(page->contentOffset() + QPointF(0, cardMiddle.y() - buttonMiddle));
         settle();
+        const QPointF offset = page->contentOffset();
         const QPoint spot = card->mapTo(window.get(), card->rect().center());
         ASSERT_EQ(spot.y(), builder->view()->mapTo(window.get(), QPoint(0, buttonMiddle)).y());
         WindowTouches touches(window.get());
@@ -518,9 +517,9 @@ TEST_F(BuilderTest, TheApplyButtonAppearsOverThePageWithoutMovingIt)
             terms->filteredListModel().promptGroup().promptSuggestions.first().prompts;
         ASSERT_EQ(builder->promptInputView()->selectedPrompts(), fragments);
         ASSERT_TRUE(apply->isVisible());
-        EXPECT_EQ(card->mapTo(window.get(), card->rect().center()), spot) << "the page did not move";
+        EXPECT_EQ(page->contentOffset(), offset) << "the page did not move";
         QWidget *under = window->childAt(spot);
-        EXPECT_TRUE(under == apply || apply->isAncestorOf(under)) << "the button lies over the card";
+        EXPECT_TRUE(under == apply || apply->isAncestorOf(under)) << "the button lies under the finger";
 
         touches.tap(spot, 3000);
         settle();

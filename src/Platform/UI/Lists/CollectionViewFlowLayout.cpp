@@ -117,7 +117,7 @@ qreal CollectionViewFlowLayout::placeRowAt(QList<QRectF> &row, qreal across, boo
     if (isVertical()) {
         placeRow(row, lineStart(), lineLength(), lastRow);
     } else {
-        packRow(row, lineStart());
+        packRow(row, lineStart(), m_interitemSpacing);
     }
     qreal thickness = 0.0;
     for (const QRectF &frame : std::as_const(row)) {
@@ -134,7 +134,7 @@ qreal CollectionViewFlowLayout::placeRowAt(QList<QRectF> &row, qreal across, boo
 void CollectionViewFlowLayout::placeRow(QList<QRectF> &row, qreal start, qreal length, bool lastRow) const
 {
     if (lastRow || row.size() == 1) {
-        packRow(row, start);
+        packRow(row, start, m_interitemSpacing);
         return;
     }
     qreal itemsLength = 0.0;
@@ -149,12 +149,12 @@ void CollectionViewFlowLayout::placeRow(QList<QRectF> &row, qreal start, qreal l
     }
 }
 
-void CollectionViewFlowLayout::packRow(QList<QRectF> &row, qreal start) const
+void CollectionViewFlowLayout::packRow(QList<QRectF> &row, qreal start, qreal spacing) const
 {
     qreal position = start;
     for (QRectF &frame : row) {
         frame.moveLeft(position);
-        position += frame.width() + m_interitemSpacing;
+        position += frame.width() + spacing;
     }
 }
 

@@ -39,9 +39,9 @@ protected:
     // Places a row's items along it, their widths set: the row starts at `start` and
     // has `length` to fill.
     virtual void placeRow(QList<QRectF> &row, qreal start, qreal length, bool lastRow) const;
-    // Places the items one after the other from `start`, the inter-item spacing apart.
-    // Frames are in line coordinates: x runs along the line, y across it.
-    void packRow(QList<QRectF> &row, qreal start) const;
+    // Places the items one after the other from `start`, `spacing` apart. Frames are in
+    // line coordinates: x runs along the line, y across it.
+    void packRow(QList<QRectF> &row, qreal start, qreal spacing) const;
 
     void prepareLayout() override;
     QSizeF layoutContentSize() const override;

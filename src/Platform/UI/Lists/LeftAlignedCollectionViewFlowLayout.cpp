@@ -2,5 +2,5 @@
 
 void LeftAlignedCollectionViewFlowLayout::placeRow(QList<QRectF> &row, qreal start, qreal, bool) const
 {
-    packRow(row, start);
+    packRow(row, start, packingSpacing);
 }

@@ -396,7 +396,6 @@ void ScrollView::pressedInside(QWidget *)
 
 void ScrollView::beginDrag(const QPointF &globalStart, quint64 timestamp)
 {
-    userWillScroll();
     stopAnimation();
     m_dragging = true;
     m_dragStartGlobal = globalStart;
@@ -453,9 +452,6 @@ void ScrollView::wheelEvent(QWheelEvent *event)
     const QPointF before = contentOffset();
     stopAnimation();
     moveTo(before - delta);
-    if (contentOffset() != before) {
-        userWillScroll();
-    }
     // A wheel turn this view cannot follow goes on to the scroll view around it.
     event->setAccepted(contentOffset() != before);
 }

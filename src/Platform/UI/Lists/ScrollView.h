@@ -119,8 +119,6 @@ protected:
     virtual void touchBegan(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
     virtual void touchCancelled() {}
     virtual void tapped(const QPointF &contentPoint) { Q_UNUSED(contentPoint); }
-    // The user starts moving the content: a drag or a wheel turn.
-    virtual void userWillScroll() {}
 
     // Recomputes the offset after the content, inset or mirroring changed.
     void updateGeometryForContent();

@@ -82,8 +82,6 @@ bool PromptSuggestionListInputView::select(PromptSuggestionCategory category)
     m_filteredListModel = std::move(filtered);
     updateCollectionHeight();
     m_promptGroupsCollectionView->reloadData();
-    // Other cards: the strip shows them from its first one, not where the last filter was left.
-    m_promptGroupsCollectionView->scrollToStart();
     return !m_filteredListModel->promptGroup().promptSuggestions.isEmpty();
 }
 

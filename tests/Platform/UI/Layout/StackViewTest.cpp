@@ -1,11 +1,9 @@
 #include "Platform/UI/Layout/StackView.h"
 
 #include "Platform/UI/Lists/StackScrollView.h"
-#include "WindowTouches.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,58 +89,6 @@ TEST(StackViewTest, ScrollingPageFollowsAnArrangedViewThatGrows)
     EXPECT_EQ(page.contentSize(), QSizeF(393, 716));
     EXPECT_EQ(growing->height(), 700);
     EXPECT_EQ(heights.count(), 1);
-}
-
-// The view last pressed stays where it was on screen when a view above it grows, so a
-// second tap at the same place lands on it again; the view that grows itself does not
-// move the page.
-TEST(StackViewTest, ThePressedViewKeepsItsPlaceWhenAViewAboveItGrows)
-{
-    StackScrollView page;
-    auto *editor = new GrowingView(100);
-    auto *row = new GrowingView(200);
-    auto *below = new GrowingView(800);
-    page.stackView()->addArrangedSubview(editor);
-    page.stackView()->addArrangedSubview(row);
-    page.stackView()->addArrangedSubview(below);
-    page.resize(393, 400);
-    page.show();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-
-    const struct
-    {
-        const char *what;
-        QWidget *pressed;
-        int growth;
-        qreal offsetMoves;
-    } cases[] = {
-        {"the row below the editor stays put", row, 28, 28},
-        {"and when the editor shrinks again", row, -28, -28},
-        {"the editor's own growth moves nothing", editor, 28, 0},
-    };
-    quint64 time = 0;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        page.setContentOffset({0, 50});
-        WindowTouches(c.pressed).tap({10, 10}, time += 1000);
-        const QPoint onScreen = c.pressed->mapTo(&page, QPoint());
-        editor->setWantedHeight(editor->height() + c.growth);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        EXPECT_EQ(page.contentOffset().y(), 50 + c.offsetMoves);
-        if (c.pressed == row) {
-            EXPECT_EQ(c.pressed->mapTo(&page, QPoint()), onScreen);
-        }
-    }
-
-    // Once the user has scrolled the page away, a view that grows later leaves it be.
-    page.setContentOffset({0, 50});
-    WindowTouches(row).tap({10, 10}, time += 1000);
-    WindowTouches(row).drag({10, 10}, {0, -40}, time += 1000);
-    const qreal scrolledTo = page.contentOffset().y();
-    ASSERT_GT(scrolledTo, 50);
-    editor->setWantedHeight(editor->height() + 28);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    EXPECT_EQ(page.contentOffset().y(), scrolledTo);
 }
 
 // A page built row by row off screen lays its rows out once, not once for each new row,

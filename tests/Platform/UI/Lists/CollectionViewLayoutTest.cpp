@@ -142,10 +142,11 @@ TEST(CollectionViewLayout, FlowSpreadsFullRowsWhileChipsPackFromTheLeft)
         layout->prepare({4}, {300, 400});
     }
     // 100 + 8 + 120 fits 300, another 8 + 90 does not; 90 + 8 + 40 ends the section.
+    // Chips share the rows the flow forms, and stand 10 apart in them.
     EXPECT_EQ(framesOf(flow, {4}),
               (QList<QRectF>{{0, 0, 100, 36}, {180, 0, 120, 36}, {0, 46, 90, 36}, {98, 46, 40, 36}}));
     EXPECT_EQ(framesOf(chips, {4}),
-              (QList<QRectF>{{0, 0, 100, 36}, {108, 0, 120, 36}, {0, 46, 90, 36}, {98, 46, 40, 36}}));
+              (QList<QRectF>{{0, 0, 100, 36}, {110, 0, 120, 36}, {0, 46, 90, 36}, {100, 46, 40, 36}}));
     EXPECT_EQ(chips.contentSize(), QSizeF(300, 82));
 }
 
@@ -190,7 +191,9 @@ TEST(CollectionViewLayout, SidewaysFlowFillsColumnsFromTheTop)
               (QList<QRectF>{{400 - 24 - 60, 0, 60, 40}, {400 - 24 - 60 - 10 - 80, 0, 80, 40}}));
 }
 
-TEST(CollectionViewLayout, ChipsNeverReachPastTheRightEdge)
+// A chip never reaches past the right edge by more than the 2 points that each gap before
+// it in its row adds: the rows are formed 8 apart and packed 10 apart.
+TEST(CollectionViewLayout, ChipsReachPastTheRightEdgeOnlyByTheirWiderGaps)
 {
     LeftAlignedCollectionViewFlowLayout chips;
     chips.setInteritemSpacing(8);
@@ -202,8 +205,9 @@ TEST(CollectionViewLayout, ChipsNeverReachPastTheRightEdge)
     chips.prepare({3}, {345, 400});
     EXPECT_EQ(framesOf(chips, {3}), (QList<QRectF>{{24, 0, 50, 36}, {24, 46, 297, 36}, {24, 92, 60, 36}}));
 
-    // Chips of many widths in rooms of many widths: every chip lies inside the row, and
-    // chips that share a row stand exactly the spacing apart.
+    // Chips of many widths in rooms of many widths: every chip starts inside the row and
+    // ends no further past it than its gaps allow, and chips that share a row stand
+    // exactly 10 apart.
     std::mt19937 random(7);
     std::uniform_real_distribution<qreal> chipWidth(20, 260);
     std::uniform_int_distribution<int> roomWidth(60, 420);
@@ -217,12 +221,15 @@ TEST(CollectionViewLayout, ChipsNeverReachPastTheRightEdge)
             [&widths](const IndexPath &path) { return QSizeF(widths.at(path.item), 36); });
         chips.prepare({30}, {width, 400});
         const QList<QRectF> frames = framesOf(chips, {30});
+        int gapsBefore = 0;
         for (qsizetype item = 0; item < frames.size(); ++item) {
             SCOPED_TRACE(testing::Message() << "room " << width << ", chip " << item);
+            const bool sharesRow = item > 0 && frames.at(item).top() == frames.at(item - 1).top();
+            gapsBefore = sharesRow ? gapsBefore + 1 : 0;
             EXPECT_GE(frames.at(item).left(), 24);
-            EXPECT_LE(frames.at(item).right(), width - 24);
-            if (item > 0 && frames.at(item).top() == frames.at(item - 1).top()) {
-                EXPECT_DOUBLE_EQ(frames.at(item).left(), frames.at(item - 1).right() + 8);
+            EXPECT_LE(frames.at(item).right(), width - 24 + 2 * gapsBefore + 1e-9);
+            if (sharesRow) {
+                EXPECT_DOUBLE_EQ(frames.at(item).left(), frames.at(item - 1).right() + 10);
             }
         }
     }

@@ -200,8 +200,9 @@ TEST_F(SectionTest, RowStartsAtTheRightInArabic)
     PreferredLanguages::setOverride(QStringList{u"en-US"_s});
 }
 
-// A row scrolled sideways shows its first card again once another category narrows it.
-TEST_F(SectionTest, ANewCategoryShowsTheRowFromItsFirstCard)
+// A row scrolled sideways stays scrolled as far from its start when another category
+// narrows it: only the user scrolls it.
+TEST_F(SectionTest, ANewCategoryLeavesTheRowWhereItWasScrolled)
 {
     for (const QString &language : {u"en-US"_s, u"ar-AR"_s}) {
         SCOPED_TRACE(language.toStdString());
@@ -211,9 +212,9 @@ TEST_F(SectionTest, ANewCategoryShowsTheRowFromItsFirstCard)
         ASSERT_TRUE(section->select(Category::photography));
         rowHeight(section);
         CollectionView *row = section->promptGroupsCollectionView();
-        // Scrolled to the far end of the row.
-        row->setContentOffset(arabic ? row->minimumContentOffset() : row->maximumContentOffset());
-        ASSERT_NE(row->contentOffset(), arabic ? row->maximumContentOffset() : row->minimumContentOffset());
+        // 30 points into the row, from its leading end.
+        row->setContentOffset(arabic ? row->maximumContentOffset() - QPointF(30, 0)
+                                     : row->minimumContentOffset() + QPointF(30, 0));
 
         ASSERT_TRUE(section->select(Category::architecture));
         rowHeight(section);
@@ -222,9 +223,9 @@ TEST_F(SectionTest, ANewCategoryShowsTheRowFromItsFirstCard)
         ASSERT_NE(first, nullptr);
         const QRect frame(first->mapTo(section, QPoint(0, 0)), first->size());
         if (arabic) {
-            EXPECT_EQ(frame.right() + 1, section->width() - 24);
+            EXPECT_EQ(frame.right() + 1, section->width() - 24 + 30);
         } else {
-            EXPECT_EQ(frame.left(), 24);
+            EXPECT_EQ(frame.left(), 24 - 30);
         }
         delete section;
     }

@@ -51,9 +51,8 @@ QSizeF ChipCollectionViewCell::sizeFor(const QString &title, const QFont &font)
 
 CollectionViewFlowLayout *ChipCollectionViewCell::makeLayout(std::function<QString(int item)> titleAt)
 {
-    // One spacing forms the rows and places the chips in them, so a row that the
-    // spacing filled is packed exactly as it was formed.
     auto *layout = new LeftAlignedCollectionViewFlowLayout;
+    layout->setInteritemSpacing(interitemSpacing);
     layout->setItemSizeProvider([titleAt = std::move(titleAt)](const IndexPath &indexPath) {
         return sizeFor(titleAt(indexPath.item));
     });

@@ -23,6 +23,8 @@ public:
     // What a chip adds to its text's width.
     static constexpr qreal extraWidth = 41;
     static constexpr qreal unselectedAlpha = 0.2;
+    // The room a row keeps between chips when it takes them in.
+    static constexpr qreal interitemSpacing = 8;
 
     explicit ChipCollectionViewCell(QWidget *parent = nullptr);
 
@@ -37,8 +39,9 @@ public:
     // A chip as wide as its text in `font` plus the extra width, and 36 high. A layout
     // keeps it no wider than the room it has.
     static QSizeF sizeFor(const QString &title, const QFont &font = chipFont());
-    // The rows chips stand in: packed from the leading side, 10 points apart each way,
-    // each chip as wide as the title `titleAt` gives for its item. The caller owns it.
+    // The rows chips stand in: a row takes chips while they fit 8 points apart, and they
+    // stand 10 apart from its leading side; rows are 10 apart. Each chip is as wide as the
+    // title `titleAt` gives for its item. The caller owns it.
     static CollectionViewFlowLayout *makeLayout(std::function<QString(int item)> titleAt);
     // How high chips of `titles` stand in those rows, `width` wide.
     static qreal heightOfRows(const QStringList &titles, qreal width);

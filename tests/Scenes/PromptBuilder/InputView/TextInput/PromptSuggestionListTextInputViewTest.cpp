@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -73,12 +74,12 @@ protected:
     }
 
     // Lays the editor out at its own height, as the builder's page does.
-    void settle() const
+    void settle(int width = 345) const
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
-        editor->resize(345, editor->hasHeightForWidth() ? editor->heightForWidth(345)
-                                                        : editor->sizeHint().height());
+        editor->resize(width, editor->hasHeightForWidth() ? editor->heightForWidth(width)
+                                                          : editor->sizeHint().height());
         editor->layout()->activate();
         editor->inputTextViewContainer()->layout()->activate();
     }
@@ -328,9 +329,9 @@ TEST_F(ChipEditorTest, TheBoxGrowsWithTheChipRowsAndShrinksBack)
     EXPECT_EQ(editor->height(), empty);
 }
 
-// Rows start at the chip area's leading inset, chips in a row stand 10 apart, and no
-// chip passes the far edge, in either direction.
-TEST_F(ChipEditorTest, ChipsPackInRowsThatNeverPassTheEdge)
+// Rows start at the chip area's leading inset and chips in a row stand 10 apart, in
+// either direction; a row that just fits runs into the far inset, never out of the area.
+TEST_F(ChipEditorTest, ChipsPackInRowsFromTheLeadingInset)
 {
     for (const QString &language : {u"en-US"_s, u"ar-AR"_s}) {
         SCOPED_TRACE(language.toStdString());
@@ -357,8 +358,8 @@ TEST_F(ChipEditorTest, ChipsPackInRowsThatNeverPassTheEdge)
         for (int item = 0; item < frames.size(); ++item) {
             SCOPED_TRACE(item);
             const QRect frame = frames.at(item);
-            EXPECT_GE(frame.left(), 24);
-            EXPECT_LE(frame.right(), width - 24 - 1);
+            EXPECT_GE(frame.left(), 0);
+            EXPECT_LE(frame.right(), width - 1);
             const bool startsRow = item == 0 || frame.top() != frames.at(item - 1).top();
             if (startsRow) {
                 EXPECT_EQ(mirrored ? width - (frame.right() + 1) : frame.left(), 24);
@@ -367,6 +368,44 @@ TEST_F(ChipEditorTest, ChipsPackInRowsThatNeverPassTheEdge)
                 EXPECT_EQ(
                     mirrored ? before.left() - (frame.right() + 1) : frame.left() - (before.right() + 1), 10);
             }
+        }
+    }
+    PreferredLanguages::setOverride(QStringList{u"en-US"_s});
+}
+
+// A row takes the chips that fit 8 apart and places them 10 apart: chips with room for
+// 8 points between them but not 10 still share a row, which runs into the far inset.
+TEST_F(ChipEditorTest, ARowTakesTheChipsThatFitEightApart)
+{
+    for (const QString &language : {u"en-US"_s, u"ar-AR"_s}) {
+        SCOPED_TRACE(language.toStdString());
+        PreferredLanguages::setOverride(QStringList{language});
+        makeEditor();
+        const QStringList chips{u"cinematic"_s, u"golden hour"_s, u"bokeh"_s};
+        qreal chipsWidth = 0.0;
+        for (const QString &chip : chips) {
+            chipsWidth += ChipCollectionViewCell::sizeFor(chip).width();
+        }
+        const int room = qCeil(chipsWidth + 2 * 8);
+        ASSERT_LT(room, chipsWidth + 2 * 10);
+        const int width = 24 + room + 24;
+        editor->addPrompts(chips);
+        settle(width);
+        settle(width); // the chips measure their rows again at the new width
+        ASSERT_EQ(editor->chipsCollectionView()->width(), width);
+
+        EXPECT_EQ(editor->chipsCollectionView()->height(), 36) << "one row";
+        const QList<QRect> frames = chipFrames();
+        ASSERT_EQ(frames.size(), 3);
+        const bool mirrored = language.startsWith(u"ar"_s);
+        const QRect &leading = frames.at(0);
+        EXPECT_EQ(mirrored ? width - (leading.right() + 1) : leading.left(), 24);
+        for (int item = 1; item < 3; ++item) {
+            const QRect &before = frames.at(item - 1);
+            const QRect &frame = frames.at(item);
+            EXPECT_EQ(frame.top(), leading.top());
+            EXPECT_EQ(mirrored ? before.left() - (frame.right() + 1) : frame.left() - (before.right() + 1),
+                      10);
         }
     }
     PreferredLanguages::setOverride(QStringList{u"en-US"_s});
