@@ -24,9 +24,9 @@ MyCollectionViewCell::MyCollectionViewCell(QWidget *parent)
 {
     m_videoCoverImageView->setObjectName(u"videoCoverImageView"_s);
     m_videoCoverImageView->setContentMode(ImageView::ContentMode::aspectFill);
-    // A faint square stands where a picture is missing, so the artwork still has its place.
-    m_videoCoverImageView->setBoxLook(
-        {AppColors::inputContainerBackground(), pictureCornerRadius, 0.0, QColor()});
+    // Rounded corners and no background: until its picture is read, or when it has none,
+    // the square shows what lies behind the grid.
+    m_videoCoverImageView->setBoxLook({QColor(), pictureCornerRadius, 0.0, QColor()});
     m_videoCoverImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_profileTitleLabel->setObjectName(u"profileTitleLabel"_s);

@@ -29,6 +29,8 @@ ProfileActionTableViewCell::ProfileActionTableViewCell(QWidget *parent)
 {
     m_primaryLabel->setObjectName(u"primaryLabel"_s);
     m_secondaryLabel->setObjectName(u"secondaryLabel"_s);
+    // A value too long for the row (a language's name) shows whole, in a smaller font.
+    m_secondaryLabel->setAdjustsFontSizeToFitWidth(true);
     auto *stack = new QHBoxLayout(m_stackView);
     stack->setContentsMargins(int(ProfileRowViews::sideInset), 0, int(ProfileRowViews::sideInset), 0);
     stack->setSpacing(int(LayoutConstants::spacing12));

@@ -7,8 +7,9 @@ class TruncatingLabel;
 struct ProfileTableViewCellModel;
 
 // A settings row that acts when selected: an icon, the row's text and, on the trailing
-// side, a secondary text (the language row's language). A row of less emphasis shows at
-// half strength. Nothing shows while it is pressed or selected.
+// side, a secondary text (the language row's language), in a smaller font when the row
+// is too narrow for it. A row of less emphasis shows at half strength. Nothing shows
+// while it is pressed or selected.
 class ProfileActionTableViewCell : public TableViewCell
 {
     Q_OBJECT

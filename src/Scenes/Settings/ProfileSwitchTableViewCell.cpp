@@ -40,6 +40,8 @@ ProfileSwitchTableViewCell::ProfileSwitchTableViewCell(QWidget *parent)
     m_switchView->setOnTintColor(AppColors::lightWhiteDarkWhite());
     m_switchView->setOffTintColor(AppColors::withAlpha(AppColors::lightWhiteDarkWhite(), offTintAlpha));
     m_switchView->setFixedSize(m_switchView->sizeHint());
+    // It answers a finger as the app's buttons do.
+    m_switchView->setPressAnimated(true);
     connect(m_switchView, &Switch::toggled, this,
             [this] { performWithHaptic(HapticMode::none, m_switchActionClosure); });
 

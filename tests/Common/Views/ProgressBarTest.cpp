@@ -29,7 +29,7 @@ protected:
     void SetUp() override { AppColors::registerNamedColors(); }
 };
 
-TEST_F(ProgressBarTest, TheFillRunsFromTheLeadingEndAndTheCapsuleCutsWhatPassesTheEnd)
+TEST_F(ProgressBarTest, TheFillRunsFromTheLeftEndAndTheCapsuleCutsWhatPassesTheEnd)
 {
     // Along the middle row: just inside the rounded ends, and either side of the middle.
     const int xs[] = {8, 80, 120, 192};
@@ -42,7 +42,7 @@ TEST_F(ProgressBarTest, TheFillRunsFromTheLeadingEndAndTheCapsuleCutsWhatPassesT
     } cases[] = {
         {"empty", 0.0, Qt::LeftToRight, {0.2, 0.2, 0.2, 0.2}},
         {"half", 0.5, Qt::LeftToRight, {1.0, 1.0, 0.2, 0.2}},
-        {"half, right to left", 0.5, Qt::RightToLeft, {0.2, 0.2, 1.0, 1.0}},
+        {"half, right to left", 0.5, Qt::RightToLeft, {1.0, 1.0, 0.2, 0.2}},
         {"past full", 1.5, Qt::LeftToRight, {1.0, 1.0, 1.0, 1.0}},
     };
     for (const auto &c : cases) {
@@ -61,12 +61,13 @@ TEST_F(ProgressBarTest, TheFillRunsFromTheLeadingEndAndTheCapsuleCutsWhatPassesT
     }
 }
 
-TEST_F(ProgressBarTest, ANewLabeledBarShowsOneFifthAndNoText)
+TEST_F(ProgressBarTest, ANewLabeledBarShowsOneFifthAndNoTextAndKeepsItsOwnProgressToItself)
 {
     LabeledHorizontalProgressBar labeled;
     labeled.resize(300, 26);
     labeled.show();
 
+    EXPECT_DOUBLE_EQ(labeled.progress(), 0.0);
     EXPECT_DOUBLE_EQ(labeled.progressBar()->progress(), 0.2);
     EXPECT_EQ(labeled.progressBar()->progressRect(), QRectF(0, 0, 60, 4));
     EXPECT_EQ(labeled.progressLabel()->text(), QString());
@@ -74,7 +75,11 @@ TEST_F(ProgressBarTest, ANewLabeledBarShowsOneFifthAndNoText)
     EXPECT_EQ(labeled.progressLabel()->geometry().top(), 4);
     EXPECT_EQ(labeled.progressLabel()->geometry().height(), 22);
 
+    // The view's own progress never reaches the bar; the owner sets the bar's.
     labeled.setProgress(0.75);
+    EXPECT_DOUBLE_EQ(labeled.progress(), 0.75);
+    EXPECT_EQ(labeled.progressBar()->progressRect(), QRectF(0, 0, 60, 4));
+    labeled.progressBar()->setProgress(0.75);
     EXPECT_EQ(labeled.progressBar()->progressRect(), QRectF(0, 0, 225, 4));
 }
 

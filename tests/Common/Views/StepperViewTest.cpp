@@ -68,9 +68,10 @@ TEST_F(StepperViewTest, TheOwnerSetsTheValueAndTheStepperShowsItWithinItsBounds)
         {0, u"0x"_s, false, true},
         {5, u"5x"_s, true, true},
         {10, u"10x"_s, true, false},
-        // Out of bounds (the owner's doing): only the way back is open.
-        {11, u"11x"_s, true, false},
-        {-1, u"-1x"_s, false, true},
+        // Only a value at a bound closes a button: out of bounds (the owner's doing) both
+        // stay open.
+        {11, u"11x"_s, true, true},
+        {-1, u"-1x"_s, true, true},
     };
     for (const auto &c : cases) {
         CountStepperView count;

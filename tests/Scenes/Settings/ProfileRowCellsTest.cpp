@@ -112,6 +112,32 @@ TEST_F(ProfileRowCells, ActionRowLaysOutIconTextAndValueInsideItsSides)
     EXPECT_EQ(secondary.right() + 1, rowWidth - 24);
 }
 
+// A value too long for its row shows whole, in a font shrunk to its width, never cut.
+TEST_F(ProfileRowCells, ActionRowShrinksALongValueToFitInsteadOfCuttingIt)
+{
+    const auto cell = shownCell<ProfileActionTableViewCell>(46);
+    const QString value = u"English (United Kingdom, Oxford spelling, as written in the dictionaries)"_s;
+    cell->configure(basic(u"Change Language"_s, value, u"Chat"_s, EmphasisLevel::normal));
+    layOut(cell.get());
+    TruncatingLabel *secondary = cell->secondaryLabel();
+    ASSERT_LT(secondary->width(), secondary->sizeHint().width()) << "the row is too narrow for the value";
+
+    EXPECT_EQ(secondary->shownText(), value);
+    const QRect frame = frameIn(cell.get(), secondary);
+    EXPECT_LE(frame.right() + 1, rowWidth - 24);
+    // Drawn inside its own box.
+    QImage picture(secondary->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    secondary->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    int inkRight = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            inkRight = qAlpha(picture.pixel(x, y)) > 0 ? std::max(inkRight, x) : inkRight;
+        }
+    }
+    EXPECT_GT(inkRight, picture.width() * 8 / 10) << "the whole width holds the value";
+}
+
 TEST_F(ProfileRowCells, SwitchRowTextStartsWhereTheActionRowsTextDoesUnderItsSmallerIcon)
 {
     const auto action = shownCell<ProfileActionTableViewCell>(46);
@@ -157,6 +183,38 @@ TEST_F(ProfileRowCells, SwitchRunsTheLastFilledActionOnEachFlipWithoutTellingItT
     EXPECT_EQ(secondRuns, 2);
     EXPECT_TRUE(cell->switchView()->isOn());
     EXPECT_TRUE(played->played.isEmpty()) << "the switch plays no feedback of its own";
+}
+
+// Under a finger the switch shrinks and fades as the app's buttons do, and springs back
+// when the finger lifts.
+TEST_F(ProfileRowCells, SwitchShrinksAndFadesWhilePressed)
+{
+    const auto cell = shownCell<ProfileSwitchTableViewCell>(46);
+    cell->configure({[] {}, u"Haptic Feedback"_s, true, u"enableHaptics"_s, {}});
+    Switch *control = cell->switchView();
+    const auto painted = [control] {
+        QImage picture(control->size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        control->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        return picture;
+    };
+    // Just inside the track's left end, and on the track between its end and the thumb.
+    const QPoint edge(1, control->height() / 2);
+    const QPoint track(control->width() / 3, control->height() / 2);
+
+    const QImage resting = painted();
+    QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+    const QImage pressed = painted();
+    // Let go off the switch, so it keeps its position.
+    QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().bottomRight() + QPoint(40, 40));
+    const QImage letGo = painted();
+
+    EXPECT_GT(qAlpha(resting.pixel(edge)), 200);
+    EXPECT_EQ(qAlpha(pressed.pixel(edge)), 0) << "the edges pull in towards the middle";
+    EXPECT_NEAR(qAlpha(pressed.pixel(track)), 0.6 * qAlpha(resting.pixel(track)), 3);
+    EXPECT_TRUE(control->isOn());
+    EXPECT_EQ(qAlpha(letGo.pixel(edge)), qAlpha(resting.pixel(edge)));
+    EXPECT_EQ(qAlpha(letGo.pixel(track)), qAlpha(resting.pixel(track)));
 }
 
 TEST_F(ProfileRowCells, OtherAppRowIs78HighWithAFixedHeightSpacedBadge)

@@ -27,9 +27,7 @@ void HorizontalProgressBar::setProgress(qreal progress)
 QRectF HorizontalProgressBar::progressRect() const
 {
     // Not clamped: the capsule cuts what runs past the end.
-    const qreal filled = std::max(0.0, width() * m_progress);
-    const qreal left = layoutDirection() == Qt::RightToLeft ? width() - filled : 0.0;
-    return {left, 0.0, filled, qreal(height())};
+    return {0.0, 0.0, std::max(0.0, width() * m_progress), qreal(height())};
 }
 
 void HorizontalProgressBar::paintEvent(QPaintEvent *)

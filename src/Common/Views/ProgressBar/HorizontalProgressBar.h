@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QWidget>
 
-// A capsule-shaped progress bar: a faint track in the bar's colour, filled from the
-// leading end by the progress (0 to 1) in the full colour. A progress beyond 1 fills the
-// whole capsule; the capsule cuts the fill at its ends.
+// A capsule-shaped progress bar: a faint track in the bar's colour, filled from the left
+// end by the progress (0 to 1) in the full colour, in a right-to-left interface too. A
+// progress beyond 1 fills the whole capsule; the capsule cuts the fill at its ends.
 class HorizontalProgressBar : public QWidget
 {
     Q_OBJECT

@@ -14,7 +14,7 @@ LabeledHorizontalProgressBar::LabeledHorizontalProgressBar(QWidget *parent)
     // As high as its contents, however much room it is offered.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_progressBar = new HorizontalProgressBar(this);
-    m_progressBar->setProgress(initialProgress);
+    m_progressBar->setProgress(initialBarProgress);
 
     m_progressLabel = new InsettedLabel(this);
     m_progressLabel->setObjectName(QStringLiteral("progressLabel"));
@@ -34,14 +34,4 @@ LabeledHorizontalProgressBar::LabeledHorizontalProgressBar(QWidget *parent)
         .bottom(Anchor::safeArea().bottom)
         .trailing(Anchor::safeArea().trailing)
         .height(labelHeight);
-}
-
-qreal LabeledHorizontalProgressBar::progress() const
-{
-    return m_progressBar->progress();
-}
-
-void LabeledHorizontalProgressBar::setProgress(qreal progress)
-{
-    m_progressBar->setProgress(progress);
 }

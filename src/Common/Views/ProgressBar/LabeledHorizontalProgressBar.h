@@ -6,7 +6,8 @@ class HorizontalProgressBar;
 class InsettedLabel;
 
 // A progress bar with a label under its trailing end for the owner to fill (a
-// percentage, say). A new one shows its bar one fifth full and no label text.
+// percentage, say). A new one shows its bar one fifth full and no label text. The view's
+// own progress starts at 0 and never reaches the bar: the owner sets the bar's.
 class LabeledHorizontalProgressBar : public QWidget
 {
     Q_OBJECT
@@ -14,17 +15,18 @@ class LabeledHorizontalProgressBar : public QWidget
 public:
     static constexpr int barHeight = 4;
     static constexpr int labelHeight = 22;
-    static constexpr qreal initialProgress = 0.2;
+    // What a new bar shows.
+    static constexpr qreal initialBarProgress = 0.2;
 
     explicit LabeledHorizontalProgressBar(QWidget *parent = nullptr);
 
     HorizontalProgressBar *progressBar() const { return m_progressBar; }
     InsettedLabel *progressLabel() const { return m_progressLabel; }
-    qreal progress() const;
-    // Shows `progress` on the bar.
-    void setProgress(qreal progress);
+    qreal progress() const { return m_progress; }
+    void setProgress(qreal progress) { m_progress = progress; }
 
 private:
     HorizontalProgressBar *m_progressBar = nullptr;
     InsettedLabel *m_progressLabel = nullptr;
+    qreal m_progress = 0.0;
 };

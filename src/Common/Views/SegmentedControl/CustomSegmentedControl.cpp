@@ -14,6 +14,8 @@ CustomSegmentedControl::CustomSegmentedControl(QWidget *parent)
 {
     setObjectName(QStringLiteral("customSegmentedControl"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The row keeps its order in an Arabic interface: the first segment on the left.
+    setLayoutDirection(Qt::LeftToRight);
     m_scrollView = new SegmentStripView(this);
     connect(m_scrollView, &SegmentStripView::tappedAt, this, &CustomSegmentedControl::segmentTapped);
     setupLabels();
@@ -88,15 +90,10 @@ void CustomSegmentedControl::layoutSegments()
         contentWidth += label->sizeHint().width() + m_spacing;
     }
     const qreal inset = LayoutConstants::spacing24;
-    // The first segment leads: under a right-to-left layout it stands at the right end
-    // of the room inside the insets, also when the row is narrower than that.
-    const bool mirrored = layoutDirection() == Qt::RightToLeft;
-    const qreal span = std::max(contentWidth, width() - 2.0 * inset);
     qreal x = 0.0;
     for (InsettedLabel *label : std::as_const(m_labels)) {
         const int width = label->sizeHint().width();
-        const qreal left = mirrored ? span - x - width : x;
-        label->setGeometry(qRound(left), 0, width, height());
+        label->setGeometry(qRound(x), 0, width, height());
         x += width + m_spacing;
     }
     m_scrollView->setContentSize(QSizeF(contentWidth, height()));

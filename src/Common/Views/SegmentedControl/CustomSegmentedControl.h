@@ -13,7 +13,8 @@ class SegmentStripView;
 // A scrolling row of text segments with an underline under the selected one. Tapping a
 // segment selects it (tapping the selected one too): its title turns fully opaque, the
 // others fade, the underline slides under it, the row scrolls it into view, and the
-// control reports the pick with valueChanged().
+// control reports the pick with valueChanged(). A right-to-left interface does not mirror
+// the row.
 class CustomSegmentedControl : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,17 @@
 
 #include <QFontMetricsF>
 
+LeftSegmentedControl::LeftSegmentedControl(QWidget *parent)
+    : LeftSegmentedControl(QStringList(), parent)
+{}
+
+LeftSegmentedControl::LeftSegmentedControl(const QStringList &titles, QWidget *parent)
+    : SegmentedControl(titles, parent)
+{
+    // The segments keep their order and their titles the left edge in an Arabic interface.
+    setLayoutDirection(Qt::LeftToRight);
+}
+
 void LeftSegmentedControl::resizeEvent(QResizeEvent *event)
 {
     SegmentedControl::resizeEvent(event);
@@ -16,9 +27,6 @@ void LeftSegmentedControl::justify()
     m_isJustified = true;
     const QFontMetricsF metrics(shownTitleTextAttributes(State::normal).font);
     const int count = numberOfSegments();
-    // The title moves from the middle towards the leading edge, which is the right one
-    // under a right-to-left layout.
-    const qreal towardsLeading = layoutDirection() == Qt::RightToLeft ? -1.0 : 1.0;
     for (int i = 0; i < count; ++i) {
         const qreal segmentWidth = qreal(width()) / count;
         setWidthForSegment(segmentWidth, i);
@@ -27,7 +35,6 @@ void LeftSegmentedControl::justify()
             continue;
         }
         const qreal titleWidth = metrics.horizontalAdvance(title);
-        setContentOffsetForSegment(
-            QPointF(towardsLeading * (m_margin - (segmentWidth - titleWidth) / 2.0), 0.0), i);
+        setContentOffsetForSegment(QPointF(m_margin - (segmentWidth - titleWidth) / 2.0, 0.0), i);
     }
 }

@@ -21,8 +21,8 @@ public:
     void setCount(int count) { m_count = count; }
 
     void updateValueLabel() override;
-    // Increase is enabled while the count is below the maximum, decrease while it is
-    // above the minimum.
+    // Increase is enabled unless the count is the maximum, decrease unless it is the
+    // minimum.
     void updateButtons() override;
 
 private:

@@ -60,6 +60,6 @@ StepperView::StepperView(QWidget *parent)
 
 void StepperView::enableButtons(int value, int minimum, int maximum)
 {
-    m_increaseButton->setEnabled(value < maximum);
-    m_decreaseButton->setEnabled(value > minimum);
+    m_increaseButton->setEnabled(value != maximum);
+    m_decreaseButton->setEnabled(value != minimum);
 }

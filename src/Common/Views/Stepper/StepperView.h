@@ -28,7 +28,8 @@ public:
     InsettedLabel *valueLabel() const { return m_valueLabel; }
 
 protected:
-    // Enables the buttons that can still move `value` within its bounds.
+    // Enables increase unless `value` is the maximum, and decrease unless it is the
+    // minimum; a value the owner put outside its bounds leaves both enabled.
     void enableButtons(int value, int minimum, int maximum);
 
 private:

@@ -21,8 +21,8 @@ public:
     void setTime(int minutes) { m_time = minutes; }
 
     void updateValueLabel() override;
-    // Increase is enabled while the time is before the maximum, decrease while it is
-    // after the minimum.
+    // Increase is enabled unless the time is the maximum, decrease unless it is the
+    // minimum.
     void updateButtons() override;
 
 private:

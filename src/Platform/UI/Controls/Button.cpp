@@ -1,6 +1,5 @@
 #include "Button.h"
 
-#include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Images/ImageAssets.h"
 
 #include <QPainter>
@@ -8,11 +7,6 @@
 #include <QtMath>
 
 namespace {
-
-// The press animation: a lively spring for the size, a plain fade for the alpha.
-constexpr double pressDuration = 0.4;
-constexpr qreal pressDamping = 0.3;
-constexpr qreal pressVelocity = 5.0;
 
 std::function<bool()> &hapticsSwitch()
 {
@@ -24,6 +18,7 @@ std::function<bool()> &hapticsSwitch()
 
 Button::Button(QWidget *parent)
     : QAbstractButton(parent)
+    , m_press(this)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, &Button::runAction);
@@ -168,37 +163,15 @@ bool Button::event(QEvent *event)
 
 void Button::followDownState()
 {
-    const bool pressed = m_pressAnimated && isDown();
-    if (pressed == m_showsPressed) {
-        return;
-    }
-    m_showsPressed = pressed;
-
-    Animator &animator = Animator::shared();
-    animator.cancel(m_scaleAnimation);
-    animator.cancel(m_alphaAnimation);
-    const auto towards = [this](qreal Button::*value, qreal target) {
-        return [this, value, from = this->*value, target](qreal progress) {
-            this->*value = from + (target - from) * progress;
-            update();
-        };
-    };
-    m_scaleAnimation =
-        animator.animate({pressDuration, 0.0, TimingCurve::spring(pressDamping, pressVelocity)}, this,
-                         towards(&Button::m_pressScale, pressed ? pressedScale : 1.0));
-    m_alphaAnimation = animator.animate({pressDuration, 0.0, TimingCurve::easeInOut()}, this,
-                                        towards(&Button::m_pressAlpha, pressed ? pressedAlpha : 1.0));
+    m_press.setPressed(m_pressAnimated && isDown());
 }
 
 void Button::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter.setOpacity(shownAlpha());
-    const QPointF centre = QRectF(rect()).center();
-    painter.translate(centre);
-    painter.scale(m_pressScale, m_pressScale);
-    painter.translate(-centre);
+    painter.setOpacity(isEnabled() ? 1.0 : m_disabledAlpha);
+    m_press.applyTo(painter);
 
     if (m_backgroundColor.alpha() > 0) {
         painter.setPen(Qt::NoPen);

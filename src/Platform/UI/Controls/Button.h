@@ -2,6 +2,7 @@
 
 #include "MeasuredLine.h"
 #include "Platform/Foundation/Haptics.h"
+#include "Platform/UI/Animation/PressAnimation.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -27,8 +28,8 @@ class Button : public QAbstractButton
 
 public:
     // The press animation's end values.
-    static constexpr qreal pressedScale = 0.9;
-    static constexpr qreal pressedAlpha = 0.6;
+    static constexpr qreal pressedScale = PressAnimation::pressedScale;
+    static constexpr qreal pressedAlpha = PressAnimation::pressedAlpha;
     // How much of a disabled button shows, unless a screen sets its own.
     static constexpr qreal defaultDisabledAlpha = 0.5;
 
@@ -69,10 +70,10 @@ public:
     void setDisabledAlpha(qreal alpha);
 
     // The alpha the button is drawn with now: the press animation's, dimmed while disabled.
-    qreal shownAlpha() const { return m_pressAlpha * (isEnabled() ? 1.0 : m_disabledAlpha); }
+    qreal shownAlpha() const { return m_press.alpha() * (isEnabled() ? 1.0 : m_disabledAlpha); }
 
-    qreal pressScale() const { return m_pressScale; }
-    qreal pressAlpha() const { return m_pressAlpha; }
+    qreal pressScale() const { return m_press.scale(); }
+    qreal pressAlpha() const { return m_press.alpha(); }
 
     QSize sizeHint() const override;
 
@@ -111,9 +112,5 @@ private:
     HapticMode m_hapticMode = HapticMode::none;
 
     bool m_pressAnimated = true;
-    bool m_showsPressed = false;
-    qreal m_pressScale = 1.0;
-    qreal m_pressAlpha = 1.0;
-    int m_scaleAnimation = 0;
-    int m_alphaAnimation = 0;
+    PressAnimation m_press;
 };

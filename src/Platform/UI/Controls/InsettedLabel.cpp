@@ -3,6 +3,7 @@
 #include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -67,6 +68,12 @@ void InsettedLabel::setLetterSpacing(qreal spacing)
     update();
 }
 
+void InsettedLabel::setAdjustsFontSizeToFitWidth(bool adjusts)
+{
+    m_adjustsFontSizeToFitWidth = adjusts;
+    update();
+}
+
 bool InsettedLabel::drawsItsText() const
 {
     const bool plainText =
@@ -97,21 +104,47 @@ QString InsettedLabel::shownText() const
     if (wordWrap()) {
         return text();
     }
-    return elidedLine(contentsRect().width());
+    const int width = contentsRect().width();
+    return elidedLine(width, fittedFont(width));
 }
 
-QString InsettedLabel::elidedLine(int width) const
+QFont InsettedLabel::shownFont() const
 {
-    return QFontMetricsF(font()).elidedText(oneLineText(), Qt::ElideRight, std::max(0, width));
+    return wordWrap() ? font() : fittedFont(contentsRect().width());
+}
+
+QString InsettedLabel::elidedLine(int width, const QFont &font) const
+{
+    return QFontMetricsF(font).elidedText(oneLineText(), Qt::ElideRight, std::max(0, width));
+}
+
+QFont InsettedLabel::fittedFont(int width) const
+{
+    QFont fitted = font();
+    if (!m_adjustsFontSizeToFitWidth || width < 0 || lines(-1).size().width() <= width) {
+        return fitted;
+    }
+    // A line's width grows about in step with the font size: start just above the size
+    // that step gives, then go down until the line fits (or the font is as small as it gets).
+    const int fullSize = QFontInfo(fitted).pixelSize();
+    int size = std::clamp(int(fullSize * width / lines(-1).size().width()) + 1, 1, std::max(1, fullSize - 1));
+    for (;; --size) {
+        fitted.setPixelSize(size);
+        if (size == 1 || LabelLines(oneLineText(), fitted, m_letterSpacing, -1.0).size().width() <= width) {
+            return fitted;
+        }
+    }
 }
 
 InsettedLabel::Measures &InsettedLabel::measures() const
 {
     Measures &known = m_measures;
     if (known.text != text() || known.font != font() || known.margins != contentsMargins() ||
-        known.wordWrap != wordWrap() || known.letterSpacing != m_letterSpacing || known.indent != indent() ||
+        known.wordWrap != wordWrap() || known.letterSpacing != m_letterSpacing ||
+        known.adjustsFontSize != m_adjustsFontSizeToFitWidth || known.indent != indent() ||
         known.margin != margin()) {
-        known = {text(), font(), contentsMargins(), wordWrap(), m_letterSpacing, indent(), margin(), {}, {}};
+        known = {text(),   font(),   contentsMargins(),           wordWrap(), m_letterSpacing,
+                 indent(), margin(), m_adjustsFontSizeToFitWidth, {},         {}};
     }
     return known;
 }
@@ -126,10 +159,15 @@ const LabelLines &InsettedLabel::lines(int width) const
     if (known.size() >= 8) {
         known.clear();
     }
-    const auto laid =
-        wordWrap() ? std::make_shared<const LabelLines>(text(), font(), m_letterSpacing, std::max(0, width))
-                   : std::make_shared<const LabelLines>(width < 0 ? oneLineText() : elidedLine(width), font(),
-                                                        m_letterSpacing, -1.0);
+    std::shared_ptr<const LabelLines> laid;
+    if (wordWrap()) {
+        laid = std::make_shared<const LabelLines>(text(), font(), m_letterSpacing, std::max(0, width));
+    } else if (width < 0) {
+        laid = std::make_shared<const LabelLines>(oneLineText(), font(), m_letterSpacing, -1.0);
+    } else {
+        const QFont shown = fittedFont(width);
+        laid = std::make_shared<const LabelLines>(elidedLine(width, shown), shown, m_letterSpacing, -1.0);
+    }
     return *(known[width] = laid);
 }
 

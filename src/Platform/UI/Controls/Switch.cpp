@@ -1,6 +1,7 @@
 #include "Switch.h"
 
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/InputRouter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,6 +100,7 @@ void Switch::paintEvent(QPaintEvent *)
     if (!isEnabled()) {
         painter.setOpacity(disabledOpacity);
     }
+    m_press.applyTo(painter);
     const QRectF track = trackRect();
     painter.setBrush(blend(m_offTint, m_onTint, std::clamp(m_progress, 0.0, 1.0)));
     painter.drawRoundedRect(track, track.height() / 2.0, track.height() / 2.0);
@@ -106,14 +108,35 @@ void Switch::paintEvent(QPaintEvent *)
     painter.drawEllipse(thumbRect());
 }
 
+bool Switch::event(QEvent *event)
+{
+    if (event->type() == InputRouter::touchCancel()) {
+        m_press.setPressed(false);
+    }
+    return QWidget::event(event);
+}
+
 void Switch::mousePressEvent(QMouseEvent *event)
 {
-    event->setAccepted(event->button() == Qt::LeftButton);
+    const bool left = event->button() == Qt::LeftButton;
+    m_press.setPressed(m_pressAnimated && left);
+    event->setAccepted(left);
+}
+
+void Switch::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton) {
+        m_press.setPressed(m_pressAnimated && rect().contains(event->position().toPoint()));
+    }
 }
 
 void Switch::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_press.setPressed(false);
+    if (!rect().contains(event->position().toPoint())) {
         return;
     }
     setOn(!m_on, true);

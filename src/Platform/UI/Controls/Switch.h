@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/UI/Animation/PressAnimation.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -7,6 +9,10 @@
 // A tap flips it with an animation and reports the new position; setting the position
 // in code reports nothing, as on the phone, so a settings row can show a stored value
 // without running the row's action. It takes no focus, so a tap ends no editing.
+//
+// A switch given the press animation shrinks and fades while a finger is on it, as a
+// screen's buttons do: dragging off or a cancelled touch lets go, dragging back on
+// presses again.
 class Switch : public QWidget
 {
     Q_OBJECT
@@ -22,6 +28,11 @@ public:
     void setOffTintColor(const QColor &color);
     void setThumbColor(const QColor &color);
 
+    // None until asked for, as on the phone.
+    void setPressAnimated(bool animated) { m_pressAnimated = animated; }
+    qreal pressScale() const { return m_press.scale(); }
+    qreal pressAlpha() const { return m_press.alpha(); }
+
     // Where the thumb is drawn, for tests.
     QRectF thumbRect() const;
     QSize sizeHint() const override;
@@ -31,8 +42,10 @@ signals:
     void toggled(bool on);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -45,4 +58,6 @@ private:
     QColor m_onTint{0x30, 0xD1, 0x58};
     QColor m_offTint{0x78, 0x78, 0x80, 82};
     QColor m_thumb{Qt::white};
+    bool m_pressAnimated = false;
+    PressAnimation m_press{this};
 };

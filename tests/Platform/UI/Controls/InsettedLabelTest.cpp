@@ -306,3 +306,64 @@ TEST_F(InsettedLabelTest, OneLineLabelsOfOneSizeShareTheirBaseline)
         EXPECT_EQ(baselineRow(caption), first) << caption.toStdString();
     }
 }
+
+// A one-line label that adjusts its font size shows a text too long for it whole, in a
+// smaller font that fits its width, where another label cuts it with "…". It still asks
+// for the room of the text at its full size.
+TEST_F(InsettedLabelTest, AdjustingItsFontSizeFitsTheWholeLineInsteadOfCuttingIt)
+{
+    const QString text = QStringLiteral("English (United Kingdom)");
+    label.setText(text);
+    const QSize fullSize = label.sizeHint();
+    const struct
+    {
+        const char *name;
+        bool adjusts;
+        int width;
+        bool shrinks;
+    } cases[] = {
+        {"room to spare", true, fullSize.width() + 40, false},
+        {"just enough room", true, fullSize.width(), false},
+        {"two thirds of the room", true, fullSize.width() * 2 / 3, true},
+        {"a third of the room", true, fullSize.width() / 3, true},
+        {"not adjusting: cut", false, fullSize.width() / 3, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        label.setAdjustsFontSizeToFitWidth(c.adjusts);
+        label.resize(c.width, fullSize.height());
+        EXPECT_EQ(label.sizeHint(), fullSize);
+
+        const QFont shown = label.shownFont();
+        EXPECT_EQ(shown.pixelSize() < label.font().pixelSize(), c.shrinks) << shown.pixelSize();
+        if (!c.adjusts) {
+            EXPECT_TRUE(label.shownText().endsWith(QChar(0x2026)));
+            continue;
+        }
+        EXPECT_EQ(label.shownText(), text);
+        EXPECT_LE(plainWidth(text, shown), c.width);
+        if (c.shrinks) {
+            // As large as it can be: a size larger would not fit.
+            QFont larger = shown;
+            larger.setPixelSize(shown.pixelSize() + 1);
+            EXPECT_GT(plainWidth(text, larger), c.width);
+        }
+
+        // Drawn: the ink stays inside the label and reaches across most of it.
+        QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        label.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        int inkLeft = picture.width();
+        int inkRight = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 0) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+            }
+        }
+        EXPECT_LE(inkLeft, 3);
+        EXPECT_GE(inkRight, std::min(c.width, fullSize.width()) * 8 / 10);
+    }
+}

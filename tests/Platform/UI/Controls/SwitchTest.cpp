@@ -1,10 +1,14 @@
 #include "Platform/UI/Controls/Switch.h"
 
 #include "Platform/UI/Animation/Animator.h"
+#include "Platform/UI/Window/InputRouter.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +85,84 @@ TEST_F(SwitchControl, ThumbStandsAtTheTrailingEndWhenOn)
         EXPECT_EQ(thumb.center().x() > control.width() / 2.0, c.thumbAtRight)
             << c.direction << (c.on ? " on" : " off");
         EXPECT_TRUE(QRectF(control.rect()).contains(thumb)) << c.direction;
+    }
+}
+
+// Given the press animation, the switch shrinks and fades while a finger is on it; a
+// plain one keeps its look. Either flips only on a lift inside.
+TEST_F(SwitchControl, PressedItShrinksAndFadesUntilLetGo)
+{
+    enum class Touch
+    {
+        press,
+        dragOff,
+        dragOn,
+        liftInside,
+        liftOutside,
+        cancel
+    };
+    const QPoint inside = control.rect().center();
+    const QPoint outside = control.rect().bottomRight() + QPoint(40, 40);
+    const auto perform = [&](Touch touch) {
+        switch (touch) {
+        case Touch::press:
+            QTest::mousePress(&control, Qt::LeftButton, {}, inside);
+            break;
+        case Touch::dragOff:
+            QTest::mouseMove(&control, outside);
+            break;
+        case Touch::dragOn:
+            QTest::mouseMove(&control, inside);
+            break;
+        case Touch::liftInside:
+            QTest::mouseRelease(&control, Qt::LeftButton, {}, inside);
+            break;
+        case Touch::liftOutside:
+            QTest::mouseRelease(&control, Qt::LeftButton, {}, outside);
+            break;
+        case Touch::cancel: {
+            QEvent cancel(InputRouter::touchCancel());
+            QCoreApplication::sendEvent(&control, &cancel);
+            break;
+        }
+        }
+    };
+    const bool pressed = true;
+    const bool resting = false;
+    const struct
+    {
+        const char *name;
+        bool pressAnimated;
+        std::vector<std::pair<Touch, bool>> touches;
+        int flips;
+    } cases[] = {
+        {"tap", true, {{Touch::press, pressed}, {Touch::liftInside, resting}}, 1},
+        {"drag off, lift outside",
+         true,
+         {{Touch::press, pressed}, {Touch::dragOff, resting}, {Touch::liftOutside, resting}},
+         0},
+        {"drag off and back on",
+         true,
+         {{Touch::press, pressed},
+          {Touch::dragOff, resting},
+          {Touch::dragOn, pressed},
+          {Touch::liftInside, resting}},
+         1},
+        {"cancelled by a scroll", true, {{Touch::press, pressed}, {Touch::cancel, resting}}, 0},
+        {"plain switch tap", false, {{Touch::press, resting}, {Touch::liftInside, resting}}, 1},
+    };
+    control.setOn(false);
+    control.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        control.setPressAnimated(c.pressAnimated);
+        QSignalSpy toggled(&control, &Switch::toggled);
+        for (const auto &[touch, look] : c.touches) {
+            perform(touch);
+            EXPECT_DOUBLE_EQ(control.pressScale(), look ? 0.9 : 1.0) << int(touch);
+            EXPECT_DOUBLE_EQ(control.pressAlpha(), look ? 0.6 : 1.0) << int(touch);
+        }
+        EXPECT_EQ(toggled.count(), c.flips);
     }
 }
 
