@@ -24,6 +24,10 @@ int main(int argc, char *argv[])
             delegate.didFindDataFolderUnusable(AppConfiguration::dataDirectory(), dataFolder.problem());
             return app.exec();
         }
+        if (taking == DataFolderLock::Taking::busy) {
+            delegate.didFindDataFolderBusy(AppConfiguration::dataDirectory());
+            return app.exec();
+        }
         if (taking == DataFolderLock::Taking::heldElsewhere) {
             // An app on another machine cannot be called from this one.
             if (dataFolder.holderMachine().isEmpty() && dataFolder.askHolderToComeForward()) {

@@ -3,8 +3,8 @@
 #include "Analytics/AnalyticsManager.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/PlatformTexts.h"
+#include "DataFolderAlerts.h"
 #include "Localization/AppLanguage.h"
-#include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
@@ -29,33 +29,10 @@
 #include "Platform/UI/Window/Window.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// A path, a machine's name or the system's words read left to right inside any sentence:
-// in a right-to-left one, their slashes and stops would move to the other end.
-QString leftToRight(const QString &text)
-{
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
-// An alert from the app itself about its data folder, under the app's name, with one OK
-// that runs `ok`.
-AlertController *appAlert(const QString &message, std::function<void()> ok)
-{
-    auto *alert = new AlertController(localizedString(u"appName"_s), message, AlertController::Style::alert);
-    alert->addAction({localizedString(u"OK"_s), AlertController::ActionStyle::defaultStyle, std::move(ok)});
-    return alert;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate()
 {
@@ -101,24 +78,26 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 
 void AppDelegate::didFindAppAlreadyOpen(const QString &machine)
 {
-    if (machine.isEmpty()) {
-        sayInsteadOfLaunching(u"launch.alreadyOpen"_s, [] { return QStringList(); });
-    } else {
-        // A name has nowhere to break: one longer than a line is cut.
-        sayInsteadOfLaunching(u"launch.alreadyOpenOn"_s, [&machine] {
-            return QStringList{leftToRight(AlertController::elidedToOneLine(machine))};
-        });
-    }
+    sayInsteadOfLaunching([&machine](std::function<void()> quit) {
+        return DataFolderAlerts::alreadyOpen(machine, std::move(quit));
+    });
 }
 
 void AppDelegate::didFindDataFolderUnusable(const QString &folder, const QString &problem)
 {
-    sayInsteadOfLaunching(u"launch.dataFolderUnusable"_s, [&] {
-        return QStringList{leftToRight(QDir::toNativeSeparators(folder)), leftToRight(problem)};
+    sayInsteadOfLaunching([&](std::function<void()> quit) {
+        return DataFolderAlerts::unusable(folder, problem, std::move(quit));
     });
 }
 
-void AppDelegate::sayInsteadOfLaunching(const QString &key, const std::function<QStringList()> &values)
+void AppDelegate::didFindDataFolderBusy(const QString &folder)
+{
+    sayInsteadOfLaunching(
+        [&folder](std::function<void()> quit) { return DataFolderAlerts::busy(folder, std::move(quit)); });
+}
+
+void AppDelegate::sayInsteadOfLaunching(
+    const std::function<AlertController *(std::function<void()> quit)> &alert)
 {
     // The language chosen on the phone's settings page is kept in the data folder.
     PreferredLanguages::setOverride(QLocale::system().uiLanguages());
@@ -128,7 +107,7 @@ void AppDelegate::sayInsteadOfLaunching(const QString &key, const std::function<
     m_window->setRootViewController(root);
     m_window->show();
     BusyFiles::windowShown();
-    root->present(appAlert(localizedFormat(key, values()), [] { QCoreApplication::quit(); }), false);
+    root->present(alert([] { QCoreApplication::quit(); }), false);
 }
 
 void AppDelegate::installInterface()
@@ -168,10 +147,7 @@ void AppDelegate::didLoseDataFolderLock(const QString &folder)
     if (!m_window) {
         return;
     }
-    m_window->frontViewController()->present(
-        appAlert(localizedFormat(u"dataFolder.lockLost"_s, {leftToRight(QDir::toNativeSeparators(folder))}),
-                 {}),
-        true);
+    m_window->frontViewController()->present(DataFolderAlerts::lockLost(folder, {}), true);
 }
 
 void AppDelegate::willTerminate()

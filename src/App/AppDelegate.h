@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class AlertController;
 class Window;
 
 // The application delegate: the launch sequence, and the app's answers to becoming
@@ -31,6 +32,9 @@ public:
     // In place of the launch, when the data folder cannot be locked: the window names the
     // folder and the system's reason, and closing the message quits. Nothing is stored.
     void didFindDataFolderUnusable(const QString &folder, const QString &problem);
+    // The same when another program is using the data folder's lock file: the reason says
+    // so, and to try again in a moment, in the app's own words.
+    void didFindDataFolderBusy(const QString &folder);
     // Another start asked for this app: its window comes to the front.
     void bringWindowForward();
     // The running app's lock on its data folder was removed by hand and could not be taken
@@ -50,9 +54,10 @@ private:
     // The fonts, texts and look every window of the app shows.
     static void installInterface();
     void makeWindow();
-    // The window with only the message of `key`, in the system's language; closing it quits.
-    // The values are made once the interface is installed, in whose fonts they may be measured.
-    void sayInsteadOfLaunching(const QString &key, const std::function<QStringList()> &values);
+    // The window with only the alert that `alert` makes, in the system's language; closing
+    // it quits. The alert is made once the interface is installed, in whose fonts it may be
+    // measured.
+    void sayInsteadOfLaunching(const std::function<AlertController *(std::function<void()> quit)> &alert);
 
     bool m_launched = false;
     std::unique_ptr<Window> m_window;

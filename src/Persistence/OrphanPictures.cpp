@@ -1,5 +1,7 @@
 #include "OrphanPictures.h"
 
+#include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/DataFolderLock.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/DurableFile.h"
 #include "Platform/Foundation/FileDefaults.h"
@@ -217,6 +219,8 @@ QStringList OrphanPictures::sweep()
         {FileManager::inputsDirectory(), halfWritten},
         {FileDefaults::standardFolder(), halfWritten},
         {formerFile.absolutePath(), formerFile.fileName() + halfWritten},
+        // So is a file a start marked to read the folder's clock, and crashed before removing.
+        {AppConfiguration::dataDirectory(), DataFolderLock::clockFilePrefix + QLatin1Char('*')},
     };
     for (const auto &[folder, pattern] : halfWrittenPlaces) {
         for (const QFileInfo &file : QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden)) {

@@ -14,10 +14,11 @@ inline constexpr qint64 minimumAgeSeconds = 60;
 inline const QString namesListSuffix = QStringLiteral(".names");
 
 // Removes the half-written files that interrupted writes left in Results/, Inputs/, the
-// defaults folder and beside the former defaults file, at every start; and from Results/ and
-// Inputs/ the files named as the app names its pictures ("<UUID>.jpg") whose UUID no stored
-// value and no kept-aside copy holds (a record whose picture name was damaged still holds
-// the picture's UUID as its id); each only once it is older than a minute, and never the
+// defaults folder and beside the former defaults file, and the clock files that starts which
+// crashed left beside the data folder's lock, at every start; and from Results/ and Inputs/
+// the files named as the app names its pictures ("<UUID>.jpg") whose UUID no stored value
+// and no kept-aside copy holds (a record whose picture name was damaged still holds the
+// picture's UUID as its id); each only once it is older than a minute, and never the
 // reference picture being picked.
 //
 // What a kept-aside copy names is read from its list, made once from the copy's bytes

@@ -415,7 +415,7 @@ TEST_F(Launch, AStartThatFindsTheAppAlreadyOpenSaysSoAndTouchesNothing)
 // A start that cannot launch on its data folder for another reason says which in its own
 // window, also in the system's language and touching nothing: the machine whose app holds
 // the folder, or the folder it cannot use and the system's reason, each kept left to right
-// within the sentence.
+// within the sentence; or, for a lock file another program is using, the app's own words.
 TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
 {
     const struct
@@ -434,6 +434,10 @@ TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
          u"Vesk can't use its data folder “\u2066/media/stick/Vesk\u2069”: \u2066No space left on "
          u"device\u2069. "
          "Nothing can be saved until this is fixed."_s},
+        {"a folder whose lock file another program is using",
+         [](AppDelegate &delegate) { delegate.didFindDataFolderBusy(u"/media/stick/Vesk"_s); },
+         u"Vesk can't use its data folder “\u2066/media/stick/Vesk\u2069”: another program is using its "
+         u"lock file; try again in a moment. Nothing can be saved until this is fixed."_s},
     };
     const QDir folder(AppConfiguration::dataDirectory());
     const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -446,7 +450,8 @@ TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
         auto *alert = qobject_cast<AlertController *>(
             delegate.window()->rootViewController()->presentedViewController());
         ASSERT_NE(alert, nullptr);
-        EXPECT_EQ(alert->message(), start.message);
+        // Seen as a reader sees it: without the word joiners that hold a name on its line.
+        EXPECT_EQ(QString(alert->message()).remove(QChar(0x2060)), start.message);
         EXPECT_EQ(CallLog::shared().calls(), QStringList());
         EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }

@@ -56,6 +56,9 @@ int main(int argc, char *argv[])
     case DataFolderLock::Taking::heldElsewhere:
         tell("held");
         break;
+    case DataFolderLock::Taking::busy:
+        tell("busy");
+        break;
     case DataFolderLock::Taking::failed:
         tell("failed " + lock.problem().toUtf8());
         break;

@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMap>
@@ -20,11 +21,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -287,6 +291,52 @@ TEST(OneAppPerDataFolder, ASecondStartThatGetsNoAnswerSaysSoAndTouchesNothing)
     EXPECT_EQ(contentsOf(folder), before);
 }
 
+// A running app that takes its lock again (one removed by hand) listens anew, which cuts
+// the calls it has not answered: one still waiting to be taken in is reset, one taken in is
+// closed unread. A start whose call is cut calls again, and the running app comes forward.
+TEST(OneAppPerDataFolder, ACallCutByTheRunningAppListeningAnewIsMadeAgain)
+{
+    const QString folder = AppConfiguration::dataDirectory();
+    const QString name = DataFolderLock::channelName(folder);
+    for (const bool takenIn : {false, true}) {
+        SCOPED_TRACE(takenIn ? "closed once taken in" : "reset while waiting to be taken in");
+        std::atomic<bool> asked = false;
+        // The running app's channel, on a thread of its own: the start waits for its answer.
+        std::jthread running([&] {
+            QLocalServer channel;
+            channel.setSocketOptions(QLocalServer::UserAccessOption);
+            if (!channel.listen(name)) {
+                return;
+            }
+            if (takenIn) {
+                channel.waitForNewConnection(processWaitMs);
+                delete channel.nextPendingConnection();
+            } else {
+                pollfd waiting{int(channel.socketDescriptor()), POLLIN, 0};
+                ::poll(&waiting, 1, processWaitMs);
+            }
+            channel.close();
+            QLocalServer::removeServer(name);
+            if (!channel.listen(name) || !channel.waitForNewConnection(processWaitMs)) {
+                return;
+            }
+            const std::unique_ptr<QLocalSocket> caller(channel.nextPendingConnection());
+            while (!caller->canReadLine() && caller->waitForReadyRead(processWaitMs)) {
+            }
+            if (caller->readLine() == "come forward\n") {
+                asked = true;
+                caller->write("here\n");
+                caller->waitForBytesWritten(processWaitMs);
+            }
+        });
+
+        const bool answered = DataFolderLock(folder).askHolderToComeForward();
+        running.join();
+        EXPECT_TRUE(answered);
+        EXPECT_TRUE(asked);
+    }
+}
+
 // The lock of an app that was killed does not keep the folder from the next one, which
 // also takes over the channel later starts call on.
 TEST(OneAppPerDataFolder, ALockLeftByAKilledAppIsTakenOver)
@@ -342,9 +392,9 @@ TEST(OneAppPerDataFolder, ALockFileThatNamesNoAppIsTakenOverOnceOld)
 }
 
 // What a start makes of each state its data folder may be in: it takes the lock, finds the
-// folder held (naming the other machine), or cannot use it and says why in the system's
-// words. Nothing is lost: a held or unusable folder is left as it was, and whatever stands
-// in the lock file's place is kept aside.
+// folder held (naming the other machine) or its lock file busy, or cannot use it and says
+// why in the system's words. Nothing is lost: a held, busy or unusable folder is left as it
+// was, and whatever stands in the lock file's place is kept aside.
 TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsReason)
 {
     using Taking = DataFolderLock::Taking;
@@ -352,7 +402,10 @@ TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsRea
     {
         none,
         readOnlyFolder,
-        fullDisk
+        readOnlyParent,
+        fullDisk,
+        // Another program holds a lease on the lock file for longer than a start waits.
+        busyLockFile
     };
     const struct
     {
@@ -468,7 +521,24 @@ TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsRea
          {},
          EACCES,
          {}},
+        {"a folder that cannot be made in a folder this user may not write to",
+         [](const QString &) {},
+         Condition::readOnlyParent,
+         Taking::failed,
+         {},
+         EACCES,
+         {}},
         {"a full disk", leaveEarlierEvents, Condition::fullDisk, Taking::failed, {}, EFBIG, {}},
+        {"a lock file another program is using",
+         [](const QString &folder) {
+             leaveEarlierEvents(folder);
+             leaveLock(folder, thisMachine(), 60);
+         },
+         Condition::busyLockFile,
+         Taking::busy,
+         {},
+         0,
+         {}},
         {"a FIFO in place of the lock",
          [&](const QString &folder) {
              leaveEarlierEvents(folder);
@@ -536,10 +606,16 @@ TEST(OneAppPerDataFolder, EachStateOfTheDataFolderIsTakenHeldOrRefusedWithItsRea
         {
             std::optional<OtherUser> otherUser;
             std::optional<FileSizeLimit> fullDisk;
+            std::optional<FileLease> lease;
             if (state.condition == Condition::readOnlyFolder) {
                 otherUser.emplace(base.path(), QStringList{folder});
+            } else if (state.condition == Condition::readOnlyParent) {
+                otherUser.emplace(base.path(), QStringList{base.path()});
             } else if (state.condition == Condition::fullDisk) {
                 fullDisk.emplace(0);
+            } else if (state.condition == Condition::busyLockFile) {
+                lease.emplace(DataFolderLock::lockFilePath(folder), std::chrono::minutes(1));
+                ASSERT_EQ(lease->error(), 0) << systemText(lease->error()).toStdString();
             }
             taking = lock.take();
         }

@@ -3,6 +3,7 @@
 #include "ArtworkSamples.h"
 #include "OtherUser.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/FileManager.h"
 #include "PrintTo.h"
@@ -67,6 +68,11 @@ TEST(OrphanPictures, RemovesOldPicturesThatNoStoredValueNames)
          "left by a write cut short"},
         {plant(FileDefaults::standardFolder(), QStringLiteral("sessionCount.value.partial-x1y2")), false,
          "left by a write of the defaults cut short"},
+        {plant(AppConfiguration::dataDirectory(), QStringLiteral("vesk.lock.now-x1y2")), false,
+         "left by a start that crashed while it read the folder's clock"},
+        {plant(AppConfiguration::dataDirectory(), QStringLiteral("vesk.lock.now-z3"), 10), true,
+         "too young: a start may be reading the folder's clock"},
+        {plant(AppConfiguration::dataDirectory(), QStringLiteral("vesk.lock")), true, "the lock"},
     };
 
     const QStringList removed = OrphanPictures::sweep();
@@ -74,7 +80,7 @@ TEST(OrphanPictures, RemovesOldPicturesThatNoStoredValueNames)
     for (const auto &file : files) {
         EXPECT_EQ(QFile::exists(file.path), file.stays) << file.why;
     }
-    EXPECT_EQ(removed.size(), 4);
+    EXPECT_EQ(removed.size(), 5);
 }
 
 TEST(OrphanPictures, RemovesNothingWhenAStoredValueCannotBeRead)

@@ -9,11 +9,13 @@
 
 namespace {
 
-// The failing folder, by device and inode; writer threads read it while a test runs.
+// The failing folder, by device and inode, and what its sync fails with; writer threads read
+// them while a test runs.
 std::atomic<bool> armed = false;
 dev_t failingDevice = 0;
 ino_t failingInode = 0;
 std::atomic<int> failureCount = 0;
+int failingError = EIO;
 
 bool isFailingFolder(int descriptor)
 {
@@ -28,19 +30,20 @@ extern "C" int fsync(int descriptor)
 {
     if (isFailingFolder(descriptor)) {
         ++failureCount;
-        errno = EIO;
+        errno = failingError;
         return -1;
     }
     return static_cast<int>(::syscall(SYS_fsync, descriptor));
 }
 
-FolderSyncFailure::FolderSyncFailure(const QString &folder)
+FolderSyncFailure::FolderSyncFailure(const QString &folder, int error)
 {
     struct stat status;
     if (::stat(QFile::encodeName(folder).constData(), &status) == 0) {
         failingDevice = status.st_dev;
         failingInode = status.st_ino;
         failureCount = 0;
+        failingError = error;
         armed.store(true, std::memory_order_release);
     }
 }

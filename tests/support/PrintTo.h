@@ -135,6 +135,9 @@ inline void PrintTo(DataFolderLock::Taking value, std::ostream *os)
     case DataFolderLock::Taking::heldElsewhere:
         *os << "heldElsewhere";
         return;
+    case DataFolderLock::Taking::busy:
+        *os << "busy";
+        return;
     case DataFolderLock::Taking::failed:
         *os << "failed";
         return;

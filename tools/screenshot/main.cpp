@@ -13,6 +13,7 @@
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/PlatformTexts.h"
 #include "ControlDemoScenes.h"
+#include "DataFolderScenes.h"
 #include "DemoScenes.h"
 #include "DiscoverScenes.h"
 #include "EffectDemoScenes.h"
@@ -166,6 +167,7 @@ int main(int argc, char *argv[])
 
     QList<ScreenshotScene> scenes = demoScenes();
     scenes += controlDemoScenes();
+    scenes += dataFolderScenes();
     scenes += effectDemoScenes();
     scenes += generateScenes();
     scenes += textScanScenes();

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,7 +147,7 @@ bool isSameFile(int descriptor, const QByteArray &path)
 std::optional<qint64> folderNow(const QString &folder)
 {
     const QByteArray name = QFile::encodeName(QDir(folder).filePath(
-        QStringLiteral("vesk.lock.now-") + QString::number(QRandomGenerator::global()->generate64(), 36)));
+        DataFolderLock::clockFilePrefix + QString::number(QRandomGenerator::global()->generate64(), 36)));
     const int descriptor = SystemCall::retrying(
         [&] { return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644); });
     if (descriptor < 0) {
@@ -208,9 +209,11 @@ QString DataFolderLock::channelName(const QString &folder)
 
 DataFolderLock::Taking DataFolderLock::take()
 {
-    // A folder that cannot be made shows in the lock file's open, with the system's reason.
-    QDir().mkpath(m_folder);
-    switch (lockSettled()) {
+    // A folder that cannot be made (its parent may not be written) says why itself: the lock
+    // file's open in it would only find nothing there.
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(m_folder).toStdString(), made);
+    switch (made ? fail(SystemCall::errorText(made.value())) : lockSettled()) {
     case Step::taken:
         break;
     case Step::heldElsewhere:
@@ -221,6 +224,10 @@ DataFolderLock::Taking DataFolderLock::take()
     case Step::again:
         // Another start kept looking at the same lock file all along.
         return Taking::heldElsewhere;
+    case Step::busy:
+        qCWarning(dataFolderLockLog).noquote()
+            << "cannot use the data folder" << m_folder << "- another program is using the lock file";
+        return Taking::busy;
     case Step::failed:
         qCWarning(dataFolderLockLog).noquote()
             << "cannot use the data folder" << m_folder << "-" << m_problem;
@@ -280,6 +287,9 @@ DataFolderLock::Step DataFolderLock::lock()
         const int error = errno;
         if (error == ENOENT && found) {
             return Step::again; // gone since it was found
+        }
+        if (error == RegularFile::busy) {
+            return Step::busy;
         }
         if (error != RegularFile::notRegular) {
             return fail(SystemCall::errorText(error));
@@ -396,7 +406,8 @@ void DataFolderLock::mark()
     }
     // Removed or replaced by hand: a later start could take the folder beside this app.
     const int held = std::exchange(m_descriptor, -1);
-    if (lockSettled() == Step::taken) {
+    const Step step = lockSettled();
+    if (step == Step::taken) {
         ::close(held);
         m_lost = false;
         qCWarning(dataFolderLockLog) << "the lock file was removed or replaced; the lock is taken again";
@@ -408,7 +419,9 @@ void DataFolderLock::mark()
     if (!std::exchange(m_lost, true)) {
         qCWarning(dataFolderLockLog).noquote()
             << "the lock file was removed or replaced, and the lock cannot be taken again -"
-            << (m_problem.isEmpty() ? QStringLiteral("another start holds it") : m_problem);
+            << (step == Step::busy    ? QStringLiteral("another program is using it")
+                : m_problem.isEmpty() ? QStringLiteral("another start holds it")
+                                      : m_problem);
         QMetaObject::invokeMethod(this, &DataFolderLock::lockLost, Qt::QueuedConnection);
     }
 }
@@ -456,13 +469,16 @@ bool DataFolderLock::askHolderToComeForward()
             holder.write(comeForwardRequest);
             while (!holder.canReadLine() && holder.waitForReadyRead(remainingMs(deadline))) {
             }
-            return holder.canReadLine() && holder.readLine() == comeForwardAnswer;
+            if (holder.canReadLine()) {
+                return holder.readLine() == comeForwardAnswer;
+            }
         }
         if (deadline.hasExpired()) {
             qCWarning(dataFolderLockLog) << "the running app does not answer:" << holder.errorString();
             return false;
         }
-        // The running app has the lock but may not listen yet.
+        // The running app has the lock but may not listen yet; or it listens anew, having
+        // taken its lock again, which cuts the calls it had not answered.
         QThread::msleep(retryPauseMs);
     }
 }

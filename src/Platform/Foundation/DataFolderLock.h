@@ -43,6 +43,9 @@ public:
         taken,
         // Another running app holds the folder.
         heldElsewhere,
+        // Another program is using the lock file (a file server's lease): it stayed busy all
+        // the time the start waited, and may be let go in a moment.
+        busy,
         // The folder cannot be locked: it cannot be made, written, or the disk is full.
         failed
     };
@@ -72,6 +75,9 @@ public:
 
     // "<folder>/vesk.lock"
     static QString lockFilePath(const QString &folder);
+    // The files a start marks for a moment beside the lock to read the folder's clock are
+    // named so, followed by random letters; a start that crashed may leave one.
+    static inline const QString clockFilePrefix = QStringLiteral("vesk.lock.now-");
     // The channel's name: the same for every path that leads to the folder.
     static QString channelName(const QString &folder);
 
@@ -87,6 +93,7 @@ private:
     {
         taken,
         heldElsewhere,
+        busy,
         failed,
         again
     };

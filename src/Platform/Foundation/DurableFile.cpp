@@ -19,7 +19,7 @@ namespace {
 
 QString failure(const char *step, const QString &path, int error)
 {
-    return QStringLiteral("%1 %2: %3").arg(QLatin1String(step), path, RegularFile::errorText(error));
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(step), path, SystemCall::errorText(error));
 }
 
 // A rename or removal lasts a crash only once the folder that lists the file is on the disk
@@ -80,7 +80,9 @@ Outcome DurableFile::copy(const QString &source, const QString &destination)
 {
     QFile file;
     if (!RegularFile::open(file, source, QIODevice::ReadOnly)) {
-        return Outcome::failed(failure("cannot open", source, errno));
+        // Only an open finds something other than a regular file there.
+        return Outcome::failed(
+            QStringLiteral("cannot open %1: %2").arg(source, RegularFile::errorText(errno)));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <system_error>
 
 namespace {
 
@@ -174,4 +175,20 @@ TEST(DurableFile, AFolderSyncThatFailsAfterTheNewNameIsInPlaceIsLoggedAndTheOper
     }
     EXPECT_EQ(bytesOf(path("copy.jpg")), QByteArray("picture"));
     EXPECT_EQ(bytesOf(path("Defaults.data.unreadable.1")), QByteArray("values"));
+}
+
+// A step that fails says why in the system's words: "not a regular file" is what an open
+// may find, not what a folder's sync on a disk that is gone says.
+TEST(DurableFile, AStepThatFailsIsToldInTheSystemsWords)
+{
+    CapturedMessages log;
+    {
+        FolderSyncFailure goneDisk(folder(), ENXIO);
+        ASSERT_TRUE(done(DurableFile::write(path("written.jpg"), "written")));
+        EXPECT_EQ(goneDisk.failures(), 1);
+    }
+    const QStringList told = log.messages().filter(QStringLiteral("cannot sync the folder"));
+    ASSERT_EQ(told.size(), 1) << log.messages().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(told.first().endsWith(QString::fromStdString(std::generic_category().message(ENXIO))))
+        << told.first().toStdString();
 }

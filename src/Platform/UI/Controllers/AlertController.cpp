@@ -4,12 +4,15 @@
 #include "AlertCard.h"
 #include "AlertMetrics.h"
 #include "AlertPlacement.h"
+#include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Theme/ViewPalette.h"
 
 #include <QBoxLayout>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -70,28 +73,44 @@ void styleTextField(QLineEdit *field)
     ViewPalette::setColor(field, QPalette::PlaceholderText, look.secondaryText);
 }
 
-// A title or a message, centred and wrapped.
+// A title or a message, centred and wrapped, each line in the room its ink needs (a
+// fallback font's marks above and below the letters, as Arabic has, are not cut).
 QLabel *textLabel(const QString &text, const QFont &font, const QColor &color, const char *name,
                   QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new InsettedLabel(parent);
+    label->setText(text);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
-    ViewPalette::setColor(label, QPalette::WindowText, color);
-    label->setContentsMargins(textMargin, 0, textMargin, 0);
+    label->setTextColor(color);
+    label->setEdgeInsets(QMargins(textMargin, 0, textMargin, 0));
     return label;
 }
 
 } // namespace
 
-QString AlertController::elidedToOneLine(const QString &text)
+QString AlertController::elidedToOneLine(const QString &text, const QString &before, const QString &after)
 {
-    const QFontMetrics metrics(look().messageFont);
-    // The quotes and the stop around the part stay on its line.
-    const int room = alertWidth - 2 * textMargin - metrics.horizontalAdvance(QStringLiteral("\u201C\u201D."));
+    const QFontMetricsF metrics(look().messageFont);
+    const qreal room = alertWidth - 2 * textMargin - metrics.horizontalAdvance(before + after);
     return metrics.elidedText(text, Qt::ElideRight, room);
+}
+
+QString AlertController::unbreakable(const QString &text)
+{
+    // A line breaks after a space whatever follows it, but never at a no-break space; a word
+    // joiner holds together what stands on either side of it.
+    const QString spaced = QString(text).replace(u' ', QChar::Nbsp);
+    QString joined;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, spaced);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < spaced.size(); at = breaks.toNextBoundary()) {
+        joined += spaced.sliced(from, at - from) + QChar(0x2060);
+        from = at;
+    }
+    return joined + spaced.sliced(from);
 }
 
 AlertController::AlertController(const QString &title, const QString &message, Style style)

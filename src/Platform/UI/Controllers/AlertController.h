@@ -103,9 +103,11 @@ public:
 
     static Look &look();
     // A part of an alert's message that nothing may break (a name), cut with an ellipsis
-    // where it would not fit on one line of the message: a word wider than the line would
-    // stand out of the card.
-    static QString elidedToOneLine(const QString &text);
+    // where it would not fit on one line of the message together with the marks the message
+    // puts right beside it (`before` and `after`: quotes, their spaces, a stop).
+    static QString elidedToOneLine(const QString &text, const QString &before, const QString &after);
+    // `text` with no place left where a line may break: the message shows it on one line.
+    static QString unbreakable(const QString &text);
     // For tests: the next alert to appear is answered with the action of this title,
     // after its first text field (if any) is given `text`.
     static void answerNext(const QString &actionTitle, const QString &text = {});
