@@ -130,6 +130,33 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
     EXPECT_EQ(grid()->numberOfItems(0), 1);
 }
 
+// A set whose file stays busy (another program holds a lease on it) after the worker stopped
+// waiting for it is not known to be empty: the screen shows no empty state, and reads again
+// until it has the set.
+TEST_F(Collection, ASetThatStaysBusyIsReadAgainAndNeverShownAsEmpty)
+{
+    // Shared with the loader, which a worker may still call once the test has ended.
+    const auto readings = std::make_shared<std::atomic<int>>(0);
+    const auto kept = artwork<TextToImageUserArtModel>(u"kept"_s, minutes(0), std::nullopt);
+    MyCollectionViewController::Loader loader;
+    loader.fetchStoredArtModels = [readings, kept]() -> std::optional<StoredArtModelList> {
+        if (++*readings < 3) {
+            return std::nullopt;
+        }
+        return StoredArtModelList({kept}, {});
+    };
+    open(loader);
+    bool emptyShown = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            emptyShown = emptyShown || !screen->emptyView()->isHidden();
+            return titles() == QStringList{u"kept"_s};
+        },
+        10000));
+    EXPECT_FALSE(emptyShown);
+    EXPECT_EQ(*readings, 3);
+}
+
 // Pictures read while the list changed under them never land in another artwork's cell.
 TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirReading)
 {
