@@ -73,8 +73,6 @@ public:
     // The widget rectangle for a frame in points, as the view places what it holds.
     static QRect pixelRect(const QRectF &rect);
 
-    // Back to where the view rests: its top and its leading end (the right end mirrored).
-    void scrollToStart() { setContentOffset(offsetAt(QPointF())); }
     // Brings `rect` (content coordinates) to `position` in the area inside the inset, as
     // far as the content allows.
     void scrollToRect(const QRectF &rect, ScrollPosition position, bool animated);
