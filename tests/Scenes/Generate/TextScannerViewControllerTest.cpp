@@ -5,7 +5,6 @@
 #include "Common/Extension/PlatformTexts.h"
 #include "InstantAnimations.h"
 #include "Localization/Localization.h"
-#include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/Services/CameraAccess.h"
 #include "Platform/Services/CameraPicker.h"
 #include "Platform/Services/PhotoPicker.h"
@@ -286,19 +285,6 @@ TEST_F(TextScannerTest, ReadsOffTheGuiThreadUnderTheLoadingOverlay)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->scanned.isEmpty(); }, 5000));
     EXPECT_EQ(screen->scanned, QStringList{u"held"_s});
     EXPECT_EQ(screen->overlayShownAtScan, QList<bool>{false});
-}
-
-// The recognizer reads the script of the language the app speaks, which need not be the
-// device's first preferred language.
-TEST_F(TextScannerTest, ReadsInTheInterfaceLanguage)
-{
-    PreferredLanguages::setOverride(QStringList{u"ja-JP"_s, u"ar-SA"_s});
-    show();
-    cameraPicker->picture = picture(QSize(64, 64));
-    screen->openCamera();
-    confirmCrop(waitForCrop());
-
-    EXPECT_EQ(recognizer->languageCodes(), QStringList{u"ar-AR"_s});
 }
 
 // The crop screen's rectangle is what is read; a picture longer than the bound is

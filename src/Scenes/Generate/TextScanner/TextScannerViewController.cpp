@@ -146,7 +146,7 @@ void TextScannerViewController::recognizeText(const QImage &picture)
     m_recognitionProgress->show(m_recognitionProgress->loadingLabelText());
     runOnWorker(
         this,
-        [picture, recognizer = TextRecognizer::shared(), language = AppLanguage::interfaceLanguage().code()] {
+        [picture, recognizer = TextRecognizer::shared(), language = AppLanguage::current().code()] {
             return recognizer->recognizeLines(
                 ImageFitting::scaledDownToLongSide(picture, maximumRecognitionSide), language);
         },
