@@ -1,6 +1,7 @@
 #include "Platform/UI/Controls/Button.h"
 
 #include "AnimationClock.h"
+#include "ControlTouches.h"
 #include "InstantAnimations.h"
 #include "PrintTo.h"
 #include "fakes/RecordingHaptics.h"
@@ -13,55 +14,6 @@
 #include <vector>
 
 namespace {
-
-enum class Touch
-{
-    press,
-    dragOff,
-    dragOn,
-    liftInside,
-    liftOutside
-};
-
-const char *nameOf(Touch touch)
-{
-    switch (touch) {
-    case Touch::press:
-        return "press";
-    case Touch::dragOff:
-        return "drag off";
-    case Touch::dragOn:
-        return "drag on";
-    case Touch::liftInside:
-        return "lift inside";
-    case Touch::liftOutside:
-        return "lift outside";
-    }
-    return "?";
-}
-
-void perform(Button &button, Touch touch)
-{
-    const QPoint inside = button.rect().center();
-    const QPoint outside = button.rect().bottomRight() + QPoint(40, 40);
-    switch (touch) {
-    case Touch::press:
-        QTest::mousePress(&button, Qt::LeftButton, {}, inside);
-        break;
-    case Touch::dragOff:
-        QTest::mouseMove(&button, outside);
-        break;
-    case Touch::dragOn:
-        QTest::mouseMove(&button, inside);
-        break;
-    case Touch::liftInside:
-        QTest::mouseRelease(&button, Qt::LeftButton, {}, inside);
-        break;
-    case Touch::liftOutside:
-        QTest::mouseRelease(&button, Qt::LeftButton, {}, outside);
-        break;
-    }
-}
 
 // The button as it paints itself, on a transparent background.
 QImage painted(Button &button)

@@ -1,5 +1,6 @@
 #include "Platform/UI/Controls/Switch.h"
 
+#include "ControlTouches.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Window/InputRouter.h"
 
@@ -92,41 +93,6 @@ TEST_F(SwitchControl, ThumbStandsAtTheTrailingEndWhenOn)
 // plain one keeps its look. Either flips only on a lift inside.
 TEST_F(SwitchControl, PressedItShrinksAndFadesUntilLetGo)
 {
-    enum class Touch
-    {
-        press,
-        dragOff,
-        dragOn,
-        liftInside,
-        liftOutside,
-        cancel
-    };
-    const QPoint inside = control.rect().center();
-    const QPoint outside = control.rect().bottomRight() + QPoint(40, 40);
-    const auto perform = [&](Touch touch) {
-        switch (touch) {
-        case Touch::press:
-            QTest::mousePress(&control, Qt::LeftButton, {}, inside);
-            break;
-        case Touch::dragOff:
-            QTest::mouseMove(&control, outside);
-            break;
-        case Touch::dragOn:
-            QTest::mouseMove(&control, inside);
-            break;
-        case Touch::liftInside:
-            QTest::mouseRelease(&control, Qt::LeftButton, {}, inside);
-            break;
-        case Touch::liftOutside:
-            QTest::mouseRelease(&control, Qt::LeftButton, {}, outside);
-            break;
-        case Touch::cancel: {
-            QEvent cancel(InputRouter::touchCancel());
-            QCoreApplication::sendEvent(&control, &cancel);
-            break;
-        }
-        }
-    };
     const bool pressed = true;
     const bool resting = false;
     const struct
@@ -158,9 +124,9 @@ TEST_F(SwitchControl, PressedItShrinksAndFadesUntilLetGo)
         control.setPressAnimated(c.pressAnimated);
         QSignalSpy toggled(&control, &Switch::toggled);
         for (const auto &[touch, look] : c.touches) {
-            perform(touch);
-            EXPECT_DOUBLE_EQ(control.pressScale(), look ? 0.9 : 1.0) << int(touch);
-            EXPECT_DOUBLE_EQ(control.pressAlpha(), look ? 0.6 : 1.0) << int(touch);
+            perform(control, touch);
+            EXPECT_DOUBLE_EQ(control.pressScale(), look ? 0.9 : 1.0) << nameOf(touch);
+            EXPECT_DOUBLE_EQ(control.pressAlpha(), look ? 0.6 : 1.0) << nameOf(touch);
         }
         EXPECT_EQ(toggled.count(), c.flips);
     }
