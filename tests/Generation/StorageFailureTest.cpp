@@ -125,6 +125,14 @@ protected:
     }
     static QString dataFolder() { return qEnvironmentVariable("VESK_DATA_DIR"); }
     static void restart() { Defaults::setStandard(nullptr); }
+    // A run with no artwork stored and nothing counted today.
+    static void restartWithNothingStored()
+    {
+        restart();
+        GlobalVarManager::textToImageArtModels.setWrappedValue({});
+        GlobalVarManager::imageToImageArtModels.setWrappedValue({});
+        GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+    }
     static qsizetype storedArtworks()
     {
         restart();
@@ -234,10 +242,7 @@ TEST_F(StorageFailure, APictureThatCannotBeWrittenIsLeftOutAndTheArtworkKeepsThe
 {
     for (const bool image : {false, true}) {
         SCOPED_TRACE(image ? "image" : "text");
-        restart();
-        GlobalVarManager::textToImageArtModels.setWrappedValue({});
-        GlobalVarManager::imageToImageArtModels.setWrappedValue({});
-        GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+        restartWithNothingStored();
         QDir(FileManager::resultsDirectory()).removeRecursively();
         if (image) {
             ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Writing::written);
@@ -322,10 +327,7 @@ TEST_F(StorageFailure, AFolderSyncThatFailsAfterTheRecordIsInPlaceKeepsTheArtwor
 {
     for (const bool image : {false, true}) {
         SCOPED_TRACE(image ? "image" : "text");
-        restart();
-        GlobalVarManager::textToImageArtModels.setWrappedValue({});
-        GlobalVarManager::imageToImageArtModels.setWrappedValue({});
-        GlobalVarManager::dailyRequestCount.setWrappedValue(0);
+        restartWithNothingStored();
         Defaults::standard().synchronize();
         if (image) {
             ASSERT_EQ(ReferenceImageFile::write(noise(8)), ReferenceImageFile::Writing::written);
