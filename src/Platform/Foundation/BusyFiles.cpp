@@ -16,7 +16,7 @@ struct Bounds
     // What the GUI thread has waited so far, for all files together.
     std::atomic<std::chrono::milliseconds::rep> launchSpent{0};
     std::atomic<bool> windowShown{false};
-    // Since the quit, on the process's monotonic clock (0: no quit).
+    // When every wait ends once the app quits, on the process's monotonic clock (0: no quit).
     std::atomic<qint64> quitDeadlineMs{0};
 };
 
@@ -24,6 +24,12 @@ Bounds &bounds()
 {
     static Bounds shared;
     return shared;
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
 }
 
 qint64 monotonicNowMs()
@@ -39,7 +45,7 @@ qint64 monotonicNowMs()
 } // namespace
 
 BusyFiles::Wait::Wait()
-    : m_onGuiThread(BusyFiles::onGuiThread())
+    : m_onGuiThread(onGuiThread())
 {
     m_waited.start();
 }
@@ -68,12 +74,6 @@ bool BusyFiles::Wait::pause()
         shared.launchSpent += pause.count();
     }
     return true;
-}
-
-bool BusyFiles::onGuiThread()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
 }
 
 void BusyFiles::windowShown()

@@ -34,9 +34,6 @@ public:
         bool m_onGuiThread;
     };
 
-    // Whether the calling thread waits as the GUI thread does.
-    static bool onGuiThread();
-
     // The window shows: the GUI thread waits for no file from now on.
     static void windowShown();
     // The app quits: waits end within quitWait.

@@ -121,13 +121,17 @@ QString InsettedLabel::elidedLine(int width, const QFont &font) const
 QFont InsettedLabel::fittedFont(int width) const
 {
     QFont fitted = font();
-    if (!m_adjustsFontSizeToFitWidth || width < 0 || lines(-1).size().width() <= width) {
+    if (!m_adjustsFontSizeToFitWidth || width < 0) {
+        return fitted;
+    }
+    const qreal fullWidth = lines(-1).size().width();
+    if (fullWidth <= width) {
         return fitted;
     }
     // A line's width grows about in step with the font size: start just above the size
     // that step gives, then go down until the line fits (or the font is as small as it gets).
     const int fullSize = QFontInfo(fitted).pixelSize();
-    int size = std::clamp(int(fullSize * width / lines(-1).size().width()) + 1, 1, std::max(1, fullSize - 1));
+    int size = std::clamp(int(fullSize * width / fullWidth) + 1, 1, std::max(1, fullSize - 1));
     for (;; --size) {
         fitted.setPixelSize(size);
         if (size == 1 || LabelLines(oneLineText(), fitted, m_letterSpacing, -1.0).size().width() <= width) {
