@@ -7,12 +7,14 @@
 namespace {
 
 // Often enough that a file let go is soon opened, seldom enough that the wait costs nothing.
-constexpr std::chrono::milliseconds retryPause(20);
+constexpr std::chrono::milliseconds waitPause(20);
 
-struct Bounds
+struct Shared
 {
-    std::atomic<std::chrono::milliseconds::rep> worker{BusyFiles::workerWait.count()};
-    std::atomic<std::chrono::milliseconds::rep> launch{BusyFiles::launchWait.count()};
+    std::atomic<std::chrono::milliseconds::rep> worker{BusyFiles::Bounds().worker.count()};
+    std::atomic<std::chrono::milliseconds::rep> launch{BusyFiles::Bounds().launch.count()};
+    std::atomic<std::chrono::milliseconds::rep> quit{BusyFiles::Bounds().quit.count()};
+    std::atomic<std::chrono::milliseconds::rep> retry{BusyFiles::Bounds().retry.count()};
     // What the GUI thread has waited so far, for all files together.
     std::atomic<std::chrono::milliseconds::rep> launchSpent{0};
     std::atomic<bool> windowShown{false};
@@ -20,10 +22,10 @@ struct Bounds
     std::atomic<qint64> quitDeadlineMs{0};
 };
 
-Bounds &bounds()
+Shared &shared()
 {
-    static Bounds shared;
-    return shared;
+    static Shared instance;
+    return instance;
 }
 
 bool onGuiThread()
@@ -52,47 +54,54 @@ BusyFiles::Wait::Wait()
 
 bool BusyFiles::Wait::pause()
 {
-    Bounds &shared = bounds();
+    Shared &state = shared();
     std::chrono::milliseconds left;
     if (m_onGuiThread) {
-        if (shared.windowShown) {
+        if (state.windowShown) {
             return false;
         }
-        left = std::chrono::milliseconds(shared.launch - shared.launchSpent);
+        left = std::chrono::milliseconds(state.launch - state.launchSpent);
     } else {
-        left = std::chrono::milliseconds(shared.worker - m_waited.elapsed());
+        left = std::chrono::milliseconds(state.worker - m_waited.elapsed());
     }
-    if (const qint64 quit = shared.quitDeadlineMs; quit != 0) {
+    if (const qint64 quit = state.quitDeadlineMs; quit != 0) {
         left = std::min(left, std::chrono::milliseconds(quit - monotonicNowMs()));
     }
     if (left <= std::chrono::milliseconds::zero()) {
         return false;
     }
-    const std::chrono::milliseconds pause = std::min(left, retryPause);
+    const std::chrono::milliseconds pause = std::min(left, waitPause);
     QThread::msleep(static_cast<unsigned long>(pause.count()));
     if (m_onGuiThread) {
-        shared.launchSpent += pause.count();
+        state.launchSpent += pause.count();
     }
     return true;
 }
 
+std::chrono::milliseconds BusyFiles::retryDelay()
+{
+    return std::chrono::milliseconds(shared().retry);
+}
+
 void BusyFiles::windowShown()
 {
-    bounds().windowShown = true;
+    shared().windowShown = true;
 }
 
 void BusyFiles::quitting()
 {
     qint64 expected = 0;
-    bounds().quitDeadlineMs.compare_exchange_strong(expected, monotonicNowMs() + quitWait.count());
+    shared().quitDeadlineMs.compare_exchange_strong(expected, monotonicNowMs() + shared().quit);
 }
 
-void BusyFiles::startLaunch(std::chrono::milliseconds worker, std::chrono::milliseconds launch)
+void BusyFiles::startLaunch(const Bounds &given)
 {
-    Bounds &shared = bounds();
-    shared.worker = worker.count();
-    shared.launch = launch.count();
-    shared.launchSpent = 0;
-    shared.windowShown = false;
-    shared.quitDeadlineMs = 0;
+    Shared &state = shared();
+    state.worker = given.worker.count();
+    state.launch = given.launch.count();
+    state.quit = given.quit.count();
+    state.retry = given.retry.count();
+    state.launchSpent = 0;
+    state.windowShown = false;
+    state.quitDeadlineMs = 0;
 }

@@ -11,14 +11,21 @@
 //   never lost to a lease that is let go;
 // - the GUI thread waits only while the app launches, for every busy file together within
 //   one small bound, and not at all once the window shows;
+// - work that must not hold its thread (a picture read for the screen) does not wait: it
+//   gives its thread back and is tried again after the retry delay;
 // - once the app quits, every wait ends within a moment, so the app lets go of its folder.
 // Safe on any thread.
 class BusyFiles
 {
 public:
-    static constexpr std::chrono::milliseconds workerWait = std::chrono::seconds(60);
-    static constexpr std::chrono::milliseconds launchWait = std::chrono::seconds(5);
-    static constexpr std::chrono::milliseconds quitWait = std::chrono::seconds(2);
+    struct Bounds
+    {
+        std::chrono::milliseconds worker = std::chrono::seconds(60);
+        std::chrono::milliseconds launch = std::chrono::seconds(5);
+        std::chrono::milliseconds quit = std::chrono::seconds(2);
+        // Soon enough that a file let go shows at once to the eye, seldom enough to cost nothing.
+        std::chrono::milliseconds retry = std::chrono::milliseconds(500);
+    };
 
     // One open's wait for a busy file, started at its first refusal.
     class Wait
@@ -34,12 +41,14 @@ public:
         bool m_onGuiThread;
     };
 
+    // How long work that gave its thread back waits before it tries a busy file again.
+    static std::chrono::milliseconds retryDelay();
+
     // The window shows: the GUI thread waits for no file from now on.
     static void windowShown();
-    // The app quits: waits end within quitWait.
+    // The app quits: waits end within the quit bound.
     static void quitting();
 
-    // For tests: the waits of a launch that starts now, with other bounds.
-    static void startLaunch(std::chrono::milliseconds worker = workerWait,
-                            std::chrono::milliseconds launch = launchWait);
+    // The waits of a launch that starts now; tests give shorter bounds.
+    static void startLaunch(const Bounds &bounds = {});
 };

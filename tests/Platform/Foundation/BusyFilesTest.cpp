@@ -29,13 +29,14 @@ int onWorker()
 // of its own.
 TEST(BusyFiles, TheGuiThreadWaitsOnceAtLaunchAndEveryWorkerForEachFile)
 {
-    BusyFiles::startLaunch(std::chrono::milliseconds(100), std::chrono::milliseconds(100));
+    BusyFiles::startLaunch(
+        {.worker = std::chrono::milliseconds(100), .launch = std::chrono::milliseconds(100)});
     EXPECT_GT(pausesOfOneWait(), 0);
     EXPECT_EQ(pausesOfOneWait(), 0) << "the launch's bound was spent on the first file";
     EXPECT_GT(onWorker(), 0);
     EXPECT_GT(onWorker(), 0);
 
-    BusyFiles::startLaunch(std::chrono::milliseconds(100), std::chrono::hours(1));
+    BusyFiles::startLaunch({.worker = std::chrono::milliseconds(100), .launch = std::chrono::hours(1)});
     BusyFiles::windowShown();
     EXPECT_EQ(pausesOfOneWait(), 0);
     EXPECT_GT(onWorker(), 0);
@@ -44,7 +45,9 @@ TEST(BusyFiles, TheGuiThreadWaitsOnceAtLaunchAndEveryWorkerForEachFile)
 // From the quit on, no wait goes on for long, however long it was allowed to be.
 TEST(BusyFiles, TheQuitEndsEveryWait)
 {
-    BusyFiles::startLaunch(std::chrono::hours(1), std::chrono::hours(1));
+    BusyFiles::startLaunch({.worker = std::chrono::hours(1),
+                            .launch = std::chrono::hours(1),
+                            .quit = std::chrono::milliseconds(50)});
     std::future<int> waiting = std::async(std::launch::async, pausesOfOneWait);
     BusyFiles::quitting();
     EXPECT_GT(waiting.get(), 0);

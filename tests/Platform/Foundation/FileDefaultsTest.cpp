@@ -883,7 +883,8 @@ TEST(FileDefaults, AFileBusyPastEveryWaitIsNeverReplacedUnreadAndIsReadOnceFree)
     const auto appendB = [](const Defaults::Decoded &current) {
         return std::optional(appended(current, u'B'));
     };
-    BusyFiles::startLaunch(std::chrono::milliseconds(100), std::chrono::milliseconds(100));
+    BusyFiles::startLaunch(
+        {.worker = std::chrono::milliseconds(100), .launch = std::chrono::milliseconds(100)});
     QMap<QString, QByteArray> before;
     std::map<QString, std::unique_ptr<FileLease>> leases;
     for (const QString &file :
