@@ -254,7 +254,7 @@ QString storedSetFile()
     const QString key = std::is_same_v<Art, ImageToImageUserArtModel>
                             ? GlobalVarManager::imageToImageArtModels.key()
                             : GlobalVarManager::textToImageArtModels.key();
-    return FileDefaults(FileDefaults::standardFolder()).fileOf(key);
+    return FileDefaults::fileOf(FileDefaults::standardFolder(), key);
 }
 
 // The plainest HTTP exchange: the request's bytes written to a blocking socket, and the

@@ -301,7 +301,7 @@ int main(int argc, char *argv[])
 
     Defaults::setStandard(nullptr);
     const QString setFile =
-        FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("textToImageArtModels"));
+        FileDefaults::fileOf(FileDefaults::standardFolder(), QStringLiteral("textToImageArtModels"));
     std::printf("artwork set file: %.1f MB\n", QFileInfo(setFile).size() / 1.0e6);
     return 0;
 }

@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
             return app.exec();
         }
         if (taking == DataFolderLock::Taking::busy) {
-            delegate.didFindDataFolderBusy(AppConfiguration::dataDirectory());
+            delegate.didFindDataFolderBusy(AppConfiguration::dataDirectory(),
+                                           DataFolderAlerts::Busy::lockFile);
             return app.exec();
         }
         if (taking == DataFolderLock::Taking::heldElsewhere) {

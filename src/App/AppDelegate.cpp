@@ -9,6 +9,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/OrphanPictures.h"
 #include "Platform/Foundation/AnalyticsClient.h"
+#include "Platform/Foundation/AppConfiguration.h"
 #include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/PreferredLanguages.h"
@@ -49,10 +50,17 @@ AppDelegate::~AppDelegate()
 
 bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
 {
+    // Read together, within the launch's one bound for busy files: a value that could not be
+    // read is never taken for its default.
+    const SystemSettingsChoices::Values choices = SystemSettingsChoices::read();
+    if (choices.busy || !Defaults::standard().filesBusyAtStart().isEmpty()) {
+        didFindDataFolderBusy(AppConfiguration::dataDirectory(), DataFolderAlerts::Busy::storedValues);
+        return false;
+    }
     m_launched = true;
     // A language chosen for the app on the phone's settings page is the app's locale too.
-    if (const std::optional<QString> chosen = SystemSettingsChoices::read().preferredLanguage) {
-        QLocale::setDefault(QLocale(*chosen));
+    if (choices.preferredLanguage) {
+        QLocale::setDefault(QLocale(*choices.preferredLanguage));
     }
     installInterface();
     // Buttons live below the app's settings; they ask the switch through this hook.
@@ -71,7 +79,7 @@ bool AppDelegate::didFinishLaunching(const QVariantMap &launchOptions)
     makeWindow();
     m_router = std::make_unique<AppRouter>(m_window.get());
     m_router->start();
-    // What is still busy now reads as none for the moment: the window never waits for it.
+    // The window never waits for a busy file.
     BusyFiles::windowShown();
     return true;
 }
@@ -90,10 +98,11 @@ void AppDelegate::didFindDataFolderUnusable(const QString &folder, const QString
     });
 }
 
-void AppDelegate::didFindDataFolderBusy(const QString &folder)
+void AppDelegate::didFindDataFolderBusy(const QString &folder, DataFolderAlerts::Busy what)
 {
-    sayInsteadOfLaunching(
-        [&folder](std::function<void()> quit) { return DataFolderAlerts::busy(folder, std::move(quit)); });
+    sayInsteadOfLaunching([&folder, what](std::function<void()> quit) {
+        return DataFolderAlerts::busy(folder, what, std::move(quit));
+    });
 }
 
 void AppDelegate::sayInsteadOfLaunching(

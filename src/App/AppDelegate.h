@@ -2,6 +2,7 @@
 
 #include "AppNotificationDelegate.h"
 #include "AppRouter.h"
+#include "DataFolderAlerts.h"
 
 #include <QFuture>
 #include <QObject>
@@ -23,6 +24,10 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
+    // Reads every small value the app keeps, and what the phone's settings page keeps for it,
+    // before anything acts on one; when another program is using any of their files all the
+    // while the launch may wait, says so instead (didFindDataFolderBusy), writes nothing and
+    // returns false. The artwork sets follow on a worker.
     bool didFinishLaunching(const QVariantMap &launchOptions = {});
     // In place of the launch, when another running app holds the data folder and did not
     // come forward: the window says Vesk is already open (on `machine`, when that is another
@@ -32,9 +37,10 @@ public:
     // In place of the launch, when the data folder cannot be locked: the window names the
     // folder and the system's reason, and closing the message quits. Nothing is stored.
     void didFindDataFolderUnusable(const QString &folder, const QString &problem);
-    // The same when another program is using the data folder's lock file: the reason says
-    // so, and to try again in a moment, in the app's own words.
-    void didFindDataFolderBusy(const QString &folder);
+    // The same when another program is using the data folder's lock file, or files of the
+    // values the launch reads: the reason says so, and to try again in a moment, in the app's
+    // own words.
+    void didFindDataFolderBusy(const QString &folder, DataFolderAlerts::Busy what);
     // Another start asked for this app: its window comes to the front.
     void bringWindowForward();
     // The running app's lock on its data folder was removed by hand and could not be taken

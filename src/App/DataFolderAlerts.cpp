@@ -79,10 +79,12 @@ AlertController *DataFolderAlerts::unusable(const QString &folder, const QString
     return unusableFor(folder, leftToRight(problem), std::move(ok));
 }
 
-AlertController *DataFolderAlerts::busy(const QString &folder, std::function<void()> ok)
+AlertController *DataFolderAlerts::busy(const QString &folder, Busy what, std::function<void()> ok)
 {
     // The app's own words, in the sentence's language and direction.
-    return unusableFor(folder, localizedString(u"launch.lockFileBusy"_s), std::move(ok));
+    const QString reason =
+        localizedString(what == Busy::lockFile ? u"launch.lockFileBusy"_s : u"launch.filesBusy"_s);
+    return unusableFor(folder, reason, std::move(ok));
 }
 
 AlertController *DataFolderAlerts::lockLost(const QString &folder, std::function<void()> ok)

@@ -19,10 +19,12 @@ public:
     static inline const Storage<std::optional<QString>> deviceID{QStringLiteral("deviceID"), std::nullopt};
     static inline const Storage<std::optional<QDateTime>> installDate{QStringLiteral("installDate"),
                                                                       std::nullopt};
+    // The artwork sets, read apart from the small values: on a worker, once, by one read that
+    // every user of a set waits for.
     static inline const Storage<ArtModelSet<TextToImageUserArtModel>> textToImageArtModels{
-        QStringLiteral("textToImageArtModels"), {}};
+        QStringLiteral("textToImageArtModels"), {}, StorageReading::apart};
     static inline const Storage<ArtModelSet<ImageToImageUserArtModel>> imageToImageArtModels{
-        QStringLiteral("imageToImageArtModels"), {}};
+        QStringLiteral("imageToImageArtModels"), {}, StorageReading::apart};
     // Successful generations in the current one-day window, which opens at lastRequestDate.
     static inline const Storage<qint64> dailyRequestCount{QStringLiteral("dailyRequestCount"), 0};
     static inline const Storage<std::optional<QDateTime>> lastRequestDate{QStringLiteral("lastRequestDate"),
@@ -36,7 +38,8 @@ public:
     // and counts the launch.
     static void recordLaunch();
     // Reads the artwork sets into memory: at launch, on a worker, so that the screens find
-    // them there and the GUI thread never decodes a whole set.
+    // them there and the GUI thread never decodes a whole set. Blocks while a set's file is
+    // busy, as a worker waits.
     static void preloadArtworkSets();
 
     // Removes the artwork from its stored set and, once the set without it is on the disk

@@ -8,10 +8,18 @@
 
 Q_DECLARE_LOGGING_CATEGORY(storageLog)
 
+// When a value is read: with the other small values as the store starts, or apart.
+enum class StorageReading
+{
+    atStart,
+    apart
+};
+
 // One defaults key holding a value as a JSON data blob. The blob is decoded once and the
 // value kept in memory with it, so later reads cost nothing; a read gives the default
 // when nothing usable is stored: a missing key, a value that is not a blob, or a blob
-// that does not decode.
+// that does not decode. A large value (an artwork set) is read apart (Defaults): its reads
+// wait for the one read of it, and knownValue() tells when it could not be read.
 //
 // Nothing stored is ever destroyed by a write: a stored value that does not decode is
 // kept aside (under "<key>.unreadable.<n>", Defaults) before it is replaced. A value that
@@ -23,10 +31,14 @@ template <typename T>
 class Storage
 {
 public:
-    Storage(QString key, T defaultValue)
+    Storage(QString key, T defaultValue, StorageReading reading = StorageReading::atStart)
         : m_key(std::move(key))
         , m_defaultValue(std::move(defaultValue))
-    {}
+    {
+        if (reading == StorageReading::apart) {
+            Defaults::readApart(m_key);
+        }
+    }
 
     const QString &key() const { return m_key; }
 
@@ -49,14 +61,23 @@ public:
         return keys;
     }
 
-    // Whether the key's file stayed busy when it was last read: the value is not known yet,
-    // and wrappedValue() gives the default for now.
-    bool isBusy() const { return Defaults::standard().isBusy(m_key); }
+    // The value, the default when nothing usable is stored; the default too when the value
+    // could not be read (knownValue tells).
+    T wrappedValue() const { return knownValue().value_or(m_defaultValue); }
 
-    T wrappedValue() const
+    // The value, the default when nothing usable is stored; nothing when the value could not
+    // be read, as nothing can be said of it then.
+    std::optional<T> knownValue() const
     {
-        return valueIn(Defaults::standard().decodedObject(m_key, kind(), &read)).value_or(m_defaultValue);
+        const Defaults::Decoded decoded = Defaults::standard().decodedObject(m_key, kind(), &read);
+        if (!decoded) {
+            return std::nullopt;
+        }
+        return valueIn(decoded).value_or(m_defaultValue);
     }
+
+    // Tells, once the value is at hand, whether it could be read.
+    QFuture<bool> whenRead() const { return Defaults::standard().whenRead(m_key); }
 
     // Keeps the value at once; the future tells whether it reached the disk.
     QFuture<Outcome> setWrappedValue(const T &value) const
@@ -66,8 +87,11 @@ public:
             return QtFuture::makeReadyFuture(Outcome::failed(QStringLiteral("cannot encode %1").arg(m_key)));
         }
         Defaults &defaults = Defaults::standard();
-        // The value replaced is read first, so whatever of it does not decode is kept aside.
-        defaults.decodedObject(m_key, kind(), &read);
+        // The value replaced is read first, so whatever of it does not decode is kept aside;
+        // one that could not be read is never written over.
+        if (!defaults.decodedObject(m_key, kind(), &read)) {
+            return QtFuture::makeReadyFuture(Outcome::failed(QStringLiteral("cannot read %1").arg(m_key)));
+        }
         return defaults.setDecodedObject(m_key, kind(),
                                          {std::make_shared<const Decoded>(Decoded{value}), *json});
     }

@@ -3,13 +3,17 @@
 #include "Analytics/RemoteAnalyticsService.h"
 #include "App/HomeTabBarController.h"
 #include "FileLease.h"
+#include "FolderContents.h"
 #include "Localization/AppLanguage.h"
 #include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
+#include "Persistence/DailyRequestLimit.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/AppConfiguration.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/Defaults.h"
 #include "Platform/Foundation/FileAnalyticsClient.h"
+#include "Platform/Foundation/FileDefaults.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Foundation/SystemSettingsChoices.h"
@@ -35,6 +39,7 @@
 #include "fakes/RecordingHaptics.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -62,6 +67,12 @@ public:
 
     qint64 sessionsAtLaunch = -1;
 };
+
+// The file that holds a value of the app's defaults.
+QString valueFile(const QString &key)
+{
+    return FileDefaults::fileOf(FileDefaults::standardFolder(), key);
+}
 
 // The launch with every outside service replaced by a recording fake.
 class Launch : public testing::Test
@@ -125,17 +136,18 @@ TEST_F(Launch, ConfiguresTheOutsideServicesInOrder)
 }
 
 // Files that another program holds a lease on are busy, and will soon be free. Busy together
-// at launch for 20 s (the settings page's file, the crash log and the launch's values), they
-// hold the window once, within one small bound: it shows long before any lease ends. Once
-// they are free, each is read at its next use in the same run; the values that the launch
-// made while it could not read them give way to what their files hold.
-TEST_F(Launch, FilesBusyAtLaunchHoldTheWindowOnceAndAreReadAtTheirNextUse)
+// for a moment at launch (the settings page's file, the crash log and values the first page
+// and the daily limit decide on), they are waited for together and read before the first
+// page: a returning user at the daily limit sees the tabs and stays at the limit, and a switch
+// turned off stays off. The crash log is opened once it is free.
+TEST_F(Launch, FilesBusyForAMomentAtLaunchAreReadBeforeTheFirstPage)
 {
-    const QString deviceId = u"4F7C5D2A-1B3E-4C6F-8A9D-0E1F2A3B4C5D"_s;
-    ASSERT_TRUE(GlobalVarManager::sessionCount.setWrappedValue(5).result());
-    ASSERT_TRUE(GlobalVarManager::deviceID.setWrappedValue(deviceId).result());
-    ASSERT_TRUE(GlobalVarManager::installDate.setWrappedValue(QDateTime::currentDateTimeUtc()).result());
+    const QDateTime windowStart = QDateTime::currentDateTime().addSecs(-3600);
+    ASSERT_TRUE(
+        GlobalVarManager::dailyRequestCount.setWrappedValue(DailyRequestLimit::dailyRequestLimit).result());
+    ASSERT_TRUE(GlobalVarManager::lastRequestDate.setWrappedValue(windowStart).result());
     AppSettings::shared().setHasCompletedOnboarding(true);
+    AppSettings::shared().setEnableHaptics(false);
     SystemSettingsChoices::Values choices;
     choices.cameraAllowed = false;
     ASSERT_TRUE(SystemSettingsChoices::write(choices));
@@ -145,40 +157,94 @@ TEST_F(Launch, FilesBusyAtLaunchHoldTheWindowOnceAndAreReadAtTheirNextUse)
     Defaults::standard().synchronize();
     Defaults::setStandard(nullptr);
 
-    const QDir defaults(QDir(AppConfiguration::dataDirectory()).filePath(u"Defaults"_s));
     std::vector<std::unique_ptr<FileLease>> leases;
-    for (const QString &file :
-         {SystemSettingsChoices::filePath(), FileCrashReporter::logPath(),
-          defaults.filePath(u"sessionCount.value"_s), defaults.filePath(u"deviceID.value"_s),
-          defaults.filePath(u"installDate.value"_s), defaults.filePath(u"hasCompletedOnboarding.value"_s)}) {
-        leases.push_back(std::make_unique<FileLease>(file, std::chrono::seconds(20)));
+    for (const QString &file : {SystemSettingsChoices::filePath(), FileCrashReporter::logPath(),
+                                valueFile(u"lastRequestDate"_s), valueFile(u"dailyRequestCount"_s),
+                                valueFile(u"hasCompletedOnboarding"_s), valueFile(u"enableHaptics"_s)}) {
+        leases.push_back(std::make_unique<FileLease>(file, std::chrono::milliseconds(20)));
         ASSERT_EQ(leases.back()->error(), 0)
             << file.toStdString() << ": " << std::strerror(leases.back()->error());
     }
     CrashReporter::setShared(std::make_unique<FileCrashReporter>());
     AppDelegate delegate;
-    delegate.didFinishLaunching();
-    ASSERT_TRUE(delegate.window()->isVisible());
+    ASSERT_TRUE(delegate.didFinishLaunching());
     for (const auto &lease : leases) {
         EXPECT_TRUE(lease->wasBroken());
-        EXPECT_FALSE(lease->isLetGo()) << "the window waited for the file until it was free";
     }
-
-    leases.clear();
-    EXPECT_TRUE(AppSettings::shared().hasCompletedOnboarding());
+    EXPECT_NE(qobject_cast<HomeTabBarController *>(delegate.window()->rootViewController()), nullptr);
+    EXPECT_TRUE(DailyRequestLimit::isDailyLimitReached());
+    EXPECT_FALSE(AppSettings::shared().enableHaptics());
     EXPECT_FALSE(SystemSettingsChoices::read().cameraAllowed);
+    leases.clear();
     qWarning("a warning once the crash log is free");
     ASSERT_TRUE(crashLog.open(QIODevice::ReadOnly));
     EXPECT_TRUE(crashLog.readAll().contains("a warning once the crash log is free"));
     Defaults::standard().synchronize();
-    EXPECT_EQ(GlobalVarManager::sessionCount.wrappedValue(), 5);
-    EXPECT_EQ(GlobalVarManager::deviceID.wrappedValue(), deviceId);
+    Defaults::setStandard(nullptr);
+    EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), DailyRequestLimit::dailyRequestLimit);
+    EXPECT_EQ(GlobalVarManager::lastRequestDate.wrappedValue(), windowStart);
+    EXPECT_FALSE(AppSettings::shared().enableHaptics());
+    AppSettings::shared().setHasCompletedOnboarding(false);
+    AppSettings::shared().setEnableHaptics(true);
+}
+
+// A file the launch reads that stays busy all the while the launch may wait is never taken
+// for its default (the first-launch pages, a new device identifier, the camera allowed):
+// the window says that another program is using the app's files and to try again in a
+// moment, nothing is set up, and nothing in the data folder is written.
+TEST_F(Launch, AFileBusyPastTheLaunchsWaitIsSaidAndNothingIsWritten)
+{
+    ASSERT_TRUE(GlobalVarManager::sessionCount.setWrappedValue(5).result());
+    ASSERT_TRUE(
+        GlobalVarManager::deviceID.setWrappedValue(u"4F7C5D2A-1B3E-4C6F-8A9D-0E1F2A3B4C5D"_s).result());
+    AppSettings::shared().setHasCompletedOnboarding(true);
+    SystemSettingsChoices::Values choices;
+    choices.cameraAllowed = false;
+    ASSERT_TRUE(SystemSettingsChoices::write(choices));
+    Defaults::standard().synchronize();
+    Defaults::setStandard(nullptr);
+    // The single defaults file of earlier versions, with a value no key's file holds yet.
+    QByteArray former;
+    QDataStream out(&former, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << QMap<QString, QVariant>{{u"promptPresets"_s, QByteArray("[]")}};
+    const QString formerFile = FileDefaults::formerStandardFile();
+    const QString folder = AppConfiguration::dataDirectory();
+
+    for (const QString &busy : {valueFile(u"hasCompletedOnboarding"_s), valueFile(u"deviceID"_s), formerFile,
+                                SystemSettingsChoices::filePath()}) {
+        SCOPED_TRACE(busy.toStdString());
+        QFile formerWritten(formerFile);
+        ASSERT_TRUE(formerWritten.open(QIODevice::WriteOnly) && formerWritten.write(former) == former.size());
+        formerWritten.close();
+        const QMap<QString, QByteArray> before = folderContents(folder);
+        BusyFiles::startLaunch({.launch = std::chrono::milliseconds(100)});
+        {
+            FileLease lease(busy, std::chrono::hours(1));
+            ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+            AppDelegate delegate;
+            EXPECT_FALSE(delegate.didFinishLaunching());
+            auto *alert = qobject_cast<AlertController *>(
+                delegate.window()->rootViewController()->presentedViewController());
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(QString(alert->message()).remove(QChar(0x2060)),
+                      u"Vesk can't use its data folder “\u2066"_s + folder +
+                          u"\u2069”: another program is using its files; try again in a moment. Nothing can "
+                          u"be saved until this is fixed."_s);
+            EXPECT_EQ(CallLog::shared().calls(), QStringList());
+            Defaults::setStandard(nullptr);
+        }
+        EXPECT_EQ(folderContents(folder), before);
+        PreferredLanguages::setOverride(QStringList{QStringLiteral("en-US")});
+    }
+    AppSettings::shared().setHasCompletedOnboarding(false);
 }
 
 // A busy analytics file does not hold the quit: the events still queued wait for it once,
 // for a moment, and the app is gone long before the lease ends.
 TEST_F(Launch, TheQuitEndsWithinMomentsWhileTheAnalyticsFileIsBusy)
 {
+    BusyFiles::startLaunch({.quit = std::chrono::milliseconds(100)});
     const QString events = FileAnalyticsClient::standardFilePath();
     const auto client = std::make_shared<FileAnalyticsClient>(events);
     AnalyticsClient::setShared(client);
@@ -186,6 +252,8 @@ TEST_F(Launch, TheQuitEndsWithinMomentsWhileTheAnalyticsFileIsBusy)
     {
         AppDelegate delegate;
         delegate.didFinishLaunching();
+        // A lease is set only on a file nobody has open: the launch's work is done first.
+        waitForWorkers();
         client->flush();
         ASSERT_TRUE(QFile::exists(events));
         lease = std::make_unique<FileLease>(events, std::chrono::seconds(30));
@@ -435,7 +503,9 @@ TEST_F(Launch, AStartThatCannotUseTheDataFolderSaysWhyAndTouchesNothing)
          u"device\u2069. "
          "Nothing can be saved until this is fixed."_s},
         {"a folder whose lock file another program is using",
-         [](AppDelegate &delegate) { delegate.didFindDataFolderBusy(u"/media/stick/Vesk"_s); },
+         [](AppDelegate &delegate) {
+             delegate.didFindDataFolderBusy(u"/media/stick/Vesk"_s, DataFolderAlerts::Busy::lockFile);
+         },
          u"Vesk can't use its data folder “\u2066/media/stick/Vesk\u2069”: another program is using its "
          u"lock file; try again in a moment. Nothing can be saved until this is fixed."_s},
     };

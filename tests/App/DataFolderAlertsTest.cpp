@@ -133,7 +133,12 @@ TEST_F(DataFolderAlertMessages, NoLineOfAMessageIsCutInAnyLanguage)
         {"open elsewhere", [] { return DataFolderAlerts::alreadyOpen(longMachineName, {}); }},
         {"unusable",
          [] { return DataFolderAlerts::unusable(u"/media/stick/Vesk"_s, u"Permission denied"_s, {}); }},
-        {"busy", [] { return DataFolderAlerts::busy(u"/media/stick/Vesk"_s, {}); }},
+        {"lock file busy",
+         [] { return DataFolderAlerts::busy(u"/media/stick/Vesk"_s, DataFolderAlerts::Busy::lockFile, {}); }},
+        {"files busy",
+         [] {
+             return DataFolderAlerts::busy(u"/media/stick/Vesk"_s, DataFolderAlerts::Busy::storedValues, {});
+         }},
         {"lock lost", [] { return DataFolderAlerts::lockLost(u"/media/stick/Vesk"_s, {}); }},
     };
     for (const AppLanguage language : AppLanguage::allCases()) {

@@ -197,7 +197,7 @@ TEST_F(StorageFailure, AStoreThatCannotBeWrittenFailsWholeAndLeavesNothingBehind
         const qsizetype before = storedArtworks();
         if (row.manyStoredAlready) {
             const QString setFile =
-                FileDefaults(FileDefaults::standardFolder()).fileOf(u"imageToImageArtModels"_s);
+                FileDefaults::fileOf(FileDefaults::standardFolder(), u"imageToImageArtModels"_s);
             ASSERT_GT(QFileInfo(setFile).size(), qint64(fullDisk));
         }
         for (const QString &folder : {FileManager::resultsDirectory(), FileManager::inputsDirectory()}) {
@@ -302,7 +302,7 @@ TEST_F(StorageFailure, DamagedDataNeverHidesOrDestroysTheRest)
 
     // The set's file damaged, twice in a row: each time the artwork is stored and the
     // damaged file kept aside under a new name.
-    const QString setFile = FileDefaults(FileDefaults::standardFolder()).fileOf(u"textToImageArtModels"_s);
+    const QString setFile = FileDefaults::fileOf(FileDefaults::standardFolder(), u"textToImageArtModels"_s);
     const QByteArray damages[] = {QByteArray("\x01\x02 damaged once"), QByteArray("damaged again")};
     for (const QByteArray &bytes : damages) {
         restart();

@@ -1,6 +1,6 @@
 #include "Persistence/AppSettings.h"
 
-#include "Platform/Foundation/FileDefaults.h"
+#include "Platform/Foundation/Defaults.h"
 #include "PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +8,10 @@
 
 namespace {
 
-// The defaults as the next run of the app finds them.
+// The defaults as the next run of the app finds them, once this run's writes are done.
 void startANewRun()
 {
-    Defaults::setStandard(std::make_unique<FileDefaults>(FileDefaults::standardFolder()));
+    Defaults::setStandard(nullptr);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST(OrphanPictures, RemovesNothingWhenAStoredValueCannotBeRead)
     const QString orphan = plant(FileManager::resultsDirectory(), newPictureName());
     // A value the sweeping user may not read (root could read anything).
     const QString unreadable =
-        FileDefaults(FileDefaults::standardFolder()).fileOf(QStringLiteral("sessionCount"));
+        FileDefaults::fileOf(FileDefaults::standardFolder(), QStringLiteral("sessionCount"));
     QFile::setPermissions(unreadable, QFile::WriteOwner);
 
     QStringList removed;
@@ -133,7 +133,7 @@ QStringList sweepAtTheNextStart()
 
 QString setFile(const QString &key)
 {
-    return FileDefaults(FileDefaults::standardFolder()).fileOf(key);
+    return FileDefaults::fileOf(FileDefaults::standardFolder(), key);
 }
 
 } // namespace

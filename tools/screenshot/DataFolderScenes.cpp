@@ -33,7 +33,13 @@ QList<ScreenshotScene> dataFolderScenes()
              showAlone(window, DataFolderAlerts::unusable(folder, u"Permission denied"_s, {}));
          }},
         {u"data-folder-busy"_s,
-         [](Window &window) { showAlone(window, DataFolderAlerts::busy(folder, {})); }},
+         [](Window &window) {
+             showAlone(window, DataFolderAlerts::busy(folder, DataFolderAlerts::Busy::lockFile, {}));
+         }},
+        {u"data-folder-files-busy"_s,
+         [](Window &window) {
+             showAlone(window, DataFolderAlerts::busy(folder, DataFolderAlerts::Busy::storedValues, {}));
+         }},
         {u"data-folder-lock-lost"_s,
          [](Window &window) { showAlone(window, DataFolderAlerts::lockLost(folder, {})); }},
     };

@@ -3,6 +3,7 @@
 #include "FileDefaults.h"
 
 #include <QMutex>
+#include <QSet>
 
 namespace {
 
@@ -10,6 +11,7 @@ struct StandardDefaults
 {
     QMutex mutex;
     std::unique_ptr<Defaults> store;
+    QSet<QString> keysReadApart;
 };
 
 StandardDefaults &standardDefaults()
@@ -26,10 +28,17 @@ Defaults &Defaults::standard()
     StandardDefaults &standard = standardDefaults();
     QMutexLocker locker(&standard.mutex);
     if (!standard.store) {
-        standard.store = std::make_unique<FileDefaults>(FileDefaults::standardFolder(),
-                                                        FileDefaults::formerStandardFile());
+        standard.store = std::make_unique<FileDefaults>(
+            FileDefaults::standardFolder(), FileDefaults::formerStandardFile(), standard.keysReadApart);
     }
     return *standard.store;
+}
+
+void Defaults::readApart(const QString &key)
+{
+    StandardDefaults &standard = standardDefaults();
+    QMutexLocker locker(&standard.mutex);
+    standard.keysReadApart.insert(key);
 }
 
 void Defaults::setStandard(std::unique_ptr<Defaults> defaults)

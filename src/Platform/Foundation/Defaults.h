@@ -13,9 +13,16 @@
 #include <optional>
 
 // The app's key-value defaults, as the phone keeps them: plain values and data blobs
-// under text keys, kept in memory once read and written to disk in the background, in
-// the order the writes were asked for, with registered defaults that live in memory for
-// the current run. Every operation may be called from any thread.
+// under text keys, read whole as the store starts and kept in memory, and written to disk
+// in the background, in the order the writes were asked for, with registered defaults that
+// live in memory for the current run. Every operation may be called from any thread.
+//
+// A key whose value is large (an artwork set) is read apart instead: not as the store
+// starts, but by one read at a time on a worker, which every use of the key waits for. Its
+// reads block until that read has ended; a change waits for it outside the caller and the
+// writer, so the writes of other keys go on meanwhile. A read that finds the key's file busy
+// all the while a worker waits gives up: the key is not read, what needed it fails (a read
+// gives nothing, a write fails and writes nothing), and its next use reads it again.
 //
 // A wrapper that stores a value in another form (JSON in a blob) keeps its decoded form
 // here too, so a read after the first neither touches the disk nor decodes again. A stored
@@ -45,7 +52,8 @@ public:
 
     virtual ~Defaults() = default;
 
-    // The stored value, else the registered default, else an invalid QVariant.
+    // The stored value, else the registered default, else an invalid QVariant (also for a key
+    // read apart that could not be read).
     virtual QVariant object(const QString &key) const = 0;
     // Keeps the value in memory at once; the future tells whether it reached the disk.
     virtual QFuture<Outcome> setObject(const QString &key, const QVariant &value) = 0;
@@ -53,8 +61,9 @@ public:
     // Registers defaults for this run; they never replace a stored value.
     virtual void registerDefaults(const QVariantMap &defaults) = 0;
 
-    // The stored value as `read` makes it, read once and kept until the value changes.
-    // `kind` tells apart wrappers that decode into different types.
+    // The stored value as `read` makes it, read once and kept until the value changes;
+    // nothing (nullptr) only for a key read apart that could not be read, as a reader never
+    // gives nothing. `kind` tells apart wrappers that decode into different types.
     virtual Decoded decodedObject(const QString &key, const void *kind, const Reader &read) = 0;
     // Keeps a new value, with its decoded form, in memory at once, like setObject.
     virtual QFuture<Outcome> setDecodedObject(const QString &key, const void *kind,
@@ -68,24 +77,31 @@ public:
     virtual QFuture<Outcome> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                                  Change change) = 0;
 
-    // Whether the key's file stayed busy (another process holds a lease on it) when the key
-    // was last read: its value is not known yet, and the key reads as no value for now.
-    virtual bool isBusy(const QString &key) const = 0;
+    // Tells, once the key's value is at hand, whether it could be read: at once for a key not
+    // read apart; for one read apart, when its read has ended (started now if none runs).
+    virtual QFuture<bool> whenRead(const QString &key) = 0;
+    // The files that another process held all the while the store read its values at its
+    // start: nothing is known of what they hold, so the store holds no value and writes nothing.
+    virtual QStringList filesBusyAtStart() const = 0;
 
     // Every key that holds a value, kept-aside copies included.
     virtual QStringList keys() const = 0;
     // Every value the store keeps, with what this run kept aside; not what earlier runs kept
     // aside, which is never read here (keptAsideFiles). Nothing while any value could not be
-    // read completely in this run, a file that could not be read at all included, nor while
-    // the store's files could not be listed.
+    // read completely in this run, a file that could not be read at all or a key read apart
+    // whose read gave up included, nor while the store's files could not be listed. Waits for
+    // the keys read apart.
     virtual std::optional<QList<QVariant>> everythingStored() const = 0;
     // The files that hold what was kept aside as unreadable, by this run or an earlier one.
     virtual QStringList keptAsideFiles() const = 0;
     // Waits until every write asked for so far has ended.
     virtual void synchronize() = 0;
 
-    // The app's store: files in the data folder, made on first use.
+    // The app's store: files in the data folder, made (and so read) on first use.
     static Defaults &standard();
+    // Marks a key whose value is large, to be read apart by every standard store made from now
+    // on. The app's wrappers mark theirs as the program starts.
+    static void readApart(const QString &key);
     // For tests: another store in place of the standard one (nullptr: a fresh file store on next use).
     static void setStandard(std::unique_ptr<Defaults> defaults);
 };

@@ -38,25 +38,6 @@ std::optional<QVariant> valueOf(const QByteArray &bytes)
     return StoredVariant::read(QByteArrayView(bytes).sliced(valueFileHeader.size()));
 }
 
-struct FileReading
-{
-    bool exists = false;
-    bool readFailed = false;
-    // There, but it stayed busy: nothing was read, and nothing says it is damaged.
-    bool busy = false;
-    QByteArray bytes;
-};
-
-FileReading readFile(const QString &path)
-{
-    QFile file;
-    if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
-        return errno == ENOENT ? FileReading{} : FileReading{true, true, errno == RegularFile::busy, {}};
-    }
-    QByteArray bytes = file.readAll();
-    return {true, file.error() != QFileDevice::NoError, false, std::move(bytes)};
-}
-
 QString keyOfFile(const QString &fileName)
 {
     return QUrl::fromPercentEncoding(fileName.chopped(valueSuffix.size()).toUtf8());
@@ -103,26 +84,59 @@ Outcome refused(const QString &key)
 
 } // namespace
 
-FileDefaults::FileDefaults(const QString &folder, const QString &formerFile)
+struct FileDefaults::FileReading
+{
+    bool exists = false;
+    bool readFailed = false;
+    // There, but it stayed busy all the while this thread may wait: nothing was read, and
+    // nothing says it is damaged.
+    bool busy = false;
+    QByteArray bytes;
+
+    static FileReading of(const QString &path)
+    {
+        QFile file;
+        if (!RegularFile::open(file, path, QIODevice::ReadOnly)) {
+            return errno == ENOENT ? FileReading{} : FileReading{true, true, errno == RegularFile::busy, {}};
+        }
+        QByteArray bytes = file.readAll();
+        return {true, file.error() != QFileDevice::NoError, false, std::move(bytes)};
+    }
+};
+
+namespace {
+
+// What a use of a value that could not be read gives.
+Outcome notRead(const QString &key)
+{
+    return Outcome::failed(QStringLiteral("the value of %1 is not read: its file is busy").arg(key));
+}
+
+} // namespace
+
+FileDefaults::FileDefaults(const QString &folder, const QString &formerFile,
+                           const QSet<QString> &keysReadApart)
     : m_folder(folder)
     , m_formerFile(formerFile)
+    , m_keysReadApart(keysReadApart)
 {
+    m_apartReaders.setMaxThreadCount(std::max(1, int(keysReadApart.size())));
     // Unlisted, any key may be on the disk, a kept-aside one too.
     m_folderUnlisted = !isListable(m_folder);
     const QStringList files = QDir(m_folder).entryList({QLatin1Char('*') + valueSuffix}, anyEntry);
     for (const QString &file : files) {
         const QString key = keyOfFile(file);
         m_keysOnDisk.insert(key);
-        noteAsideKeyLocked(key); // the writer has not started: nothing else holds the store yet
+        noteAsideKeyLocked(key); // nothing else holds the store yet
     }
+    readAtStart();
     m_writer = std::thread([this] { runWriter(); });
-    if (!m_formerFile.isEmpty() && QFile::exists(m_formerFile)) {
-        migrateFormerFile();
-    }
 }
 
 FileDefaults::~FileDefaults()
 {
+    // A read apart hands the changes that waited for it to the writer.
+    m_apartReaders.waitForDone();
     {
         std::lock_guard lock(m_queueMutex);
         m_stopping = true;
@@ -141,45 +155,78 @@ QString FileDefaults::formerStandardFile()
     return QDir(AppConfiguration::dataDirectory()).filePath(QStringLiteral("Defaults.data"));
 }
 
-QString FileDefaults::fileOf(const QString &key) const
+QString FileDefaults::fileOf(const QString &folder, const QString &key)
 {
-    return QDir(m_folder).filePath(QString::fromLatin1(QUrl::toPercentEncoding(key)) + valueSuffix);
+    return QDir(folder).filePath(QString::fromLatin1(QUrl::toPercentEncoding(key)) + valueSuffix);
 }
 
-void FileDefaults::migrateFormerFile()
+QString FileDefaults::fileOf(const QString &key) const
 {
-    const FileReading former = readFile(m_formerFile);
-    if (former.busy) {
-        qCWarning(defaultsLog) << "the former defaults file stays busy; it is read at the next start";
-        QMutexLocker locker(&m_mutex);
-        m_formerFileBusy = true;
+    return fileOf(m_folder, key);
+}
+
+void FileDefaults::readAtStart()
+{
+    // Nothing else holds the store yet: no lock.
+    QHash<QString, FileReading> read;
+    for (const QString &key : std::as_const(m_keysOnDisk)) {
+        // What earlier runs kept aside is read only when it is asked for.
+        if (isAsideKey(key) || m_keysReadApart.contains(key)) {
+            continue;
+        }
+        const FileReading file = FileReading::of(fileOf(key));
+        if (file.busy) {
+            m_filesBusyAtStart << fileOf(key);
+        }
+        read.insert(key, file);
+    }
+    std::optional<FileReading> former;
+    if (!m_formerFile.isEmpty() && QFile::exists(m_formerFile)) {
+        former = FileReading::of(m_formerFile);
+        if (former->busy) {
+            m_filesBusyAtStart << m_formerFile;
+        }
+    }
+    if (!m_filesBusyAtStart.isEmpty()) {
+        m_filesBusyAtStart.sort();
+        qCWarning(defaultsLog) << "the stored values cannot be read: another program is using"
+                               << m_filesBusyAtStart;
         return;
     }
+    for (auto file = read.cbegin(); file != read.cend(); ++file) {
+        loadLocked(file.key(), file.value());
+    }
+    // A key read apart that has no file holds no value: there is nothing to wait for.
+    for (const QString &key : std::as_const(m_keysReadApart)) {
+        if (!m_folderUnlisted && !m_keysOnDisk.contains(key)) {
+            m_entries[key].loaded = true;
+        }
+    }
+    if (former) {
+        migrateFormerFile(*former);
+    }
+}
+
+void FileDefaults::migrateFormerFile(const FileReading &former)
+{
     const std::optional<QVariantMap> read =
         former.readFailed ? std::nullopt : StoredVariant::readDictionary(former.bytes);
     if (!read) {
         qCWarning(defaultsLog) << "the former defaults file cannot be read; it is kept aside";
-        {
-            QMutexLocker locker(&m_mutex);
-            m_formerFileUnreadable = true;
-        }
+        m_formerFileUnreadable = true;
         enqueue([this] { return movedAside(m_formerFile, AsideName::unreadable); });
         return;
     }
     QStringList migrated;
-    {
-        QMutexLocker locker(&m_mutex);
-        for (auto it = read->cbegin(); it != read->cend(); ++it) {
-            // A key written since (by a run whose move of the former file failed) is newer.
-            if (m_keysOnDisk.contains(it.key()) || !it.value().isValid()) {
-                continue;
-            }
-            Entry &entry = m_entries[it.key()];
-            entry.loaded = true;
-            entry.fileChecked = true;
-            entry.value = it.value();
-            migrated << it.key();
+    for (auto it = read->cbegin(); it != read->cend(); ++it) {
+        // A key written since (by a run whose move of the former file failed) is newer.
+        if (m_keysOnDisk.contains(it.key()) || !it.value().isValid()) {
+            continue;
         }
+        Entry &entry = m_entries[it.key()];
+        entry.loaded = true;
+        entry.value = it.value();
+        migrated << it.key();
     }
     // The former file goes only once every value is in a file of its own.
     enqueue([this, migrated] {
@@ -192,51 +239,110 @@ void FileDefaults::migrateFormerFile()
     });
 }
 
-FileDefaults::Entry &FileDefaults::loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const
+void FileDefaults::loadLocked(const QString &key, const FileReading &file) const
 {
-    const auto known = m_entries.find(key);
-    if (known != m_entries.end() && known->loaded && !known->busy) {
-        return *known;
-    }
-    // The file is read without the lock, so other keys stay at hand meanwhile.
-    locker.unlock();
-    const FileReading file = readFile(fileOf(key));
     const std::optional<QVariant> value = file.exists ? valueOf(file.bytes) : std::nullopt;
-    locker.relock();
     Entry &entry = m_entries[key];
-    const bool busy = file.busy || (!file.exists && m_formerFileBusy);
-    if (entry.loaded && (!entry.busy || busy)) {
-        return entry; // read meanwhile, or still busy
-    }
-    if (entry.loaded) {
-        // What the file holds is seen only now: it stands, whatever was set unseen meanwhile.
-        qCInfo(defaultsLog) << "the value of" << key << "is read now that its file is free";
-        entry.kind = nullptr;
-        entry.decoded = nullptr;
-        entry.unreadable = QVariant();
-        ++entry.generation;
-    }
     entry.loaded = true;
-    entry.fileChecked = true;
-    entry.busy = busy;
     entry.value = value.value_or(QVariant());
-    entry.fileUnreadable = file.exists && !value && !file.busy;
-    entry.fileReadFailed = file.readFailed && !file.busy;
-    if (entry.busy) {
-        qCWarning(defaultsLog) << "the value of" << key
-                               << "cannot be read yet: its file is busy; it is read again at its next use";
-    } else if (entry.fileUnreadable) {
+    entry.fileUnreadable = file.exists && !value;
+    entry.fileReadFailed = file.readFailed;
+    if (entry.fileUnreadable) {
         qCWarning(defaultsLog) << "the value of" << key
                                << "cannot be read; its file is kept aside before the key is written again";
     }
-    return entry;
+}
+
+FileDefaults::Entry *FileDefaults::loadedEntry(const QString &key, QMutexLocker<QMutex> &locker) const
+{
+    if (!m_filesBusyAtStart.isEmpty()) {
+        return nullptr;
+    }
+    if (const auto known = m_entries.find(key); known != m_entries.end() && known->loaded) {
+        return &*known;
+    }
+    if (m_keysReadApart.contains(key)) {
+        const QFuture<bool> read = apartReadLocked(key)->promise.future();
+        locker.unlock();
+        const bool done = read.result();
+        locker.relock();
+        return done ? &m_entries[key] : nullptr;
+    }
+    if (!m_folderUnlisted && !m_keysOnDisk.contains(key)) {
+        Entry &entry = m_entries[key];
+        entry.loaded = true;
+        return &entry;
+    }
+    // A kept-aside key, or a key of a folder that could not be listed, is read now, without the
+    // lock, so other keys stay at hand meanwhile.
+    locker.unlock();
+    const FileReading file = FileReading::of(fileOf(key));
+    locker.relock();
+    if (!m_entries[key].loaded) {
+        loadLocked(key, file);
+    }
+    return &m_entries[key];
+}
+
+bool FileDefaults::isUnreadApartLocked(const QString &key) const
+{
+    if (!m_keysReadApart.contains(key)) {
+        return false;
+    }
+    const auto found = m_entries.constFind(key);
+    return found == m_entries.cend() || !found->loaded;
+}
+
+std::shared_ptr<FileDefaults::ApartRead> FileDefaults::apartReadLocked(const QString &key) const
+{
+    if (const auto running = m_apartReads.constFind(key); running != m_apartReads.cend()) {
+        return *running;
+    }
+    auto read = std::make_shared<ApartRead>();
+    read->promise.start();
+    m_apartReads.insert(key, read);
+    m_apartReaders.start([this, key, read] { readApart(key, read); });
+    return read;
+}
+
+void FileDefaults::readApart(const QString &key, const std::shared_ptr<ApartRead> &read) const
+{
+    // Waits for a busy file as a worker does.
+    const FileReading file = FileReading::of(fileOf(key));
+    std::vector<std::unique_ptr<Job>> failed;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_apartReads.remove(key);
+        if (file.busy) {
+            failed = std::move(read->changes);
+        } else {
+            loadLocked(key, file);
+            // Under the lock, so they stay ahead of the changes asked for from now on.
+            for (std::unique_ptr<Job> &change : read->changes) {
+                enqueue(std::move(change));
+            }
+        }
+    }
+    if (file.busy) {
+        qCWarning(defaultsLog) << "the value of" << key
+                               << "cannot be read yet: its file stays busy; its next use reads it again";
+        for (const std::unique_ptr<Job> &change : failed) {
+            change->promise.addResult(notRead(key));
+            change->promise.finish();
+        }
+    }
+    read->promise.addResult(!file.busy);
+    read->promise.finish();
 }
 
 QVariant FileDefaults::object(const QString &key) const
 {
     QMutexLocker locker(&m_mutex);
-    const Entry &entry = loadedEntry(key, locker);
-    return entry.value.isValid() ? entry.value : m_registered.value(key);
+    const Entry *entry = loadedEntry(key, locker);
+    if (!entry) {
+        return {};
+    }
+    return entry->value.isValid() ? entry->value : m_registered.value(key);
 }
 
 void FileDefaults::noteAsideKeyLocked(const QString &key)
@@ -286,17 +392,27 @@ void FileDefaults::keepAsideLocked(const QString &key)
     const QString asideKey = nextAsideKeyLocked(key);
     Entry &aside = m_entries[asideKey];
     aside.loaded = true;
-    aside.fileChecked = true;
     aside.value = unreadable;
     ++aside.generation;
     m_entries[key].asidePending << asideKey;
 }
 
-QFuture<Outcome> FileDefaults::setObject(const QString &key, const QVariant &value)
+QFuture<Outcome> FileDefaults::replace(const QString &key, const QVariant &value, const void *kind,
+                                       const Decoded &decoded)
 {
     QMutexLocker locker(&m_mutex);
-    replaceLocked(key, value, nullptr, nullptr);
+    // The value replaced is read first: a file that held no readable value is kept aside
+    // before the new one is written.
+    if (!loadedEntry(key, locker)) {
+        return QtFuture::makeReadyFuture(notRead(key));
+    }
+    replaceLocked(key, value, kind, decoded);
     return enqueue([this, key] { return persist(key); });
+}
+
+QFuture<Outcome> FileDefaults::setObject(const QString &key, const QVariant &value)
+{
+    return replace(key, value, nullptr, nullptr);
 }
 
 QFuture<Outcome> FileDefaults::removeObject(const QString &key)
@@ -312,19 +428,23 @@ void FileDefaults::registerDefaults(const QVariantMap &defaults)
 
 Defaults::Decoded FileDefaults::decodedObject(const QString &key, const void *kind, const Reader &read)
 {
-    return decodedWithGeneration(key, kind, read).first;
+    const auto decoded = decodedWithGeneration(key, kind, read);
+    return decoded ? decoded->first : nullptr;
 }
 
-std::pair<Defaults::Decoded, quint64>
+std::optional<std::pair<Defaults::Decoded, quint64>>
 FileDefaults::decodedWithGeneration(const QString &key, const void *kind, const Reader &read)
 {
     QMutexLocker locker(&m_mutex);
-    Entry &entry = loadedEntry(key, locker);
-    if (entry.kind == kind && entry.decoded) {
-        return {entry.decoded, entry.generation};
+    const Entry *entry = loadedEntry(key, locker);
+    if (!entry) {
+        return std::nullopt;
     }
-    const QVariant stored = entry.value;
-    const quint64 generation = entry.generation;
+    if (entry->kind == kind && entry->decoded) {
+        return std::pair(entry->decoded, entry->generation);
+    }
+    const QVariant stored = entry->value;
+    const quint64 generation = entry->generation;
     // Decoding a large value takes a while: other keys stay at hand meanwhile.
     locker.unlock();
     Reading reading = read(stored);
@@ -337,29 +457,27 @@ FileDefaults::decodedWithGeneration(const QString &key, const void *kind, const 
         current.decoded = reading.value;
         current.unreadable = std::move(reading.unreadable);
     }
-    return {reading.value, generation};
+    return std::pair(reading.value, generation);
 }
 
 QFuture<Outcome> FileDefaults::setDecodedObject(const QString &key, const void *kind,
                                                 const Replacement &replacement)
 {
-    QMutexLocker locker(&m_mutex);
-    replaceLocked(key, replacement.stored, kind, replacement.value);
-    return enqueue([this, key] { return persist(key); });
+    return replace(key, replacement.stored, kind, replacement.value);
 }
 
 QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                                    Change change)
 {
-    return enqueue([this, key, kind, read, change = std::move(change)] {
+    std::unique_ptr<Job> job = makeJob([this, key, kind, read, change = std::move(change)] {
         // Should the value be set meanwhile, the change applies to that value too, and is
         // done only once that merged value is on the disk.
         for (;;) {
-            const auto [current, generation] = decodedWithGeneration(key, kind, read);
-            if (QMutexLocker locker(&m_mutex); m_entries[key].busy) {
-                // Waited for as long as a worker does: the change fails as a failed read would.
-                return Outcome::failed(QStringLiteral("the file of %1 stays busy").arg(key));
+            const auto decoded = decodedWithGeneration(key, kind, read);
+            if (!decoded) {
+                return notRead(key);
             }
+            const auto [current, generation] = *decoded;
             const std::optional<Replacement> replacement = change(current);
             if (!replacement) {
                 return refused(key);
@@ -379,6 +497,34 @@ QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const voi
             }
         }
     });
+    QMutexLocker locker(&m_mutex);
+    if (!m_filesBusyAtStart.isEmpty()) {
+        return QtFuture::makeReadyFuture(notRead(key));
+    }
+    if (isUnreadApartLocked(key)) {
+        // It waits for the read, not in the writer's line: other keys are written meanwhile.
+        QFuture<Outcome> changed = job->promise.future();
+        apartReadLocked(key)->changes.push_back(std::move(job));
+        return changed;
+    }
+    return enqueue(std::move(job));
+}
+
+QFuture<bool> FileDefaults::whenRead(const QString &key)
+{
+    QMutexLocker locker(&m_mutex);
+    if (!m_filesBusyAtStart.isEmpty()) {
+        return QtFuture::makeReadyFuture(false);
+    }
+    if (!isUnreadApartLocked(key)) {
+        return QtFuture::makeReadyFuture(true);
+    }
+    return apartReadLocked(key)->promise.future();
+}
+
+QStringList FileDefaults::filesBusyAtStart() const
+{
+    return m_filesBusyAtStart;
 }
 
 Outcome FileDefaults::writeFile(const QString &key, const QVariant &value)
@@ -398,11 +544,9 @@ Outcome FileDefaults::writeFile(const QString &key, const QVariant &value)
 Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> &value)
 {
     QStringList asides;
-    bool fileChecked = false;
     {
         QMutexLocker locker(&m_mutex);
         asides = m_entries[key].asidePending;
-        fileChecked = m_entries[key].fileChecked;
     }
     for (const QString &asideKey : asides) {
         if (const Outcome keptAside = persist(asideKey); !keptAside) {
@@ -411,42 +555,22 @@ Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> 
         QMutexLocker locker(&m_mutex);
         m_entries[key].asidePending.removeOne(asideKey);
     }
+    QVariant written;
+    quint64 generation = 0;
     bool fileUnreadable = false;
-    if (fileChecked) {
+    {
         QMutexLocker locker(&m_mutex);
-        if (m_entries[key].busy) {
-            // Set before its file could be read: what the file holds is read now, and stands.
-            const bool stillBusy = loadedEntry(key, locker).busy;
-            qCWarning(defaultsLog) << "cannot store" << key << "- its file was busy when the value was set";
-            return Outcome::failed(stillBusy
-                                       ? QStringLiteral("the file of %1 stays busy").arg(key)
-                                       : QStringLiteral("%1 was set before its file was read").arg(key));
-        }
-        fileUnreadable = m_entries[key].fileUnreadable;
-    } else {
-        // Written before it was ever read: whatever the file holds must stay readable somewhere.
-        const FileReading file = readFile(fileOf(key));
-        if (file.busy) {
-            // What the file holds was never seen: it may be the only copy of the value.
-            qCWarning(defaultsLog) << "cannot store" << key << "- its file stays busy";
-            return Outcome::failed(QStringLiteral("the file of %1 stays busy").arg(key));
-        }
-        fileUnreadable = file.exists && (file.readFailed || !valueOf(file.bytes));
+        const Entry &entry = m_entries[key];
+        fileUnreadable = entry.fileUnreadable;
+        written = value.value_or(entry.value);
+        generation = entry.generation;
     }
     if (fileUnreadable) {
         if (const Outcome aside = movedAside(fileOf(key), AsideName::unreadable); !aside) {
             return aside;
         }
-    }
-    QVariant written;
-    quint64 generation = 0;
-    {
         QMutexLocker locker(&m_mutex);
-        Entry &entry = m_entries[key];
-        entry.fileChecked = true;
-        entry.fileUnreadable = false;
-        written = value.value_or(entry.value);
-        generation = entry.generation;
+        m_entries[key].fileUnreadable = false;
     }
     const Outcome stored = writeFile(key, written);
     if (stored) {
@@ -456,13 +580,6 @@ Outcome FileDefaults::persist(const QString &key, const std::optional<QVariant> 
         }
     }
     return stored;
-}
-
-bool FileDefaults::isBusy(const QString &key) const
-{
-    QMutexLocker locker(&m_mutex);
-    const auto found = m_entries.constFind(key);
-    return found != m_entries.cend() && found->loaded && found->busy;
 }
 
 QStringList FileDefaults::keys() const
@@ -513,7 +630,7 @@ std::optional<QList<QVariant>> FileDefaults::everythingStored() const
     QStringList keys;
     {
         QMutexLocker locker(&m_mutex);
-        if (m_formerFileUnreadable || m_formerFileBusy || m_folderUnlisted) {
+        if (m_formerFileUnreadable || m_folderUnlisted || !m_filesBusyAtStart.isEmpty()) {
             return std::nullopt;
         }
         QSet<QString> known = m_keysOnDisk;
@@ -534,24 +651,30 @@ std::optional<QList<QVariant>> FileDefaults::everythingStored() const
             }
             continue;
         }
-        // Every key, also one whose file failed to read and so holds no value.
-        const Entry &entry = loadedEntry(key, locker);
+        // Every key, also one whose file failed to read and so holds no value; a key read
+        // apart is waited for.
+        const Entry *entry = loadedEntry(key, locker);
         // A value that could not be read, or read only in part, may name anything.
-        if (entry.busy || entry.fileReadFailed || entry.fileUnreadable || entry.unreadable.isValid()) {
+        if (!entry || entry->fileReadFailed || entry->fileUnreadable || entry->unreadable.isValid()) {
             return std::nullopt;
         }
-        if (entry.value.isValid()) {
-            stored << entry.value;
+        if (entry->value.isValid()) {
+            stored << entry->value;
         }
     }
     return stored;
 }
 
-QFuture<Outcome> FileDefaults::enqueue(std::function<Outcome()> work)
+std::unique_ptr<FileDefaults::Job> FileDefaults::makeJob(std::function<Outcome()> work)
 {
     auto job = std::make_unique<Job>();
     job->work = std::move(work);
     job->promise.start();
+    return job;
+}
+
+QFuture<Outcome> FileDefaults::enqueue(std::unique_ptr<Job> job) const
+{
     QFuture<Outcome> future = job->promise.future();
     {
         std::lock_guard lock(m_queueMutex);
@@ -559,6 +682,11 @@ QFuture<Outcome> FileDefaults::enqueue(std::function<Outcome()> work)
     }
     m_queueChanged.notify_one();
     return future;
+}
+
+QFuture<Outcome> FileDefaults::enqueue(std::function<Outcome()> work)
+{
+    return enqueue(makeJob(std::move(work)));
 }
 
 void FileDefaults::synchronize()

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +17,34 @@ namespace {
 
 const QString languageKey = u"preferredLanguage"_s;
 const QString cameraKey = u"cameraAllowed"_s;
+
+// What the file held when it was last read or written, by its path: the launch reads it, and
+// later reads that find it busy go on from there.
+struct LastKnown
+{
+    std::mutex mutex;
+    QString path;
+    SystemSettingsChoices::Values values;
+
+    void remember(const QString &at, const SystemSettingsChoices::Values &known)
+    {
+        const std::lock_guard lock(mutex);
+        path = at;
+        values = known;
+    }
+
+    SystemSettingsChoices::Values recall(const QString &at)
+    {
+        const std::lock_guard lock(mutex);
+        return path == at ? values : SystemSettingsChoices::Values();
+    }
+};
+
+LastKnown &lastKnown()
+{
+    static LastKnown known;
+    return known;
+}
 
 } // namespace
 
@@ -26,10 +55,16 @@ QString SystemSettingsChoices::filePath()
 
 SystemSettingsChoices::Values SystemSettingsChoices::read()
 {
+    const QString path = filePath();
+    const std::optional<QByteArray> bytes = RegularFile::readAll(path);
+    if (!bytes && errno == RegularFile::busy) {
+        Values known = lastKnown().recall(path);
+        known.busy = true;
+        return known;
+    }
     Values values;
-    const std::optional<QByteArray> bytes = RegularFile::readAll(filePath());
     if (!bytes) {
-        values.busy = errno == RegularFile::busy;
+        lastKnown().remember(path, values);
         return values;
     }
     // Each value stands on its own: one the platform cannot read keeps its default.
@@ -41,6 +76,7 @@ SystemSettingsChoices::Values SystemSettingsChoices::read()
     if (const QJsonValue camera = stored.value(cameraKey); camera.isBool()) {
         values.cameraAllowed = camera.toBool();
     }
+    lastKnown().remember(path, values);
     return values;
 }
 
@@ -58,5 +94,9 @@ Outcome SystemSettingsChoices::write(const Values &values)
     if (values.preferredLanguage) {
         stored.insert(languageKey, *values.preferredLanguage);
     }
-    return DurableFile::write(path, QJsonDocument(stored).toJson(QJsonDocument::Indented));
+    const Outcome written = DurableFile::write(path, QJsonDocument(stored).toJson(QJsonDocument::Indented));
+    if (written) {
+        lastKnown().remember(path, values);
+    }
+    return written;
 }

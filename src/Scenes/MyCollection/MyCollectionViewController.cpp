@@ -12,6 +12,7 @@
 #include "Localization/Localization.h"
 #include "MyCollectionViewCell.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
@@ -54,12 +55,12 @@ MyCollectionViewController::~MyCollectionViewController() = default;
 
 std::optional<StoredArtModelList> MyCollectionViewController::fetchStoredArtModels()
 {
-    StoredArtModelList artModels(GlobalVarManager::textToImageArtModels.wrappedValue().values(),
-                                 GlobalVarManager::imageToImageArtModels.wrappedValue().values());
-    if (GlobalVarManager::textToImageArtModels.isBusy() || GlobalVarManager::imageToImageArtModels.isBusy()) {
+    const auto texts = GlobalVarManager::textToImageArtModels.knownValue();
+    const auto images = GlobalVarManager::imageToImageArtModels.knownValue();
+    if (!texts || !images) {
         return std::nullopt;
     }
-    return artModels;
+    return StoredArtModelList(texts->values(), images->values());
 }
 
 void MyCollectionViewController::viewDidLoad()
@@ -144,7 +145,8 @@ void MyCollectionViewController::updateStoredArtModels()
 void MyCollectionViewController::readStoredArtModels()
 {
     m_reading = true;
-    runOnWorker(this, m_loader.fetchStoredArtModels,
+    // On the pool for work that waits: the sets' read may wait for a busy file.
+    runOnWorker(blockingPool(), this, m_loader.fetchStoredArtModels,
                 [this, generation = m_generation](const std::optional<StoredArtModelList> &artModels) {
                     m_reading = false;
                     // The sets changed while they were read, or the grid shows a newer list:
@@ -153,12 +155,12 @@ void MyCollectionViewController::readStoredArtModels()
                         readStoredArtModels();
                         return;
                     }
-                    // A set whose file stayed busy all the while the worker waited for it is
-                    // read again a moment later: the screen never says there is nothing before
-                    // it knows.
+                    // A set whose file stayed busy all the while a worker waited for it is read
+                    // again a moment later: the screen never says there is nothing before it
+                    // knows.
                     if (!artModels) {
                         m_reading = true;
-                        QTimer::singleShot(busySetRetryDelay, this,
+                        QTimer::singleShot(BusyFiles::retryDelay(), this,
                                            &MyCollectionViewController::readStoredArtModels);
                         return;
                     }

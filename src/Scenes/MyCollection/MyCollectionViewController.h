@@ -10,7 +10,6 @@
 
 #include <QSet>
 #include <QUuid>
-#include <chrono>
 #include <functional>
 
 class CollectionView;
@@ -46,9 +45,6 @@ public:
     static constexpr qreal gridSpacing = 26;
     // The "Source" of the events of the more sheet's actions.
     static inline const QString moreSource = QStringLiteral("My Collection More");
-    // A set still busy once a worker stopped waiting for it is read again after this long:
-    // often enough to show it soon after it is free, and seldom enough to cost nothing.
-    static constexpr std::chrono::milliseconds busySetRetryDelay = std::chrono::seconds(1);
 
     // What the screen reads, on worker threads: the list of artworks and one picture as a
     // thumbnail. Tests slow them down to see what a late answer does.
@@ -63,8 +59,8 @@ public:
     explicit MyCollectionViewController(Loader loader);
     ~MyCollectionViewController() override;
 
-    // Both stored sets, in the order the grid shows them; nothing while the file of either
-    // stays busy, as nothing can be said of what it holds.
+    // Both stored sets, in the order the grid shows them, once they are read; nothing when
+    // either could not be read (its file stayed busy), as nothing can be said of what it holds.
     static std::optional<StoredArtModelList> fetchStoredArtModels();
 
     CollectionView *myCollectionView() const { return m_myCollectionView; }

@@ -1,7 +1,9 @@
 #include "Platform/Foundation/FileAnalyticsClient.h"
 
 #include "CapturedMessages.h"
+#include "FileLease.h"
 #include "OtherUser.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "PrintTo.h"
 
 #include <QDir>
@@ -9,8 +11,10 @@
 #include <QJsonDocument>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -188,4 +192,39 @@ TEST(FileAnalyticsClient, AFileThatCannotBeWrittenCostsTheCallerNothingAndTheLog
         ASSERT_EQ(logged.size(), 1) << log.messages().join(u" | "_s).toStdString();
         EXPECT_TRUE(logged.first().contains(failing.reason)) << logged.first().toStdString();
     }
+}
+
+// A file that another program holds a lease on is busy: the writer waits for it once, as a
+// worker may, and once a wait could not outlast it, the events after that one are not waited
+// for again one by one: they are lost at once, so a long lease costs one wait, not a wait an
+// event. Once the file is free, events are recorded again.
+TEST(FileAnalyticsClient, ABusyFileIsWaitedForOnceNotOnceAnEvent)
+{
+    FileAnalyticsClient client(filePath());
+    client.initialize(key);
+    client.logEvent(u"Before"_s, std::nullopt);
+    client.flush();
+    {
+        FileLease lease(filePath(), std::chrono::hours(1));
+        ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+        BusyFiles::startLaunch({.worker = std::chrono::milliseconds(50)});
+        client.logEvent(u"Lost after a wait"_s, std::nullopt);
+        client.flush();
+        // From now on a wait would last as long as the lease.
+        BusyFiles::startLaunch({.worker = std::chrono::hours(1)});
+        client.logEvent(u"Lost at once"_s, std::nullopt);
+        const auto reached = std::make_shared<std::atomic<bool>>(false);
+        client.identifyWhenRead([reached] {
+            *reached = true;
+            return QJsonObject();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reached->load(); }));
+    }
+    client.logEvent(u"After"_s, std::nullopt);
+    client.flush();
+    QStringList recorded;
+    for (const QJsonObject &line : readLines(filePath())) {
+        recorded << line.value(u"event"_s).toString();
+    }
+    EXPECT_EQ(recorded, (QStringList{u"Before"_s, u"After"_s}));
 }

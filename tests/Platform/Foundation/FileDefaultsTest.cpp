@@ -3,6 +3,7 @@
 #include "CapturedMessages.h"
 #include "FileEventLog.h"
 #include "FileLease.h"
+#include "FolderContents.h"
 #include "MemoryLimit.h"
 #include "OtherUser.h"
 #include "Platform/Foundation/BusyFiles.h"
@@ -156,11 +157,11 @@ void expectCostsOnlyItsKey(const QByteArray &damaged, bool inFormerFile, const s
     for (const QString &file : QDir(dataFolder()).entryList({QStringLiteral("TestDefaults.data*")})) {
         QFile::remove(QDir(dataFolder()).filePath(file));
     }
-    if (!QFile::exists(FileDefaults(storeFolder()).fileOf(QStringLiteral("sessionCount")))) {
+    if (!QFile::exists(FileDefaults::fileOf(storeFolder(), QStringLiteral("sessionCount")))) {
         FileDefaults(storeFolder()).setObject(QStringLiteral("sessionCount"), QByteArray("4"));
     }
     const QString damagedFile =
-        inFormerFile ? formerFile() : FileDefaults(storeFolder()).fileOf(QStringLiteral("damaged"));
+        inFormerFile ? formerFile() : FileDefaults::fileOf(storeFolder(), QStringLiteral("damaged"));
     ASSERT_TRUE(writeFile(damagedFile, damaged)) << what;
     {
         std::optional<FileDefaults> defaults;
@@ -494,7 +495,7 @@ TEST(FileDefaults, FilesThatCannotBeReadAreKeptAsideUnderNamesOfTheirOwn)
         FileDefaults defaults(storeFolder());
         defaults.setObject(QStringLiteral("sessionCount"), QByteArray("12"));
     }
-    const QString valueFile = FileDefaults(storeFolder()).fileOf(QStringLiteral("sessionCount"));
+    const QString valueFile = FileDefaults::fileOf(storeFolder(), QStringLiteral("sessionCount"));
     const QByteArray written = *fileBytes(valueFile);
     const struct
     {
@@ -813,7 +814,7 @@ TEST(FileDefaults, ADateInATimeZoneOpensNoFileOfItsNameAndIsReadOnlyAtAFixedOffs
     expectCostsOnlyItsKey(valueFile() + named, false, "a date in a zone named by a path");
     expectCostsOnlyItsKey(dictionary + named, true, "former file: a date in a zone named by a path");
     ASSERT_TRUE(
-        writeFile(FileDefaults(storeFolder()).fileOf(QStringLiteral("atOffset")), valueFile() + atOffset));
+        writeFile(FileDefaults::fileOf(storeFolder(), QStringLiteral("atOffset")), valueFile() + atOffset));
     EXPECT_EQ(
         FileDefaults(storeFolder()).object(QStringLiteral("atOffset")).toDateTime().toString(Qt::ISODate),
         QStringLiteral("2025-12-01T16:00:00-01:00"));
@@ -821,106 +822,123 @@ TEST(FileDefaults, ADateInATimeZoneOpensNoFileOfItsNameAndIsReadOnlyAtAFixedOffs
     EXPECT_EQ(files.takeEvents(), QStringList());
 }
 
-// A value file that another process holds a lease on (a Samba or NFS server does) is busy,
-// not damaged: it will soon be free. A read on a worker waits for it. Once the window shows,
-// a read on the GUI thread does not wait: the value reads as none for now, and a change,
-// which waits on the writer, is made to the value read there once the file is free.
-TEST(FileDefaults, AWorkerWaitsForABusyFileAndAChangeIsMadeToWhatWasRead)
+// Every value but those read apart is read as the store starts, waiting for a busy file as
+// long as the making thread may, and never again: a lease taken on a value's file later is
+// never met. A file still busy then (a value's, or the former single file) leaves nothing
+// known: the store holds no value, writes nothing, and tells which file was busy.
+TEST(FileDefaults, ValuesAreReadOnceAsTheStoreStartsAndAFileBusyPastItsWaitLeavesItUnreadAndUnwritten)
 {
     const QString count = QStringLiteral("sessionCount");
     const QString set = QStringLiteral("set");
+    const QString former = QStringLiteral("former");
     {
         FileDefaults defaults(storeFolder());
         defaults.setObject(count, QByteArray("12"));
         defaults.setObject(set, QByteArray("[A.jpg]"));
     }
-    const QString countFile = FileDefaults(storeFolder()).fileOf(count);
-    const QString setFile = FileDefaults(storeFolder()).fileOf(set);
-    FileLease countLease(countFile, std::chrono::seconds(1));
-    FileLease setLease(setFile, std::chrono::seconds(1));
-    ASSERT_EQ(countLease.error(), 0) << std::strerror(countLease.error());
-    ASSERT_EQ(setLease.error(), 0) << std::strerror(setLease.error());
-    FileDefaults defaults(storeFolder());
+    const QString countFile = FileDefaults::fileOf(storeFolder(), count);
+    writeFormerFile({{former, QByteArray("from the former file")}});
+    {
+        auto letGoSoon = std::make_unique<FileLease>(countFile, std::chrono::milliseconds(20));
+        ASSERT_EQ(letGoSoon->error(), 0) << std::strerror(letGoSoon->error());
+        FileDefaults defaults(storeFolder(), formerFile(), {set});
+        EXPECT_TRUE(letGoSoon->isLetGo());
+        letGoSoon.reset();
+        EXPECT_EQ(defaults.filesBusyAtStart(), QStringList());
+        EXPECT_EQ(defaults.object(former), QVariant(QByteArray("from the former file")));
 
-    // On a thread of its own: a pool's task waited for may run on the waiting thread.
-    EXPECT_EQ(std::async(std::launch::async, [&] { return defaults.object(count); }).get(),
-              QVariant(QByteArray("12")));
-    EXPECT_TRUE(countLease.wasBroken());
+        FileLease takenLater(countFile, std::chrono::hours(1));
+        ASSERT_EQ(takenLater.error(), 0) << std::strerror(takenLater.error());
+        EXPECT_EQ(defaults.object(count), QVariant(QByteArray("12")));
+        EXPECT_FALSE(takenLater.wasBroken()) << "the value's file was read again";
+    }
 
-    BusyFiles::windowShown();
-    EXPECT_FALSE(defaults.object(set).isValid());
-    EXPECT_TRUE(defaults.isBusy(set));
-    EXPECT_FALSE(setLease.isLetGo());
-    EXPECT_TRUE(defaults
-                    .changeDecodedObject(set, &kind, CountingReader().reader(),
-                                         [](const Defaults::Decoded &current) {
-                                             return std::optional(appended(current, u'B'));
-                                         })
-                    .result());
-    EXPECT_EQ(defaults.object(set), QVariant(QByteArray("[A.jpg]B")));
-    EXPECT_FALSE(defaults.isBusy(set));
-    EXPECT_EQ(defaults.keptAsideFiles(), QStringList());
+    for (const QString &busyFile : {countFile, formerFile()}) {
+        SCOPED_TRACE(busyFile.toStdString());
+        writeFormerFile({{former, QByteArray("from the former file")}});
+        const QMap<QString, QByteArray> before = folderContents(dataFolder());
+        BusyFiles::startLaunch({.launch = std::chrono::milliseconds(100)});
+        {
+            FileLease lease(busyFile, std::chrono::hours(1));
+            ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+            FileDefaults defaults(storeFolder(), formerFile(), {set});
+            EXPECT_EQ(defaults.filesBusyAtStart(), QStringList{busyFile});
+            EXPECT_FALSE(defaults.object(count).isValid());
+            EXPECT_FALSE(defaults.setObject(count, QByteArray("1")).result());
+            EXPECT_FALSE(defaults.setObject(QStringLiteral("new"), QByteArray("1")).result());
+            EXPECT_FALSE(defaults
+                             .changeDecodedObject(set, &kind, CountingReader().reader(),
+                                                  [](const Defaults::Decoded &current) {
+                                                      return std::optional(appended(current, u'B'));
+                                                  })
+                             .result());
+            EXPECT_FALSE(defaults.whenRead(set).result());
+            EXPECT_EQ(defaults.everythingStored(), std::nullopt);
+        }
+        EXPECT_EQ(folderContents(dataFolder()), before);
+    }
 }
 
-// A file busy for longer than any wait was never read: its key reads as none, yet nothing
-// takes the file's place: neither a value set nor a change is written over it, it is not
-// kept aside, and nothing counts as everything stored. Once the file is free, the key is
-// read at its next use in the same run, and from then on is written as any other. The
-// former single file that stays busy leaves the keys it may hold unread for the run; the
-// next start reads it.
-TEST(FileDefaults, AFileBusyPastEveryWaitIsNeverReplacedUnreadAndIsReadOnceFree)
+// A key read apart is not read as the store starts, but by one read on a thread of the
+// store's own the first time it is wanted: a change waits for that read outside the writer,
+// so other keys are written meanwhile, and is made to what was read. A read that finds the
+// file busy all the while a worker waits gives up: everything that needed the key fails and
+// nothing is written over it, the other keys go on, and the key's next use reads it again.
+TEST(FileDefaults, AKeyReadApartIsReadOnceAndItsChangesWaitForItOutsideTheWriter)
 {
     const QString count = QStringLiteral("sessionCount");
     const QString set = QStringLiteral("set");
-    const QString written = QStringLiteral("written");
     {
         FileDefaults defaults(storeFolder());
         defaults.setObject(count, QByteArray("12"));
         defaults.setObject(set, QByteArray("[A.jpg]"));
-        defaults.setObject(written, QByteArray("before"));
     }
-    writeFormerFile({{QStringLiteral("former"), QByteArray("from the former file")}});
-    const auto appendB = [](const Defaults::Decoded &current) {
-        return std::optional(appended(current, u'B'));
+    const QString countFile = FileDefaults::fileOf(storeFolder(), count);
+    const QString setFile = FileDefaults::fileOf(storeFolder(), set);
+    const auto appending = [](QChar letter) {
+        return
+            [letter](const Defaults::Decoded &current) { return std::optional(appended(current, letter)); };
     };
-    BusyFiles::startLaunch(
-        {.worker = std::chrono::milliseconds(100), .launch = std::chrono::milliseconds(100)});
-    QMap<QString, QByteArray> before;
-    std::map<QString, std::unique_ptr<FileLease>> leases;
-    for (const QString &file :
-         {FileDefaults(storeFolder()).fileOf(count), FileDefaults(storeFolder()).fileOf(set),
-          FileDefaults(storeFolder()).fileOf(written), formerFile()}) {
-        before.insert(file, *fileBytes(file));
-        // Let go only once the test lets go of it.
-        leases[file] = std::make_unique<FileLease>(file, std::chrono::hours(1));
-        ASSERT_EQ(leases[file]->error(), 0) << std::strerror(leases[file]->error());
-    }
     {
-        FileDefaults defaults(storeFolder(), formerFile());
-        EXPECT_FALSE(defaults.object(count).isValid());
-        EXPECT_TRUE(defaults.isBusy(count));
-        EXPECT_FALSE(defaults.object(QStringLiteral("former")).isValid());
-        EXPECT_FALSE(defaults.setObject(count, QByteArray("1")).result());
-        EXPECT_FALSE(defaults.setObject(QStringLiteral("former"), QByteArray("new")).result());
-        EXPECT_FALSE(defaults.setObject(written, QByteArray("after")).result());
-        EXPECT_FALSE(defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appendB).result());
-        EXPECT_EQ(defaults.everythingStored(), std::nullopt);
+        BusyFiles::startLaunch({.worker = std::chrono::hours(1)});
+        auto lease = std::make_unique<FileLease>(setFile, std::chrono::hours(1));
+        ASSERT_EQ(lease->error(), 0) << std::strerror(lease->error());
+        FileDefaults defaults(storeFolder(), {}, {set});
+        EXPECT_FALSE(lease->wasBroken()) << "read as the store started";
+        const QFuture<Outcome> changed =
+            defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appending(u'B'));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lease->wasBroken(); }));
+        const QFuture<Outcome> counted = defaults.setObject(count, QByteArray("13"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counted.isFinished(); }));
+        EXPECT_TRUE(counted.result());
+        EXPECT_EQ(fileBytes(countFile), valueFile(QVariant(QByteArray("13"))));
+        EXPECT_FALSE(changed.isFinished());
 
-        // An open of the test's own would wait for the lease.
-        leases.clear();
-        for (auto file = before.cbegin(); file != before.cend(); ++file) {
-            EXPECT_EQ(fileBytes(file.key()), file.value()) << file.key().toStdString();
-        }
-        EXPECT_EQ(defaults.object(count), QVariant(QByteArray("12")));
-        EXPECT_FALSE(defaults.isBusy(count));
-        EXPECT_TRUE(defaults.setObject(count, QByteArray("13")).result());
-        EXPECT_TRUE(defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appendB).result());
-        EXPECT_TRUE(defaults.isBusy(QStringLiteral("former")));
-        EXPECT_EQ(defaults.keptAsideFiles(), QStringList());
+        lease.reset();
+        EXPECT_TRUE(changed.result());
+        EXPECT_TRUE(defaults.whenRead(set).result());
+        EXPECT_EQ(defaults.object(set), QVariant(QByteArray("[A.jpg]B")));
     }
-    FileDefaults nextStart(storeFolder(), formerFile());
-    EXPECT_EQ(nextStart.keptAsideFiles(), QStringList());
-    EXPECT_EQ(nextStart.object(count), QVariant(QByteArray("13")));
-    EXPECT_EQ(nextStart.object(set), QVariant(QByteArray("[A.jpg]B")));
-    EXPECT_EQ(nextStart.object(QStringLiteral("former")), QVariant(QByteArray("from the former file")));
+
+    const std::optional<QByteArray> before = fileBytes(setFile);
+    BusyFiles::startLaunch({.worker = std::chrono::milliseconds(50)});
+    auto lease = std::make_unique<FileLease>(setFile, std::chrono::hours(1));
+    ASSERT_EQ(lease->error(), 0) << std::strerror(lease->error());
+    FileDefaults defaults(storeFolder(), {}, {set});
+    EXPECT_FALSE(
+        defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appending(u'C')).result());
+    EXPECT_FALSE(defaults.whenRead(set).result());
+    EXPECT_EQ(defaults.decodedObject(set, &kind, CountingReader().reader()), nullptr);
+    EXPECT_FALSE(defaults.object(set).isValid());
+    EXPECT_FALSE(defaults.setObject(set, QByteArray("written over")).result());
+    EXPECT_EQ(defaults.everythingStored(), std::nullopt);
+    EXPECT_TRUE(defaults.setObject(count, QByteArray("14")).result());
+
+    lease.reset();
+    EXPECT_EQ(fileBytes(setFile), before);
+    EXPECT_TRUE(defaults.whenRead(set).result());
+    EXPECT_TRUE(
+        defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appending(u'C')).result());
+    EXPECT_EQ(defaults.object(set), QVariant(QByteArray("[A.jpg]BC")));
+    EXPECT_EQ(defaults.keptAsideFiles(), QStringList());
 }

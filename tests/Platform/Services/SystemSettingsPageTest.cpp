@@ -7,6 +7,7 @@
 #include "Platform/Foundation/SystemSettingsChoices.h"
 #include "Platform/Services/DesktopUrlOpener.h"
 #include "Platform/Services/LocalSystemSettingsPage.h"
+#include "Platform/Services/MultimediaCameraAccess.h"
 #include "Platform/Services/SystemSettingsPageViewController.h"
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controls/Switch.h"
@@ -192,16 +193,17 @@ TEST_F(SystemSettingsPageTest, AChoiceThatCannotBeKeptIsTakenBackWithAMessage)
 }
 
 // A choices file that another process holds a lease on (a Samba or NFS server does) is busy,
-// not damaged: read once it is free. Once the window shows, the GUI thread does not wait for
-// it: it was not read, so the phone's defaults read in its place are never written over it.
-TEST_F(SystemSettingsPageTest, ABusyChoicesFileIsReadOnceFreeAndNeverWrittenOverUnread)
+// not damaged: it is waited for while the app launches. Once the window shows, the GUI thread
+// does not wait for it: a read then gives the choices last read, never the phone's defaults
+// (the camera stays refused), and is never written over the file.
+TEST_F(SystemSettingsPageTest, ABusyChoicesFileIsReadOnceFreeAndMidRunKeepsTheChoicesLastRead)
 {
     SystemSettingsChoices::Values chosen;
     chosen.preferredLanguage = u"de-DE"_s;
     chosen.cameraAllowed = false;
     ASSERT_TRUE(SystemSettingsChoices::write(chosen));
     {
-        FileLease lease(SystemSettingsChoices::filePath(), std::chrono::milliseconds(200));
+        FileLease lease(SystemSettingsChoices::filePath(), std::chrono::milliseconds(20));
         ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
         EXPECT_EQ(SystemSettingsChoices::read(), chosen);
         EXPECT_TRUE(lease.wasBroken());
@@ -213,7 +215,15 @@ TEST_F(SystemSettingsPageTest, ABusyChoicesFileIsReadOnceFreeAndNeverWrittenOver
         BusyFiles::windowShown();
         SystemSettingsChoices::Values busy = SystemSettingsChoices::read();
         EXPECT_TRUE(busy.busy);
-        EXPECT_EQ(busy.preferredLanguage, std::nullopt);
+        EXPECT_EQ(busy.preferredLanguage, chosen.preferredLanguage);
+        EXPECT_EQ(busy.cameraAllowed, chosen.cameraAllowed);
+        std::optional<CameraAccess::Status> camera;
+        QObject context;
+        MultimediaCameraAccess([] {
+            return true;
+        }).requestAccess(&context, [&camera](CameraAccess::Status status) { camera = status; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera.has_value(); }));
+        EXPECT_EQ(*camera, CameraAccess::Status::denied);
         busy.cameraAllowed = true;
         EXPECT_FALSE(SystemSettingsChoices::write(busy));
     }

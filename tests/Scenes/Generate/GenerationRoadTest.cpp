@@ -1,3 +1,4 @@
+#include "../../Persistence/ArtworkSamples.h"
 #include "Analytics/AnalyticsManager.h"
 #include "Analytics/RemoteAnalyticsService.h"
 #include "App/HomeTabBarController.h"
@@ -10,6 +11,7 @@
 #include "Localization/Localization.h"
 #include "Network/BackendClient.h"
 #include "Network/TextToImageService.h"
+#include "Persistence/AppSettings.h"
 #include "Persistence/GlobalVarManager.h"
 #include "Persistence/ReferenceImageFile.h"
 #include "Platform/Foundation/AppConfiguration.h"
@@ -680,11 +682,13 @@ TEST_F(GenerateTabRoad, AReplyIsStoredWhileTheGuiThreadRuns)
     EXPECT_EQ(GlobalVarManager::dailyRequestCount.wrappedValue(), 1);
 }
 
-// Another program holds a lease on the artwork set's file for 15 s from the next launch on:
-// the file is busy, and will soon be free. The collection says nothing of the artworks until
-// it has read them, then shows them; a generation pressed while the lease lasts stores its
-// picture into the set once the set is read. Nothing is kept aside and no picture is lost.
-TEST_F(GenerateTabRoad, AnArtworkSetBusyAtLaunchIsReadOnceFreeAndAGenerationMeanwhileIsStored)
+// Another program holds a lease on the text artworks' set file from the next launch on, until
+// it lets go: the file is busy, and will soon be free. Only what needs that set waits for it:
+// a change of another value (haptics) is written at once, the collection says nothing of the
+// artworks, and a generation's store waits for the set. Once the file is free, the new artwork
+// joins what was read, and the collection shows the artworks of both sets. Nothing is kept
+// aside and no picture is lost.
+TEST_F(GenerateTabRoad, AnArtworkSetBusyAtLaunchHoldsUpOnlyWhatNeedsIt)
 {
     ScriptedServer server;
     useBackend(server.url());
@@ -692,38 +696,48 @@ TEST_F(GenerateTabRoad, AnArtworkSetBusyAtLaunchIsReadOnceFreeAndAGenerationMean
     generate(u"an earlier kite"_s);
     screen().dismiss(false);
     ASSERT_EQ(storedTextArtworks().size(), 1);
+    ASSERT_TRUE(GlobalVarManager::insert(ArtworkSamples::imageArtwork()).result());
     const auto pictureOf = [](const TextToImageUserArtModel &artwork) {
         return QDir(FileManager::resultsDirectory()).filePath(artwork.result.artifacts.first().imageName);
     };
     const QString earlierPicture = pictureOf(storedTextArtworks().first());
-    const auto setFile = [] {
-        return QDir(AppConfiguration::dataDirectory())
-            .filePath(u"Defaults/"_s + GlobalVarManager::textToImageArtModels.key() + u".value"_s);
+    const QString defaultsFolder = QDir(AppConfiguration::dataDirectory()).filePath(u"Defaults"_s);
+    const auto valueFile = [&](const QString &key) {
+        return QDir(defaultsFolder).filePath(key + u".value"_s);
     };
     Defaults::standard().synchronize();
 
     // The next launch, with the window shown.
     Defaults::setStandard(nullptr);
-    FileLease lease(setFile(), std::chrono::seconds(15));
-    ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+    auto lease = std::make_unique<FileLease>(valueFile(GlobalVarManager::textToImageArtModels.key()),
+                                             std::chrono::hours(1));
+    ASSERT_EQ(lease->error(), 0) << std::strerror(lease->error());
     BusyFiles::windowShown();
     home->setSelectedIndex(2);
     auto *collection = qobject_cast<MyCollectionViewController *>(
         qobject_cast<NavigationController *>(home->viewControllers().value(2))->topViewController());
     ASSERT_NE(collection, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lease.wasBroken(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lease->wasBroken(); }));
     home->setSelectedIndex(0);
-    ASSERT_FALSE(lease.isLetGo());
     server.answer(200, onePicture);
-    generate(u"a kite while the set is busy"_s);
+    screen().promptInputView()->setText(u"a kite while the set is busy"_s);
+    screen().generateTapped();
+    const QDir results(FileManager::resultsDirectory());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results.entryList({u"*.jpg"_s}, QDir::Files).size() == 2; }));
+    AppSettings::shared().setEnableHaptics(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(valueFile(u"enableHaptics"_s)); }));
+    EXPECT_EQ(screen().presentedViewController(), nullptr) << "stored before the set was read";
+    EXPECT_TRUE(collection->storedArtModels().isEmpty());
+    EXPECT_TRUE(collection->emptyView()->isHidden());
+
+    lease.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen().presentedViewController() != nullptr; }, 30000));
     ASSERT_NE(qobject_cast<NavigationController *>(screen().presentedViewController()), nullptr)
         << shownAlert().toStdString();
     screen().dismiss(false);
-
     home->setSelectedIndex(2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return collection->storedArtModels().size() == 2; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collection->storedArtModels().size() == 3; }));
     EXPECT_TRUE(collection->emptyView()->isHidden());
-    EXPECT_TRUE(lease.isLetGo());
     Defaults::setStandard(nullptr);
     const QList<TextToImageUserArtModel> stored = storedTextArtworks();
     ASSERT_EQ(stored.size(), 2);
@@ -732,6 +746,8 @@ TEST_F(GenerateTabRoad, AnArtworkSetBusyAtLaunchIsReadOnceFreeAndAGenerationMean
             << artwork.request.textPrompts.first().text.toStdString();
     }
     EXPECT_TRUE(QFile::exists(earlierPicture));
+    EXPECT_FALSE(AppSettings::shared().enableHaptics());
+    AppSettings::shared().setEnableHaptics(true);
     QDirIterator keptAside(AppConfiguration::dataDirectory(), {u"*.unreadable.*"_s},
                            QDir::AllEntries | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
     EXPECT_FALSE(keptAside.hasNext()) << keptAside.next().toStdString();

@@ -2,6 +2,7 @@
 #include "CollectionFixture.h"
 #include "Common/Extension/ScreenToast.h"
 #include "FileSizeLimit.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/NotificationCenter.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controllers/AlertController.h"
@@ -135,6 +136,7 @@ TEST_F(Collection, AReadingOvertakenByAChangeIsReadAgainNotShown)
 // until it has the set.
 TEST_F(Collection, ASetThatStaysBusyIsReadAgainAndNeverShownAsEmpty)
 {
+    BusyFiles::startLaunch({.retry = std::chrono::milliseconds(10)});
     // Shared with the loader, which a worker may still call once the test has ended.
     const auto readings = std::make_shared<std::atomic<int>>(0);
     const auto kept = artwork<TextToImageUserArtModel>(u"kept"_s, minutes(0), std::nullopt);
