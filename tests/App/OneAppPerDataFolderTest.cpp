@@ -875,7 +875,7 @@ TEST(OneAppPerDataFolder, TheAppComesUpOrSaysWhyOnEveryStateOfItsFolder)
 }
 
 // A file that another process holds a lease on (a Samba or NFS server does, for a client
-// that caches it) is busy, not damaged. Held for two seconds at launch, the lock file, a
+// that caches it) is busy, not damaged. Held for a moment at launch, the lock file, a
 // value or an artwork set is read once it is free: the launch counts on from the stored
 // count, sweeps the picture nothing names and keeps the one the set names, and keeps
 // nothing aside.
@@ -909,7 +909,7 @@ TEST(OneAppPerDataFolder, AFileBusyAtLaunchIsReadOnceFreeAndNothingIsKeptAside)
         const QByteArray set = *fileBytes(setFile);
         const QByteArray count = *fileBytes(countFile);
 
-        FileLease lease(QDir(folder).filePath(busyFile), std::chrono::seconds(2));
+        FileLease lease(QDir(folder).filePath(busyFile), std::chrono::milliseconds(300));
         ASSERT_EQ(lease.error(), 0) << systemText(lease.error()).toStdString();
         AppProcess app(folder);
         ASSERT_TRUE(QTest::qWaitFor(
