@@ -50,5 +50,6 @@ public:
     static void quitting();
 
     // The waits of a launch that starts now; tests give shorter bounds.
-    static void startLaunch(const Bounds &bounds = {});
+    static void startLaunch() { startLaunch(Bounds()); }
+    static void startLaunch(const Bounds &bounds);
 };
