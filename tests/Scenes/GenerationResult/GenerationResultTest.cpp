@@ -351,9 +351,9 @@ private:
 } // namespace
 
 // A page whose pictures another program holds (a lease, as a Samba or NFS server takes)
-// shows them once they are let go, however long past a worker's wait that is, and holds up
-// no other page meanwhile: another artwork's page shows its picture at once, even with one
-// worker thread for all of them.
+// shows them once they are let go, however long past a worker's wait that is, and a save
+// asked meanwhile waits for its picture. It holds up no other page: another artwork's page
+// shows its picture at once, even with one worker thread for all of them.
 TEST_F(ResultPage, PicturesShowOnceTheirFilesAreFreeAndHoldUpNoOtherPage)
 {
     const struct
@@ -383,15 +383,23 @@ TEST_F(ResultPage, PicturesShowOnceTheirFilesAreFreeAndHoldUpNoOtherPage)
         ASSERT_TRUE(QTest::qWaitFor([&] { return resultLease->wasBroken(); }));
 
         auto *freePage = open(textArtwork(), false, heldPage);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !freePage->resultImageView()->image().isNull(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !freePage->resultImageView()->image().isNull(); }));
         EXPECT_TRUE(heldPage->resultImageView()->image().isNull());
 
+        // Back on the held page, a save waits for its picture.
+        heldPage->dismiss(false);
+        analytics->logged.clear();
+        photoLibrary->saved.clear();
+        tap(heldPage, u"downloadButton"_s);
         resultLease.reset();
         referenceLease.reset();
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return !heldPage->resultImageView()->image().isNull() &&
                    !reference->initImageView()->image().isNull();
         }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analytics->logged.isEmpty(); }));
+        EXPECT_EQ(analytics->events(), QList<Event>{Event::savedToGallery});
+        EXPECT_EQ(photoLibrary->saved.size(), 1);
         opener->dismiss(false);
     }
 }

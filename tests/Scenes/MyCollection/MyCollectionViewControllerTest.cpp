@@ -194,8 +194,7 @@ TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirRea
 
 // Pictures that another program holds (a lease, as a Samba or NFS server takes) hold up
 // none of the collection's loads: the free ones show meanwhile, and the busy ones show once
-// they are let go, however long past a worker's wait that is. A save of a busy one waits
-// for it too.
+// they are let go, however long past a worker's wait that is.
 TEST_F(Collection, BusyPicturesLetTheOthersLoadAndShowOnceFree)
 {
     using Text = TextToImageUserArtModel;
@@ -212,7 +211,6 @@ TEST_F(Collection, BusyPicturesLetTheOthersLoadAndShowOnceFree)
         BusyFiles::startLaunch({.worker = c.workerWait, .retry = std::chrono::milliseconds(20)});
         BusyFiles::windowShown();
         ASSERT_TRUE(GlobalVarManager::textToImageArtModels.setWrappedValue({}).result());
-        photoLibrary->saved.clear();
         // One busy picture for each load that may run at once, each held until the test
         // lets go.
         std::vector<std::unique_ptr<FileLease>> leases;
@@ -229,7 +227,7 @@ TEST_F(Collection, BusyPicturesLetTheOthersLoadAndShowOnceFree)
                                [](const auto &lease) { return lease->wasBroken(); });
         }));
 
-        // Made while the busy pictures are being read.
+        // Made while the busy pictures wait for their files.
         for (int i = 0; i < 3; ++i) {
             storeNew(artwork<Text>(u"free %1"_s.arg(i), minutes(10 + i), writePicture(Qt::blue)));
         }
@@ -241,14 +239,9 @@ TEST_F(Collection, BusyPicturesLetTheOthersLoadAndShowOnceFree)
             EXPECT_TRUE(cell(item)->videoCoverImageView()->image().isNull())
                 << titles().at(item).toStdString();
         }
-        analytics->logged.clear();
-        screen->saveToPhotos(screen->storedArtModels().at(3));
 
         leases.clear();
         EXPECT_TRUE(waitForPictures());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !analytics->logged.isEmpty(); }));
-        EXPECT_EQ(analytics->events(), QList<Event>{Event::savedToGallery});
-        EXPECT_EQ(photoLibrary->saved.size(), 1);
         window.reset();
     }
 }
