@@ -70,7 +70,7 @@ constexpr qreal scrollStep = 24.0;
 std::atomic<int> decodes = 0;
 std::atomic<int> guiDecodes = 0;
 
-QImage countedThumbnail(const QString &path, const QSize &pixelSize)
+PictureReader::Picture countedThumbnail(const QString &path, const QSize &pixelSize)
 {
     ++decodes;
     if (QThread::currentThread() == QCoreApplication::instance()->thread()) {

@@ -9,9 +9,11 @@
 ImageToImageRequest ImageToImageRequest::fromStoredRequest(const StoredImageRequestModel &storedRequest)
 {
     ImageToImageRequest request{RequestFields(storedRequest), std::nullopt, storedRequest.imageStrength};
-    const QImage fitted = PictureReader::readFitted(
-        storedRequest.inputImageURL().toLocalFile(),
-        QSizeF(static_cast<double>(storedRequest.width), static_cast<double>(storedRequest.height)));
+    const QImage fitted = PictureReader::readFitted(storedRequest.inputImageURL().toLocalFile(),
+                                                    QSizeF(static_cast<double>(storedRequest.width),
+                                                           static_cast<double>(storedRequest.height)),
+                                                    RegularFile::Waiting::asThisThreadMay)
+                              .image;
     if (fitted.isNull()) {
         return request;
     }

@@ -16,7 +16,9 @@ struct ImageToImageRequest : RequestFields
 
     // The request that repeats a stored one: its fields, and its reference picture read
     // from Inputs/, fitted to the canvas and sent as base64 of a JPEG at the highest
-    // quality. Without a readable picture initImage stays empty; it never fails.
+    // quality. A picture another program holds is waited for as the calling thread may
+    // (requests are prepared on the blocking pool). Without a readable picture initImage
+    // stays empty; it never fails.
     static ImageToImageRequest fromStoredRequest(const StoredImageRequestModel &storedRequest);
 
     void write(JsonWriter &json) const;

@@ -1,40 +1,47 @@
 #include "PictureReader.h"
 
 #include "ImageFitting.h"
-#include "RegularFile.h"
 
 #include <QImageReader>
 #include <cmath>
 
 namespace {
 
-// Points the reader at the picture file; anything else under its name reads as no picture.
-void openPicture(QFile &file, QImageReader &reader, const QString &path)
+// Points the reader at the picture file; false when the file is busy. Anything else under
+// its name reads as no picture.
+bool openPicture(QFile &file, QImageReader &reader, const QString &path, RegularFile::Waiting waiting)
 {
-    if (RegularFile::open(file, path, QIODevice::ReadOnly)) {
+    if (RegularFile::open(file, path, QIODevice::ReadOnly, waiting)) {
         reader.setDevice(&file);
+    } else if (errno == RegularFile::busy) {
+        return false;
     }
     reader.setDecideFormatFromContent(true);
+    return true;
 }
 
 } // namespace
 
-QImage PictureReader::read(const QString &path)
+PictureReader::Picture PictureReader::read(const QString &path)
 {
     QFile file;
     QImageReader reader;
-    openPicture(file, reader, path);
-    return reader.read();
+    if (!openPicture(file, reader, path, RegularFile::Waiting::never)) {
+        return {.image = QImage(), .busy = true};
+    }
+    return {reader.read()};
 }
 
-QImage PictureReader::readCovering(const QString &path, const QSize &pixelSize)
+PictureReader::Picture PictureReader::readCovering(const QString &path, const QSize &pixelSize)
 {
     if (pixelSize.isEmpty()) {
         return {};
     }
     QFile file;
     QImageReader reader;
-    openPicture(file, reader, path);
+    if (!openPicture(file, reader, path, RegularFile::Waiting::never)) {
+        return {.image = QImage(), .busy = true};
+    }
     const QSize stored = reader.size();
     if (stored.isEmpty()) {
         return {};
@@ -44,14 +51,17 @@ QImage PictureReader::readCovering(const QString &path, const QSize &pixelSize)
     reader.setScaledClipRect(QRect(
         QPoint((covering.width() - pixelSize.width()) / 2, (covering.height() - pixelSize.height()) / 2),
         pixelSize));
-    return reader.read();
+    return {reader.read()};
 }
 
-QImage PictureReader::readFitted(const QString &path, const QSizeF &canvas)
+PictureReader::Picture PictureReader::readFitted(const QString &path, const QSizeF &canvas,
+                                                 RegularFile::Waiting waiting)
 {
     QFile file;
     QImageReader reader;
-    openPicture(file, reader, path);
+    if (!openPicture(file, reader, path, waiting)) {
+        return {.image = QImage(), .busy = true};
+    }
     reader.setAutoTransform(false);
     // A photo at least twice the canvas is decoded no larger than the cut needs: the smallest
     // size whose cut still covers the canvas (JPEG decodes straight at a half, a quarter or an
@@ -66,5 +76,5 @@ QImage PictureReader::readFitted(const QString &path, const QSizeF &canvas)
                 QSize(int(std::ceil(stored.width() * scale)), int(std::ceil(stored.height() * scale))));
         }
     }
-    return ImageFitting::croppedAndResized(reader.read(), canvas);
+    return {ImageFitting::croppedAndResized(reader.read(), canvas)};
 }

@@ -6,14 +6,13 @@
 #include "ImageSaver.h"
 #include "Localization/Localization.h"
 #include "Persistence/GlobalVarManager.h"
-#include "Platform/Foundation/PictureReader.h"
+#include "Platform/Foundation/ReadWhenFree.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/UI/Animation/Animator.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
 
@@ -100,23 +99,21 @@ void GenerationResultViewModel<Art>::readResultImage()
     const QString path = m_artModel.result.artifacts.isEmpty()
                              ? QString()
                              : m_artModel.result.artifacts.first().fileURL().toLocalFile();
-    m_resultImage = QtConcurrent::run(workerPool(), [path]() -> std::optional<QImage> {
-        const QImage image = path.isEmpty() ? QImage() : PictureReader::read(path);
-        return image.isNull() ? std::nullopt : std::optional(image);
+    m_resultImage = readWhenFree(&m_lifetime, [path] {
+        return path.isEmpty() ? PictureReader::Picture() : PictureReader::read(path);
     });
 }
 
 template <typename Art>
 void GenerationResultViewModel<Art>::withResultImage(std::function<void(const std::optional<QImage> &)> done)
 {
-    whenFinished(&m_lifetime, m_resultImage,
-                 [this, number = m_resultImageNumber, done](const std::optional<QImage> &image) {
-                     if (number != m_resultImageNumber) {
-                         withResultImage(done);
-                         return;
-                     }
-                     done(image);
-                 });
+    whenFinished(&m_lifetime, m_resultImage, [this, number = m_resultImageNumber, done](const QImage &image) {
+        if (number != m_resultImageNumber) {
+            withResultImage(done);
+            return;
+        }
+        done(image.isNull() ? std::nullopt : std::optional(image));
+    });
 }
 
 template <typename Art>

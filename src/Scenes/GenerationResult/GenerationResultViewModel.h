@@ -45,7 +45,9 @@ public:
     void regenerate();
     // The first picture of the artwork shown, read from its file on a worker once per
     // artwork; `done` gets it on the GUI thread (none without one) while the view model
-    // lives. Asked while a regeneration replaces the artwork, it gets the new one's picture.
+    // lives. A busy file is read again a moment later, without holding a thread meanwhile,
+    // and `done` waits until it is free (readWhenFree). Asked while a regeneration replaces
+    // the artwork, it gets the new one's picture.
     void withResultImage(std::function<void(const std::optional<QImage> &)> done);
 
 private:
@@ -72,7 +74,7 @@ private:
     std::unique_ptr<ImageToImageServiceProtocol> m_imageToImageService;
     // Saves, delayed steps and pictures read reach the view model only while this lives.
     QObject m_lifetime;
-    QFuture<std::optional<QImage>> m_resultImage;
+    QFuture<QImage> m_resultImage;
     quint64 m_resultImageNumber = 0;
     GenerationRoad<Art> m_road;
 };

@@ -16,6 +16,11 @@
 // read is kept in a cache bounded in bytes, so memory does not grow with the number of
 // artworks. The GUI thread never decodes.
 //
+// A read that finds its file busy (another program holds it) waits for nothing: it gives
+// back its thread and its place among the loads at once, so the free pictures go first,
+// and is tried again after BusyFiles::retryDelay() if the last want() still wants it. One
+// that scrolled away meanwhile is read the next time it is wanted.
+//
 // Every load belongs to a generation: the list of artworks it was started for. What a load
 // of an older generation reads is dropped, so nothing read for an earlier list turns up.
 class ArtworkThumbnails : public QObject
@@ -23,9 +28,9 @@ class ArtworkThumbnails : public QObject
     Q_OBJECT
 
 public:
-    // Reads one file as a thumbnail of exactly the size; runs on a worker thread and gives
-    // a null image when the file cannot be read.
-    using Reader = std::function<QImage(const QString &path, const QSize &pixelSize)>;
+    // Reads one file as a thumbnail of exactly the size; runs on a worker thread, waits for
+    // no busy file, and gives no image when the file cannot be read.
+    using Reader = std::function<PictureReader::Picture(const QString &path, const QSize &pixelSize)>;
 
     // Room for the cells of about three tablet screens at twice the pixel density, which
     // is what the grid wants at most at one time (the visible cells and their neighbours).
@@ -40,7 +45,8 @@ public:
     QImage thumbnail(const QString &path, const QSize &pixelSize);
     // The thumbnails wanted now, most wanted first, all of one size: those not read yet
     // are read in this order. What an earlier call wanted and has not started is forgotten;
-    // empty paths are skipped, and so are files that could not be read in this generation.
+    // empty paths are skipped, and so are files that could not be read in this generation
+    // and busy files until their retry is due.
     void want(const QStringList &paths, const QSize &pixelSize);
 
     quint64 generation() const { return m_generation; }
@@ -69,14 +75,18 @@ private:
         }
     };
 
+    // Queues what the last want() wants and is neither at hand, loading nor held back.
+    void queueWanted();
     void startLoads();
-    void loadEnded(const Key &key, quint64 generation, const QImage &image);
+    void loadEnded(const Key &key, quint64 generation, const PictureReader::Picture &picture);
 
     Reader m_reader;
     QCache<Key, QImage> m_cache;
+    QList<Key> m_wanted; // by the last want() of this generation
     QList<Key> m_waiting;
     QSet<Key> m_loading; // started in this generation
     QSet<Key> m_unreadable;
+    QSet<Key> m_busy;  // found busy in this generation, until their retry is due
     int m_running = 0; // of every generation
     quint64 m_generation = 0;
 };

@@ -14,6 +14,7 @@
 #include "Persistence/GlobalVarManager.h"
 #include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/NotificationCenter.h"
+#include "Platform/Foundation/ReadWhenFree.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/Services/PhotoLibrary.h"
 #include "Platform/UI/Controllers/AlertController.h"
@@ -312,12 +313,10 @@ void MyCollectionViewController::moreTapped(MyCollectionViewCell *cell)
 void MyCollectionViewController::readPicture(const StoredArtModel &artModel,
                                              std::function<void(const QImage &)> done)
 {
-    runOnWorker(
-        this,
-        [path = StoredArtModelList::picturePath(artModel)] {
-            return path.isEmpty() ? QImage() : PictureReader::read(path);
-        },
-        std::move(done));
+    const QFuture<QImage> picture = readWhenFree(this, [path = StoredArtModelList::picturePath(artModel)] {
+        return path.isEmpty() ? PictureReader::Picture() : PictureReader::read(path);
+    });
+    whenFinished(this, picture, std::move(done));
 }
 
 void MyCollectionViewController::saveToPhotos(const StoredArtModel &artModel)

@@ -98,7 +98,8 @@ private:
     void scheduleThumbnailLoads();
     void showLoadedThumbnail(const QString &path, const QSize &pixelSize);
     // Reads the artwork's first picture whole on a worker and hands it (null when there is
-    // none) to `done` on the GUI thread while the screen lives.
+    // none) to `done` on the GUI thread while the screen lives; a busy file is read again a
+    // moment later until it is free (readWhenFree).
     void readPicture(const StoredArtModel &artModel, std::function<void(const QImage &)> done);
     void logMoreEvent(Event event);
 

@@ -1,11 +1,17 @@
 #include "Platform/Foundation/PictureReader.h"
 
+#include "FileLease.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "PrintTo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -45,8 +51,8 @@ TEST_F(PictureReading, TheKindComesFromTheBytesNotTheName)
     for (const char *format : {"JPEG", "PNG", "BMP"}) {
         SCOPED_TRACE(format);
         const QString path = write(bands({90, 30}), format);
-        EXPECT_EQ(PictureReader::read(path).size(), QSize(90, 30));
-        EXPECT_EQ(PictureReader::readCovering(path, {20, 20}).size(), QSize(20, 20));
+        EXPECT_EQ(PictureReader::read(path).image.size(), QSize(90, 30));
+        EXPECT_EQ(PictureReader::readCovering(path, {20, 20}).image.size(), QSize(20, 20));
     }
 }
 
@@ -74,11 +80,15 @@ TEST_F(PictureReading, WhatIsNoPictureReadsAsNone)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(PictureReader::readCovering(c.path, c.size).isNull());
+        const PictureReader::Picture covering = PictureReader::readCovering(c.path, c.size);
+        EXPECT_TRUE(covering.image.isNull());
+        EXPECT_FALSE(covering.busy);
         if (c.size.isEmpty()) {
             continue;
         }
-        EXPECT_TRUE(PictureReader::read(c.path).isNull());
+        const PictureReader::Picture whole = PictureReader::read(c.path);
+        EXPECT_TRUE(whole.image.isNull());
+        EXPECT_FALSE(whole.busy);
     }
 }
 
@@ -87,7 +97,7 @@ TEST_F(PictureReading, WhatIsNoPictureReadsAsNone)
 TEST_F(PictureReading, AThumbnailCoversItsSizeWithTheMiddleOfThePicture)
 {
     const QString path = write(bands({600, 200}), "PNG");
-    const QImage thumbnail = PictureReader::readCovering(path, {40, 40});
+    const QImage thumbnail = PictureReader::readCovering(path, {40, 40}).image;
     ASSERT_EQ(thumbnail.size(), QSize(40, 40));
     for (const QPoint at : {QPoint(1, 1), QPoint(20, 20), QPoint(38, 38)}) {
         const QColor colour = thumbnail.pixelColor(at);
@@ -96,9 +106,53 @@ TEST_F(PictureReading, AThumbnailCoversItsSizeWithTheMiddleOfThePicture)
         EXPECT_LT(colour.blue(), 60) << at.x() << "," << at.y();
     }
     // A thumbnail of the picture's own shape keeps all three bands.
-    const QImage whole = PictureReader::readCovering(path, {30, 10});
+    const QImage whole = PictureReader::readCovering(path, {30, 10}).image;
     ASSERT_EQ(whole.size(), QSize(30, 10));
     EXPECT_GT(whole.pixelColor(4, 5).red(), 200);
     EXPECT_GT(whole.pixelColor(15, 5).green(), 200);
     EXPECT_GT(whole.pixelColor(25, 5).blue(), 200);
+}
+
+// A file another program holds a lease on is busy, not missing: a read for the screen says so
+// at once, even on a worker that may wait, and leaves the file to be read once let go; the
+// request's read of its reference picture waits for it as its thread may.
+TEST_F(PictureReading, ABusyFileIsSaidToBeBusyAndOnlyTheRequestsReadWaitsForIt)
+{
+    BusyFiles::startLaunch({.worker = std::chrono::hours(1)});
+    const QString path = write(bands({90, 30}), "PNG");
+    using Read = std::function<PictureReader::Picture()>;
+    const struct
+    {
+        const char *what;
+        Read read;
+        bool waits;
+    } cases[] = {
+        {"whole", [&] { return PictureReader::read(path); }, false},
+        {"thumbnail",
+         [&] {
+             return PictureReader::readCovering(path, {20, 20});
+         },
+         false},
+        {"fitted for the screen",
+         [&] {
+             return PictureReader::readFitted(path, {30, 30});
+         },
+         false},
+        {"fitted for a request",
+         [&] {
+             return PictureReader::readFitted(path, {30, 30}, RegularFile::Waiting::asThisThreadMay);
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Let go a moment after the read met it: a read that waits then has the picture.
+        FileLease lease(path, std::chrono::milliseconds(50));
+        ASSERT_EQ(lease.error(), 0) << std::strerror(lease.error());
+        // On a thread of its own, as a worker's.
+        const PictureReader::Picture picture = std::async(std::launch::async, c.read).get();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lease.wasBroken(); }));
+        EXPECT_EQ(picture.busy, !c.waits);
+        EXPECT_EQ(picture.image.isNull(), !c.waits);
+    }
 }

@@ -4,11 +4,13 @@
 #include "Common/Extension/AppLinks.h"
 #include "Common/Views/InfoView.h"
 #include "Common/Views/SaveSuccessTextInfo.h"
+#include "FileLease.h"
 #include "InstantAnimations.h"
 #include "Localization/Localization.h"
 #include "Network/ImageToImageService.h"
 #include "Network/TextToImageService.h"
 #include "Persistence/GlobalVarManager.h"
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/Clock.h"
 #include "Platform/Foundation/FileManager.h"
 #include "Platform/Foundation/RunOnWorker.h"
@@ -27,6 +29,7 @@
 #include "Scenes/GenerationResult/ArtPageBuilder.h"
 #include "Scenes/GenerationResult/GenerationResultViewController.h"
 #include "Scenes/GenerationResult/InfoRows/InfoRowView.h"
+#include "Scenes/GenerationResult/InfoRows/InitImageInfoView.h"
 #include "Scenes/GenerationResult/InfoRows/InlineInfoView.h"
 #include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
 #include "Scenes/GenerationResult/ResultImageView.h"
@@ -45,6 +48,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QThreadPool>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -133,15 +137,17 @@ protected:
         qunsetenv("VESK_BACKEND_URL");
     }
 
+    // The page presented over `presenter`, or over the opener.
     template <typename Art>
-    GenerationResultViewController<Art> *open(const Art &artwork, bool isNewGeneration = true)
+    GenerationResultViewController<Art> *open(const Art &artwork, bool isNewGeneration = true,
+                                              ViewController *presenter = nullptr)
     {
         auto *page = new GenerationResultViewController<Art>(std::make_unique<GenerationResultViewModel<Art>>(
             artwork, isNewGeneration, std::make_unique<TextToImageService>(),
             std::make_unique<ImageToImageService>()));
         auto *navigation = new NavigationController(page);
         navigation->setModalPresentationStyle(PresentationStyle::fullScreen);
-        opener->present(navigation, true);
+        (presenter ? presenter : opener)->present(navigation, true);
         return page;
     }
     template <typename Page>
@@ -320,6 +326,82 @@ TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !eventsAfterOpening().isEmpty(); }));
     EXPECT_EQ(eventsAfterOpening(), QList<Event>{Event::saveToGalleryFailed});
     EXPECT_EQ(photoLibrary->saved.size(), 1); // only the first page's try
+}
+
+namespace {
+
+// The worker pool down to one thread, as a phone's few cores, busy with other pictures,
+// leave it; put back when it goes.
+class OneWorkerThread
+{
+public:
+    OneWorkerThread()
+        : m_threads(workerPool()->maxThreadCount())
+    {
+        workerPool()->setMaxThreadCount(1);
+    }
+    ~OneWorkerThread() { workerPool()->setMaxThreadCount(m_threads); }
+    OneWorkerThread(const OneWorkerThread &) = delete;
+    OneWorkerThread &operator=(const OneWorkerThread &) = delete;
+
+private:
+    int m_threads;
+};
+
+} // namespace
+
+// A page whose pictures another program holds (a lease, as a Samba or NFS server takes)
+// shows them once they are let go, however long past a worker's wait that is, and a save
+// asked meanwhile waits for its picture. It holds up no other page: another artwork's page
+// shows its picture at once, even with one worker thread for all of them.
+TEST_F(ResultPage, PicturesShowOnceTheirFilesAreFreeAndHoldUpNoOtherPage)
+{
+    const struct
+    {
+        const char *what;
+        std::chrono::milliseconds workerWait;
+    } cases[] = {
+        {"a worker would wait for them", std::chrono::hours(1)},
+        {"held past a worker's wait", std::chrono::milliseconds(50)},
+    };
+    const OneWorkerThread oneWorker;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BusyFiles::startLaunch({.worker = c.workerWait, .retry = std::chrono::milliseconds(20)});
+        BusyFiles::windowShown();
+        const ImageToImageUserArtModel held = imageArtwork();
+        // Each held until the test lets go.
+        auto resultLease = std::make_unique<FileLease>(held.result.artifacts.first().fileURL().toLocalFile(),
+                                                       std::chrono::hours(1));
+        auto referenceLease =
+            std::make_unique<FileLease>(held.request.inputImageURL().toLocalFile(), std::chrono::hours(1));
+        ASSERT_EQ(resultLease->error(), 0) << std::strerror(resultLease->error());
+        ASSERT_EQ(referenceLease->error(), 0) << std::strerror(referenceLease->error());
+        auto *heldPage = open(held, false);
+        auto *reference = heldPage->view()->findChild<InitImageInfoView *>();
+        ASSERT_NE(reference, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return resultLease->wasBroken(); }));
+
+        auto *freePage = open(textArtwork(), false, heldPage);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !freePage->resultImageView()->image().isNull(); }));
+        EXPECT_TRUE(heldPage->resultImageView()->image().isNull());
+
+        // Back on the held page, a save waits for its picture.
+        heldPage->dismiss(false);
+        analytics->logged.clear();
+        photoLibrary->saved.clear();
+        tap(heldPage, u"downloadButton"_s);
+        resultLease.reset();
+        referenceLease.reset();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !heldPage->resultImageView()->image().isNull() &&
+                   !reference->initImageView()->image().isNull();
+        }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !analytics->logged.isEmpty(); }));
+        EXPECT_EQ(analytics->events(), QList<Event>{Event::savedToGallery});
+        EXPECT_EQ(photoLibrary->saved.size(), 1);
+        opener->dismiss(false);
+    }
 }
 
 TEST_F(ResultPage, CopyWithoutPromptClearsTheClipboardAndStillLogs)

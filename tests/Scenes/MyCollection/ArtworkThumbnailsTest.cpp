@@ -1,5 +1,6 @@
 #include "Scenes/MyCollection/ArtworkThumbnails.h"
 
+#include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "PrintTo.h"
 #include "ReaderGate.h"
@@ -15,19 +16,22 @@ namespace {
 constexpr QSize side{40, 40};
 
 // Thumbnails read by a reader that waits at the gate and gives a grey square for every
-// path but "unreadable".
+// path but "unreadable" and those made busy.
 class Thumbnails : public testing::Test
 {
 protected:
     Thumbnails()
-        : thumbnails([this](const QString &path, const QSize &size) {
+        : thumbnails([this](const QString &path, const QSize &size) -> PictureReader::Picture {
             gate.pass(path);
             if (path == u"unreadable"_s) {
-                return QImage();
+                return {};
+            }
+            if (isBusy(path)) {
+                return {.image = QImage(), .busy = true};
             }
             QImage picture(size, QImage::Format_RGB32);
             picture.fill(Qt::gray);
-            return picture;
+            return {picture};
         })
     {}
 
@@ -53,7 +57,21 @@ protected:
         }
     }
 
+    // The files another program holds; the reader asks on worker threads.
+    void setBusy(const QSet<QString> &paths)
+    {
+        QMutexLocker locker(&busyMutex);
+        busy = paths;
+    }
+    bool isBusy(const QString &path) const
+    {
+        QMutexLocker locker(&busyMutex);
+        return busy.contains(path);
+    }
+
     RoomyThreadPool pool;
+    mutable QMutex busyMutex;
+    QSet<QString> busy;
     ReaderGate gate;
     ArtworkThumbnails thumbnails;
     QSignalSpy loaded{&thumbnails, &ArtworkThumbnails::thumbnailLoaded};
@@ -128,4 +146,28 @@ TEST_F(Thumbnails, ReadsOfAnEarlierGenerationAreDropped)
     thumbnails.want({u"unreadable"_s}, side);
     settle();
     EXPECT_EQ(gate.asked().size(), 5);
+}
+
+// A busy file gives its load back at once, so the free ones are read meanwhile, and is read
+// again a moment later while it is wanted; one that is no longer wanted is read when it is
+// wanted again.
+TEST_F(Thumbnails, ABusyFileGivesBackItsLoadAndIsReadOnceFree)
+{
+    BusyFiles::startLaunch({.retry = std::chrono::milliseconds(1)});
+    setBusy({u"b1"_s, u"b2"_s, u"b3"_s});
+    thumbnails.want({u"b1"_s, u"b2"_s, u"b3"_s, u"a"_s, u"c"_s}, side);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() == 2; }));
+    EXPECT_EQ(QSet<QString>({loaded.at(0).first().toString(), loaded.at(1).first().toString()}),
+              QSet<QString>({u"a"_s, u"c"_s}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.asked().count(u"b1"_s) >= 2; })) << "tried again";
+
+    // "b1" and "b3" scrolled away before their files were let go.
+    thumbnails.want({u"b2"_s, u"a"_s}, side);
+    setBusy({});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !thumbnails.thumbnail(u"b2"_s, side).isNull(); }));
+    thumbnails.want({u"b1"_s, u"b3"_s}, side);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !thumbnails.thumbnail(u"b1"_s, side).isNull() && !thumbnails.thumbnail(u"b3"_s, side).isNull();
+    }));
+    EXPECT_EQ(loaded.size(), 5);
 }

@@ -1,6 +1,7 @@
 #include "App/HomeTabBarController.h"
 #include "CollectionFixture.h"
 #include "Common/Extension/ScreenToast.h"
+#include "FileLease.h"
 #include "FileSizeLimit.h"
 #include "Platform/Foundation/BusyFiles.h"
 #include "Platform/Foundation/NotificationCenter.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <atomic>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +190,60 @@ TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirRea
         EXPECT_NEAR(shown.red(), qRed(colour), 40);
         EXPECT_NEAR(shown.green(), qGreen(colour), 40);
         EXPECT_NEAR(shown.blue(), qBlue(colour), 40);
+    }
+}
+
+// Pictures that another program holds (a lease, as a Samba or NFS server takes) hold up
+// none of the collection's loads: the free ones show meanwhile, and the busy ones show once
+// they are let go, however long past a worker's wait that is.
+TEST_F(Collection, BusyPicturesLetTheOthersLoadAndShowOnceFree)
+{
+    using Text = TextToImageUserArtModel;
+    const struct
+    {
+        const char *what;
+        std::chrono::milliseconds workerWait;
+    } cases[] = {
+        {"a worker would wait for them", std::chrono::hours(1)},
+        {"held past a worker's wait", std::chrono::milliseconds(50)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        BusyFiles::startLaunch({.worker = c.workerWait, .retry = std::chrono::milliseconds(20)});
+        BusyFiles::windowShown();
+        ASSERT_TRUE(GlobalVarManager::textToImageArtModels.setWrappedValue({}).result());
+        // One busy picture for each load that may run at once, each held until the test
+        // lets go.
+        std::vector<std::unique_ptr<FileLease>> leases;
+        for (int i = 0; i < ArtworkThumbnails::loadsAtOnce; ++i) {
+            const QString picture = writePicture(Qt::red);
+            store(artwork<Text>(u"busy %1"_s.arg(i), minutes(i), picture));
+            leases.push_back(std::make_unique<FileLease>(
+                QDir(FileManager::resultsDirectory()).filePath(picture), std::chrono::hours(1)));
+            ASSERT_EQ(leases.back()->error(), 0) << std::strerror(leases.back()->error());
+        }
+        open();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return std::all_of(leases.begin(), leases.end(),
+                               [](const auto &lease) { return lease->wasBroken(); });
+        }));
+
+        // Made while the busy pictures wait for their files.
+        for (int i = 0; i < 3; ++i) {
+            storeNew(artwork<Text>(u"free %1"_s.arg(i), minutes(10 + i), writePicture(Qt::blue)));
+        }
+        ASSERT_TRUE(
+            waitForTitles({u"free 2"_s, u"free 1"_s, u"free 0"_s, u"busy 2"_s, u"busy 1"_s, u"busy 0"_s}));
+        const QSet<int> busyItems{3, 4, 5};
+        ASSERT_TRUE(waitForPictures(busyItems));
+        for (const int item : busyItems) {
+            EXPECT_TRUE(cell(item)->videoCoverImageView()->image().isNull())
+                << titles().at(item).toStdString();
+        }
+
+        leases.clear();
+        EXPECT_TRUE(waitForPictures());
+        window.reset();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "InitImageInfoView.h"
 
 #include "Common/Extension/LayoutConstants.h"
-#include "Platform/Foundation/PictureReader.h"
+#include "Platform/Foundation/ReadWhenFree.h"
 #include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Controls/ImageView.h"
 
@@ -17,18 +17,18 @@ InitImageInfoView::InitImageInfoView(const InitImageInfoViewModel &viewModel, QW
     setObjectName(u"initImageInfoView"_s);
     m_initImageView->setObjectName(u"initImageView"_s);
     // The bitmap as stored, cut and redrawn as the request sent it, so the row shows
-    // the part of the picture the artwork was made from; read on a worker. A file that
-    // gives no picture leaves the box empty.
-    runOnWorker(
-        this,
-        [path = m_viewModel.imageURL.toLocalFile(), canvas = QSizeF(m_viewModel.width, m_viewModel.height)] {
+    // the part of the picture the artwork was made from; read on a worker, and once free
+    // when another program holds it. A file that gives no picture leaves the box empty.
+    const QFuture<QImage> picture =
+        readWhenFree(this, [path = m_viewModel.imageURL.toLocalFile(),
+                            canvas = QSizeF(m_viewModel.width, m_viewModel.height)] {
             return PictureReader::readFitted(path, canvas);
-        },
-        [view = m_initImageView](const QImage &picture) {
-            if (!picture.isNull()) {
-                view->setImage(picture);
-            }
         });
+    whenFinished(this, picture, [view = m_initImageView](const QImage &fitted) {
+        if (!fitted.isNull()) {
+            view->setImage(fitted);
+        }
+    });
     m_initImageView->setContentMode(ImageView::ContentMode::aspectFill);
     m_initImageView->setFixedSize(pictureBoxSize(m_viewModel.width, m_viewModel.height));
     arrange(Qt::Horizontal, m_initImageView);
