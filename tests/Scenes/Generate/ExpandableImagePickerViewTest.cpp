@@ -1,5 +1,8 @@
 #include "Scenes/Generate/InputViews/Views/ExpandableImagePickerView.h"
 
+#include "FileLease.h"
+#include "Platform/Foundation/BusyFiles.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Animation/ViewAnimation.h"
 #include "Platform/UI/Controls/Button.h"
@@ -13,7 +16,9 @@
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +55,7 @@ protected:
         settle();
     }
     void TearDown() override { Animator::shared().setInstant(false); }
+    QImage shownPicture() const { return child<ImageView>("selectedImageView")->image(); }
 
     void settle() const
     {
@@ -118,7 +124,7 @@ TEST_F(ExpandableImagePickerViewTest, APictureWakesTheSliderAndTheStrengthDimsIt
     EXPECT_EQ(picker->inputData().imageURL, picture);
     EXPECT_FALSE(child("uploadButton")->isVisible());
     EXPECT_TRUE(child("clearImageButton")->isVisible());
-    EXPECT_FALSE(child<ImageView>("selectedImageView")->image().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownPicture().isNull(); }));
     EXPECT_DOUBLE_EQ(child<ImageView>("selectedImageView")->opacity(), 0.35F);
     EXPECT_DOUBLE_EQ(sliderAlpha(), 1.0);
     EXPECT_TRUE(sliderTakesTouches());
@@ -149,16 +155,53 @@ TEST_F(ExpandableImagePickerViewTest, ClearingKeepsTheStrengthForTheNextPicture)
     EXPECT_DOUBLE_EQ(child<ImageView>("selectedImageView")->opacity(), 0.6F);
 }
 
-TEST_F(ExpandableImagePickerViewTest, AFileThatCannotBeReadStaysChosenWithAnEmptyArea)
+// The chosen picture is read on a worker, and opened as the data folder's files are: a
+// picture that cannot be read (missing, or a FIFO, whose open would wait for a writer) stays
+// chosen with an empty area, and the window never waits for it; one that another program
+// holds a lease on shows once it is free.
+TEST_F(ExpandableImagePickerViewTest, TheChosenPictureIsReadOffTheWindowAndShowsOnceItCanBe)
+{
+    BusyFiles::startLaunch({.retry = std::chrono::milliseconds(10)});
+    toggle();
+    const QString fifo = folder.filePath(QStringLiteral("fifo.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &unreadable : {folder.filePath(QStringLiteral("gone.png")), fifo}) {
+        SCOPED_TRACE(unreadable.toStdString());
+        const QUrl chosen = QUrl::fromLocalFile(unreadable);
+        picker->setImage(chosen);
+        EXPECT_EQ(picker->inputData().imageURL, chosen);
+        EXPECT_TRUE(child("clearImageButton")->isVisible());
+        EXPECT_FALSE(child("uploadButton")->isVisible());
+        waitForWorkers();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(shownPicture().isNull());
+    }
+
+    auto lease = std::make_unique<FileLease>(picture.toLocalFile(), std::chrono::hours(1));
+    ASSERT_EQ(lease->error(), 0) << std::strerror(lease->error());
+    picker->setImage(picture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lease->wasBroken(); }));
+    EXPECT_TRUE(shownPicture().isNull());
+    lease.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownPicture().isNull(); }));
+}
+
+// A picture cleared, or chosen again, while it is read shows only as the last choice has it.
+TEST_F(ExpandableImagePickerViewTest, OnlyTheLastChoiceShows)
 {
     toggle();
+    picker->setImage(picture);
+    picker->clearImagePicker();
+    waitForWorkers();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(shownPicture().isNull());
+
+    picker->setImage(picture);
     const QUrl missing = QUrl::fromLocalFile(folder.filePath(QStringLiteral("gone.png")));
     picker->setImage(missing);
-
-    EXPECT_EQ(picker->inputData().imageURL, missing);
-    EXPECT_TRUE(child<ImageView>("selectedImageView")->image().isNull());
-    EXPECT_TRUE(child("clearImageButton")->isVisible());
-    EXPECT_FALSE(child("uploadButton")->isVisible());
+    waitForWorkers();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(shownPicture().isNull());
 }
 
 TEST_F(ExpandableImagePickerViewTest, OnlyTapsOutsideTheImageAreaAndSliderToggleTheBox)

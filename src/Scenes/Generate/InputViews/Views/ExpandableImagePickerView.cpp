@@ -5,6 +5,8 @@
 #include "Common/Extension/AppFonts.h"
 #include "Common/Extension/LayoutConstants.h"
 #include "Localization/Localization.h"
+#include "Platform/Foundation/ReadWhenFree.h"
+#include "Platform/Foundation/RunOnWorker.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Animation/ViewAnimation.h"
 #include "Platform/UI/Controls/Button.h"
@@ -98,7 +100,16 @@ void ExpandableImagePickerView::setImage(const QUrl &url)
 {
     m_inputData.imageURL = url;
     m_uploadButton->hide();
-    m_selectedImageView->setImage(QImage(url.toLocalFile()));
+    // Decoded on a worker; a picture read for a choice made since (the same file, picked
+    // again) never shows.
+    m_selectedImageView->setImage(QImage());
+    const quint64 reading = ++m_pictureReading;
+    whenFinished(this, readWhenFree(this, [path = url.toLocalFile()] { return PictureReader::read(path); }),
+                 [this, reading](const QImage &picture) {
+                     if (reading == m_pictureReading) {
+                         m_selectedImageView->setImage(picture);
+                     }
+                 });
     Animator::shared().after(pictureSettleDelay, this, [this] {
         const bool hasPicture = m_inputData.imageURL.has_value();
         m_clearButton->setEnabled(hasPicture);
@@ -111,6 +122,7 @@ void ExpandableImagePickerView::setImage(const QUrl &url)
 void ExpandableImagePickerView::clearImagePicker()
 {
     m_inputData.imageURL.reset();
+    ++m_pictureReading;
     m_selectedImageView->setImage(QImage());
     m_clearButton->setEnabled(false);
     m_clearButton->hide();

@@ -39,8 +39,9 @@ public:
     const ExpandableImagePickerInputData &inputData() const { return m_inputData; }
     SliderComponentView *sliderComponent() const { return m_sliderComponent; }
 
-    // Makes the picture at `url` the reference picture and shows it. A file that cannot
-    // be read leaves the picture area empty but the picture chosen.
+    // Makes the picture at `url` the reference picture and shows it once it is read on a
+    // worker (a busy file once it is free). A file that cannot be read leaves the picture
+    // area empty but the picture chosen.
     void setImage(const QUrl &url);
     void clearImagePicker();
     void didTapImagePicker();
@@ -63,4 +64,6 @@ private:
     Button *m_uploadButton;
     Button *m_clearButton;
     SliderComponentView *m_sliderComponent;
+    // The picture read last: only its reading may show.
+    quint64 m_pictureReading = 0;
 };
