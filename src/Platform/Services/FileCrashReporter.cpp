@@ -10,6 +10,7 @@
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +26,9 @@ bool logBusy = false;
 
 void openLog(RegularFile::Waiting waiting)
 {
+    if (const int earlier = logDescriptor.exchange(-1); earlier >= 0) {
+        ::close(earlier);
+    }
     logDescriptor = RegularFile::openDescriptor(FileCrashReporter::logPath(), O_WRONLY | O_CREAT | O_APPEND,
                                                 0600, waiting);
     logBusy = logDescriptor < 0 && errno == RegularFile::busy;
@@ -115,8 +119,13 @@ void FileCrashReporter::configure()
     // Qt's warnings are the app's errors: at the error level they are kept with
     // criticals and fatals; debug and info messages are not.
     lowestKept = lowestTypeFor(m_level);
-    previousHandler = qInstallMessageHandler(writeMessage);
-    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) {
-        std::signal(signal, onFatalSignal);
-    }
+    // The handler is the process's, installed once: a second reporter (a test's) would
+    // otherwise hand every message on to the handler itself, again and again.
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        previousHandler = qInstallMessageHandler(writeMessage);
+        for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) {
+            std::signal(signal, onFatalSignal);
+        }
+    });
 }

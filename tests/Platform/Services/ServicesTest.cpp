@@ -38,6 +38,21 @@ TEST(FileCrashReporter, KeepsWarningsAndWorseButNotDebugMessages)
     EXPECT_FALSE(text.contains("not kept")) << text.toStdString();
 }
 
+// The message handler is the process's: a reporter configured after another one writes
+// each message once, to the log of its own data folder.
+TEST(FileCrashReporter, AReporterConfiguredAfterAnotherWritesEachMessageOnce)
+{
+    FileCrashReporter first;
+    first.configure();
+    FileCrashReporter second;
+    second.configure();
+    qWarning("a warning written once");
+
+    QFile log(FileCrashReporter::logPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("a warning written once"), 1);
+}
+
 TEST(DeniedTrackingAuthorization, AnswersDeniedOffTheGuiThread)
 {
     std::atomic<bool> answered = false;
