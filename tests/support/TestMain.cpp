@@ -82,7 +82,10 @@ extern "C" const char *__lsan_default_suppressions()
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless a run names the platform of a display server ("xcb" under a virtual
+    // X display) for what only a real one shows.
+    const QByteArray platform = qgetenv("VESK_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LANGUAGE", "en_US");
     qunsetenv("VESK_BACKEND_URL");
