@@ -69,7 +69,8 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
 // service's library and fails where none is installed, so that buffer is not ours.
 // Qt Multimedia's GStreamer backend, looking for cameras and sound devices, leaves
 // GLib's, GStreamer's and PulseAudio's process-wide allocations (some made through
-// vasprintf) until the process ends.
+// vasprintf) until the process ends. On X11, Qt's platform talks to the session bus, and
+// libdbus keeps what it allocated for that until the process ends.
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:_dlerror_run\n"
@@ -77,6 +78,7 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libgobject-2.0.so\n"
            "leak:libgstreamer-1.0.so\n"
            "leak:libpulse.so\n"
+           "leak:libdbus-1.so\n"
            "leak:__vasprintf_internal\n";
 }
 
