@@ -3,7 +3,8 @@
 # AddressSanitizer and UBSan, which catch memory and undefined-behaviour faults the
 # plain run cannot see; the core library is built with Clang too, which reads the code
 # more strictly in places, and the readers of stored data are fuzzed for a few seconds
-# (no single allocation may pass 256 MB). Tests run offscreen and talk only to 127.0.0.1.
+# (no single allocation may pass 256 MB). Tests run offscreen (one also on X11, under a
+# virtual display) and talk only to 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

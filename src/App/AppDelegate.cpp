@@ -127,9 +127,8 @@ void AppDelegate::installInterface()
     // Text inputs have the phone's edit menu in place of Qt's own, in the words installed next.
     EditMenu::installAsOpener();
     PlatformTexts::install();
-    // The direction follows the language at launch; a change shows at the next launch.
-    QGuiApplication::setLayoutDirection(QLocale().language() == QLocale::Arabic ? Qt::RightToLeft
-                                                                                : Qt::LeftToRight);
+    // The direction follows the interface language at launch; a change shows at the next launch.
+    QGuiApplication::setLayoutDirection(AppLanguage::interfaceLanguage().layoutDirection());
 }
 
 void AppDelegate::makeWindow()

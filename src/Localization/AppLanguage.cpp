@@ -79,6 +79,11 @@ QString AppLanguage::code() const
     return QString::fromUtf16(languages.at(m_value).code);
 }
 
+Qt::LayoutDirection AppLanguage::layoutDirection() const
+{
+    return m_value == arabic ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QString AppLanguage::displayNameKey() const
 {
     return QString::fromUtf16(languages.at(m_value).displayNameKey);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <Qt>
 
 // One of the app's 14 interface languages.
 class AppLanguage
@@ -42,6 +43,8 @@ public:
     constexpr Case value() const { return m_value; }
     // The language's locale code, as the backend receives it and as its string table is named.
     QString code() const;
+    // The way the app lays its screens out in the language: right to left for Arabic.
+    Qt::LayoutDirection layoutDirection() const;
     // The key of the language's name in the string tables.
     QString displayNameKey() const;
     // The language's name from the interface language's table only; the key itself

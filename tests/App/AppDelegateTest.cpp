@@ -2,6 +2,7 @@
 
 #include "Analytics/RemoteAnalyticsService.h"
 #include "App/HomeTabBarController.h"
+#include "Common/Extension/PlatformTexts.h"
 #include "FileLease.h"
 #include "FolderContents.h"
 #include "Localization/AppLanguage.h"
@@ -354,25 +355,35 @@ TEST_F(Launch, TextInputsHaveTheAppsEditMenuOnceLaunched)
     EXPECT_TRUE(menu->edits().contains(EditMenu::Edit::selectAll));
 }
 
-TEST_F(Launch, MirrorsTheLayoutForArabicOnly)
+// The window lays out right to left when the app speaks Arabic: when Arabic is the first of
+// the preferred languages that the app has, whatever the system's locale.
+TEST_F(Launch, MirrorsTheLayoutWhenTheAppSpeaksArabic)
 {
     const struct
     {
+        QStringList preferred;
         QLocale locale;
         Qt::LayoutDirection direction;
     } cases[] = {
-        {QLocale(QLocale::Arabic, QLocale::SaudiArabia), Qt::RightToLeft},
-        {QLocale(QLocale::Arabic, QLocale::Egypt), Qt::RightToLeft},
-        {QLocale(QLocale::Hebrew, QLocale::Israel), Qt::LeftToRight},
-        {QLocale(QLocale::English, QLocale::UnitedStates), Qt::LeftToRight},
-        {QLocale::c(), Qt::LeftToRight},
+        {{u"ar-SA"_s}, QLocale(QLocale::Arabic, QLocale::SaudiArabia), Qt::RightToLeft},
+        {{u"ar-EG"_s}, QLocale(QLocale::English, QLocale::UnitedStates), Qt::RightToLeft},
+        {{u"ja-JP"_s, u"ar-SA"_s}, QLocale(QLocale::Japanese, QLocale::Japan), Qt::RightToLeft},
+        {{u"en-US"_s, u"ar-SA"_s}, QLocale(QLocale::Arabic, QLocale::SaudiArabia), Qt::LeftToRight},
+        {{u"he-IL"_s}, QLocale(QLocale::Hebrew, QLocale::Israel), Qt::LeftToRight},
+        {{u"ja-JP"_s}, QLocale::c(), Qt::LeftToRight},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.preferred.join(u',').toStdString());
+        PreferredLanguages::setOverride(c.preferred);
         QLocale::setDefault(c.locale);
         AppDelegate delegate;
         delegate.didFinishLaunching();
-        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction) << c.locale.name().toStdString();
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction);
+        EXPECT_EQ(delegate.window()->layoutDirection(), c.direction);
     }
+    PreferredLanguages::setOverride(QStringList{u"en-US"_s});
+    SystemTranslations::install(u"en-US"_s);
+    PlatformTexts::install();
 }
 
 // The language chosen for the app on the phone's settings page is what the next start

@@ -44,8 +44,7 @@ protected:
     static void speak(AppLanguage language)
     {
         PreferredLanguages::setOverride(QStringList{language.code()});
-        QGuiApplication::setLayoutDirection(language == AppLanguage::arabic ? Qt::RightToLeft
-                                                                            : Qt::LeftToRight);
+        QGuiApplication::setLayoutDirection(language.layoutDirection());
     }
 
     // The message's label of the alert, shown alone in a phone's window.

@@ -69,7 +69,8 @@ class DataFolderPerTest : public testing::EmptyTestEventListener
 // service's library and fails where none is installed, so that buffer is not ours.
 // Qt Multimedia's GStreamer backend, looking for cameras and sound devices, leaves
 // GLib's, GStreamer's and PulseAudio's process-wide allocations (some made through
-// vasprintf) until the process ends.
+// vasprintf) until the process ends. On X11, Qt's platform talks to the session bus, and
+// libdbus keeps what it allocated for that until the process ends.
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:_dlerror_run\n"
@@ -77,12 +78,16 @@ extern "C" const char *__lsan_default_suppressions()
            "leak:libgobject-2.0.so\n"
            "leak:libgstreamer-1.0.so\n"
            "leak:libpulse.so\n"
+           "leak:libdbus-1.so\n"
            "leak:__vasprintf_internal\n";
 }
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless a run names the platform of a display server ("xcb" under a virtual
+    // X display) for what only a real one shows.
+    const QByteArray platform = qgetenv("VESK_TEST_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
     qputenv("LANG", "en_US.UTF-8");
     qputenv("LANGUAGE", "en_US");
     qunsetenv("VESK_BACKEND_URL");

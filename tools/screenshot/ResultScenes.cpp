@@ -78,6 +78,15 @@ GenerationResultViewController<TextToImageUserArtModel> *showTextResult(Window &
                                         result(prompt, u"cinematic"_s, 768, 1344)});
 }
 
+// Sends the app's requests to a local server that takes them and never answers: a request,
+// and its loading overlay, keeps running.
+void sendToSilentBackend(Window &window)
+{
+    auto *silent = new QTcpServer(&window);
+    silent->listen(QHostAddress::LocalHost);
+    qputenv("VESK_BACKEND_URL", u"http://127.0.0.1:%1"_s.arg(silent->serverPort()).toUtf8());
+}
+
 } // namespace
 
 QList<ScreenshotScene> resultScenes()
@@ -85,11 +94,7 @@ QList<ScreenshotScene> resultScenes()
     return {
         {u"generate-loading"_s,
          [](Window &window) {
-             // A local server that takes the request and never answers keeps it, and the
-             // overlay, running.
-             auto *silent = new QTcpServer(&window);
-             silent->listen(QHostAddress::LocalHost);
-             qputenv("VESK_BACKEND_URL", u"http://127.0.0.1:%1"_s.arg(silent->serverPort()).toUtf8());
+             sendToSilentBackend(window);
              GenerateViewController *screen = showGenerate(window);
              screen->promptInputView()->setText(u"A paper boat on a rainy street"_s);
              screen->generateTapped();
@@ -103,6 +108,14 @@ QList<ScreenshotScene> resultScenes()
              screen->generateTapped();
          }},
         {u"result-text"_s, [](Window &window) { showTextResult(window); }},
+        {u"result-regenerate-loading"_s,
+         [](Window &window) {
+             sendToSilentBackend(window);
+             auto *page = showTextResult(window);
+             // Tapped once the page shows its picture.
+             settle();
+             page->viewModel().regenerate();
+         }},
         {u"result-image"_s, [](Window &window) { showImageResult(window); }},
         {u"result-image-end"_s,
          [](Window &window) {

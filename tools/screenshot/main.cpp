@@ -20,6 +20,7 @@
 #include "GenerateScenes.h"
 #include "LabelFitCheck.h"
 #include "ListDemoScenes.h"
+#include "Localization/AppLanguage.h"
 #include "OnboardingScenes.h"
 #include "Platform/Foundation/PreferredLanguages.h"
 #include "Platform/Foundation/SystemTranslations.h"
@@ -59,8 +60,7 @@ bool shoot(const Shot &shot, const std::function<bool(Window &window)> &take)
 {
     PreferredLanguages::setOverride(QStringList{shot.language});
     PlatformTexts::install();
-    const bool rightToLeft = shot.language.startsWith(QLatin1String("ar"));
-    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(AppLanguage::interfaceLanguage().layoutDirection());
     Window window(shot.device == QLatin1String("tablet") ? DeviceProfile::tablet() : DeviceProfile::phone());
     window.setBackgroundColor(AppColors::primaryBackground());
     window.show();

@@ -26,7 +26,8 @@ TruncatingLabel *makeLabel(const QString &name, const QColor &colour)
     label->setObjectName(name);
     label->setFont(AppFonts::medium(14));
     label->setTextColor(colour);
-    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    // On the left in an Arabic interface too, beside the copy button there.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     // A long prompt ends in "…" within the card.
     label->setMinimumWidth(1);
     return label;

@@ -421,8 +421,6 @@ TEST_F(InputRouterTest, EachTouchGoesToTheViewTheOrderOfTheRulesGivesItTo)
         EXPECT_EQ(outcome(), c.who);
         EXPECT_FALSE(button->isDown());
         EXPECT_FALSE(card->isDown());
-        EXPECT_FALSE(page->isDragging());
-        EXPECT_FALSE(strip->isDragging());
         // Qt's desktop menu never shows.
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
@@ -515,7 +513,6 @@ TEST_F(InputRouterTest, ALongTextScrollsInsideItsInputAndThenThePage)
     // The text took the moves up to its end, the page the ones after.
     EXPECT_GT(page->contentOffset().y(), 0);
     EXPECT_LT(page->contentOffset().y(), 2 * line + 100);
-    EXPECT_FALSE(page->isDragging());
 }
 
 // A touch whose release never reaches the window (let go outside it) ends at the next
@@ -551,7 +548,9 @@ TEST_F(InputRouterTest, ATouchWithoutItsReleaseEndsAtTheNextPressOrWhenTheWindow
             elsewhere.show();
             elsewhere.activateWindow();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }));
-            EXPECT_FALSE(page->isDragging());
+            // The finger, still down, moves on: the page no longer follows it.
+            touches.move(QPointF(10, 10) + c.moved + QPointF(0, -40), start + 30);
+            EXPECT_EQ(page->contentOffset(), QPointF(0, c.pageOffsetAfter));
             EXPECT_FALSE(button->isDown());
             // The release reaches the window after all.
             touches.release(QPointF(10, 10) + c.moved, start + 40);
@@ -561,7 +560,6 @@ TEST_F(InputRouterTest, ATouchWithoutItsReleaseEndsAtTheNextPressOrWhenTheWindow
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         }
         WindowTouches(box).tap({10, 10}, start + 60);
-        EXPECT_FALSE(page->isDragging());
         EXPECT_FALSE(button->isDown());
         EXPECT_EQ(box->taps, 1);
         EXPECT_TRUE(tapped.isEmpty()) << "the first press never became a tap";

@@ -1,3 +1,4 @@
+#include "InstantAnimations.h"
 #include "PaintCounter.h"
 #include "Platform/UI/Animation/Animator.h"
 #include "Platform/UI/Controllers/ViewController.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-// A window with its root screen, and full-screen pages to present over it.
+// A window with its root screen, and full-screen pages to present over it. Animations end as
+// they start unless a test runs them; the switch is put back after each test.
 class PresentationLayerTest : public testing::Test
 {
 protected:
@@ -34,6 +36,7 @@ protected:
         return page;
     }
 
+    InstantAnimations instant;
     Window window;
     ViewController *root = new ViewController;
 };
@@ -64,7 +67,6 @@ protected:
 TEST_F(PresentationLayerTest, AFullScreenPageAtRestKeepsTheScreenBeneathFromRepainting)
 {
     // Instant until the page is at rest.
-    Animator::shared().setInstant(true);
     ASSERT_TRUE(showWindow());
     PaintCounter rootPaints(root->view());
     ViewController *page = fullScreenPage();
@@ -117,7 +119,6 @@ TEST_F(PresentationLayerTest, AFullScreenPageSlidesInOverTheWindowsFrameWithoutR
 // as it was laid out: its layouts, nested ones too, ran before it showed.
 TEST_F(PresentationLayerTest, AScreenLaidOutAheadShowsAsItWasLaidOut)
 {
-    Animator::shared().setInstant(true);
     ASSERT_TRUE(showWindow());
 
     ViewController *page = fullScreenPage();
@@ -153,7 +154,6 @@ TEST_F(PresentationLayerTest, AScreenLaidOutAheadShowsAsItWasLaidOut)
 // page shows.
 TEST_F(PresentationLayerTest, AStackLaidOutAheadMeasuresItsRowsOnlyAtTheirWidth)
 {
-    Animator::shared().setInstant(true);
     ASSERT_TRUE(showWindow());
 
     ViewController *page = fullScreenPage();

@@ -166,6 +166,43 @@ TEST_F(DiscoverGallery, CardsTakeTheirRoomFromTheGallerysWidth)
                 1.0);
 }
 
+// A card's prompt and style lines start at its left in either direction of the interface,
+// an English prompt and an Arabic style name alike; in Arabic only the card's order of
+// labels and copy button is mirrored.
+TEST_F(DiscoverGallery, CardLabelsStayOnTheLeftInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        DiscoverViewControllerCell cell;
+        cell.setLayoutDirection(direction);
+        cell.resize(390, 522);
+        cell.configure(discoverSampleArtModels().first().result, u"a prompt"_s,
+                       u"\u0623\u0646\u0645\u064A"_s);
+        cell.show();
+        cell.layout()->activate();
+        cell.labelStackView()->layout()->activate();
+        for (TruncatingLabel *label : {cell.promptLabel(), cell.styleLabel()}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            // The columns the text inks, drawn without a background.
+            QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            label->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            int left = drawn.width();
+            int right = -1;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (qAlpha(drawn.pixel(x, y)) > 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            }
+            EXPECT_LE(left, 2);
+            EXPECT_LT(right, drawn.width() / 2);
+        }
+    }
+}
+
 TEST_F(DiscoverGallery, CardsShowTheirPromptTheirOwnStyleAndTheirPicture)
 {
     show();

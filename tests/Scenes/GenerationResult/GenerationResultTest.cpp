@@ -21,8 +21,10 @@
 #include "Platform/UI/Controllers/AlertController.h"
 #include "Platform/UI/Controllers/NavigationController.h"
 #include "Platform/UI/Controls/Button.h"
+#include "Platform/UI/Effects/BlurView.h"
 #include "Platform/UI/Layout/StackView.h"
 #include "Platform/UI/Lists/StackScrollView.h"
+#include "Platform/UI/Theme/ViewPalette.h"
 #include "Platform/UI/Window/Window.h"
 #include "PrintTo.h"
 #include "Records/Style.h"
@@ -492,6 +494,40 @@ TEST_F(ResultPage, RegenerationStoresANewArtworkThatThePageThenActsOn)
     EXPECT_EQ(remaining.values().first().id, earlier.id);
     EXPECT_TRUE(QFile::exists(earlier.request.inputImageURL().toLocalFile()));
     EXPECT_TRUE(QFile::exists(earlier.result.artifacts.first().fileURL().toLocalFile()));
+}
+
+// The page slides in over the screen that opened it, as its openers show it; the loading
+// layer of its first regeneration then blurs the page itself, not that screen. Also on X11
+// (a run of its own), where the window's picture in memory lags what the slide moved.
+TEST_F(ResultPage, TheFirstRegenerationBlursTheResultPage)
+{
+    ScriptedServer server;
+    server.setBehaviour(ScriptedServer::Behaviour::neverAnswer);
+    qputenv("VESK_BACKEND_URL", server.url().toString().toUtf8());
+    // Yellow, a colour the page never shows.
+    ViewPalette::setBackgroundColor(opener->view(), Qt::yellow);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Animator::shared().setInstant(false);
+    auto *page = open(textArtwork());
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isAppeared(); }));
+
+    tap(page, u"regenerateButton"_s);
+    auto *layer = page->navigationController()->view()->findChild<BlurView *>();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !layer->picture().isNull(); }));
+    // How much redder and greener than blue the window looks, on average: the yellow
+    // screen beneath, blurred under the dark layer, would show about 60.
+    const QImage seen = window.grab().toImage();
+    double yellow = 0.0;
+    for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+            const QRgb pixel = seen.pixel(x, y);
+            yellow += double(qMin(qRed(pixel), qGreen(pixel)) - qBlue(pixel)) / seen.width() / seen.height();
+        }
+    }
+    EXPECT_LT(yellow, 5.0);
+    // As the reply would: the shared progress overlay gets back its plain look.
+    page->handle(GenerationResultViewModelOutput::setLoading(false));
 }
 
 TEST_F(ResultPage, FailedRegenerationShowsTheErrorAndStoresNothing)

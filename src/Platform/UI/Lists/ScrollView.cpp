@@ -397,7 +397,6 @@ void ScrollView::pressedInside(QWidget *)
 void ScrollView::beginDrag(const QPointF &globalStart, quint64 timestamp)
 {
     stopAnimation();
-    m_dragging = true;
     m_dragStartGlobal = globalStart;
     m_dragStartOffset = contentOffset();
     m_dragVelocity.begin(globalStart, timestamp);
@@ -426,7 +425,6 @@ void ScrollView::cancelDrag()
 
 void ScrollView::settle(const QPointF &velocity)
 {
-    m_dragging = false;
     if (const std::optional<QPointF> resting = restingOffset(contentOffset(), velocity)) {
         animateTo(*resting, snapDuration);
     } else {

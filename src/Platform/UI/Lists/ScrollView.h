@@ -6,7 +6,6 @@
 
 #include <QMarginsF>
 #include <QPointF>
-#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
@@ -81,7 +80,6 @@ public:
 
     bool isScrollEnabled() const { return m_scrollEnabled; }
     void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
-    bool isDragging() const { return m_dragging; }
     bool isScrollAnimating() const { return m_animationRunning; }
 
     // A drag the content can follow from where it is; along an axis it scrolls, the view
@@ -170,7 +168,6 @@ private:
     Touch m_touch = Touch::none;
     QPointF m_pressGlobal;
 
-    bool m_dragging = false;
     QPointF m_dragStartGlobal;
     QPointF m_dragStartOffset;
     DragVelocity m_dragVelocity;

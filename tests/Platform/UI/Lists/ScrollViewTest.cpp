@@ -143,7 +143,6 @@ TEST_F(ScrollViewFixture, ADragMovesTheScrollViewThatCanFollowItAndGlidesWhenFlu
         drag(strip, {150, 50}, c.distance, c.milliseconds, c.hold);
         EXPECT_EQ(strip->contentOffset(), c.stripMoves);
         EXPECT_EQ(page.contentOffset(), c.pageMoves);
-        EXPECT_FALSE(strip->isDragging());
     }
 
     // Let go while moving, the strip glides on past where the pointer stopped.
@@ -226,7 +225,6 @@ TEST_F(ScrollViewFixture, AReleasedDragGlidesOnAtTheFingersSpeedOverItsLastMomen
         touches.release({150, c.release.y}, start + c.release.time);
         const double dragged = c.moves.front().y - c.release.y;
         EXPECT_NEAR(page.contentOffset().y() - 5000 - dragged, c.glides, 1.0);
-        EXPECT_FALSE(page.isDragging());
     }
 }
 
