@@ -76,9 +76,6 @@ public:
         return valueIn(decoded).value_or(m_defaultValue);
     }
 
-    // Tells, once the value is at hand, whether it could be read.
-    QFuture<bool> whenRead() const { return Defaults::standard().whenRead(m_key); }
-
     // Keeps the value at once; the future tells whether it reached the disk.
     QFuture<Outcome> setWrappedValue(const T &value) const
     {

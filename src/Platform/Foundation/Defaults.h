@@ -77,9 +77,6 @@ public:
     virtual QFuture<Outcome> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                                  Change change) = 0;
 
-    // Tells, once the key's value is at hand, whether it could be read: at once for a key not
-    // read apart; for one read apart, when its read has ended (started now if none runs).
-    virtual QFuture<bool> whenRead(const QString &key) = 0;
     // The files that another process held all the while the store read its values at its
     // start: nothing is known of what they hold, so the store holds no value and writes nothing.
     virtual QStringList filesBusyAtStart() const = 0;

@@ -510,18 +510,6 @@ QFuture<Outcome> FileDefaults::changeDecodedObject(const QString &key, const voi
     return enqueue(std::move(job));
 }
 
-QFuture<bool> FileDefaults::whenRead(const QString &key)
-{
-    QMutexLocker locker(&m_mutex);
-    if (!m_filesBusyAtStart.isEmpty()) {
-        return QtFuture::makeReadyFuture(false);
-    }
-    if (!isUnreadApartLocked(key)) {
-        return QtFuture::makeReadyFuture(true);
-    }
-    return apartReadLocked(key)->promise.future();
-}
-
 QStringList FileDefaults::filesBusyAtStart() const
 {
     return m_filesBusyAtStart;

@@ -63,7 +63,6 @@ public:
                                       const Replacement &replacement) override;
     QFuture<Outcome> changeDecodedObject(const QString &key, const void *kind, const Reader &read,
                                          Change change) override;
-    QFuture<bool> whenRead(const QString &key) override;
     QStringList filesBusyAtStart() const override;
     QStringList keys() const override;
     std::optional<QList<QVariant>> everythingStored() const override;

@@ -872,7 +872,7 @@ TEST(FileDefaults, ValuesAreReadOnceAsTheStoreStartsAndAFileBusyPastItsWaitLeave
                                                       return std::optional(appended(current, u'B'));
                                                   })
                              .result());
-            EXPECT_FALSE(defaults.whenRead(set).result());
+            EXPECT_EQ(defaults.decodedObject(set, &kind, CountingReader().reader()), nullptr);
             EXPECT_EQ(defaults.everythingStored(), std::nullopt);
         }
         EXPECT_EQ(folderContents(dataFolder()), before);
@@ -916,7 +916,6 @@ TEST(FileDefaults, AKeyReadApartIsReadOnceAndItsChangesWaitForItOutsideTheWriter
 
         lease.reset();
         EXPECT_TRUE(changed.result());
-        EXPECT_TRUE(defaults.whenRead(set).result());
         EXPECT_EQ(defaults.object(set), QVariant(QByteArray("[A.jpg]B")));
     }
 
@@ -927,7 +926,6 @@ TEST(FileDefaults, AKeyReadApartIsReadOnceAndItsChangesWaitForItOutsideTheWriter
     FileDefaults defaults(storeFolder(), {}, {set});
     EXPECT_FALSE(
         defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appending(u'C')).result());
-    EXPECT_FALSE(defaults.whenRead(set).result());
     EXPECT_EQ(defaults.decodedObject(set, &kind, CountingReader().reader()), nullptr);
     EXPECT_FALSE(defaults.object(set).isValid());
     EXPECT_FALSE(defaults.setObject(set, QByteArray("written over")).result());
@@ -936,7 +934,7 @@ TEST(FileDefaults, AKeyReadApartIsReadOnceAndItsChangesWaitForItOutsideTheWriter
 
     lease.reset();
     EXPECT_EQ(fileBytes(setFile), before);
-    EXPECT_TRUE(defaults.whenRead(set).result());
+    EXPECT_EQ(defaults.object(set), QVariant(QByteArray("[A.jpg]B"))) << "read again at its next use";
     EXPECT_TRUE(
         defaults.changeDecodedObject(set, &kind, CountingReader().reader(), appending(u'C')).result());
     EXPECT_EQ(defaults.object(set), QVariant(QByteArray("[A.jpg]BC")));
