@@ -178,11 +178,11 @@ StoredCollection &storedCollection(int count)
 }
 
 // Until every read started so far has ended and handed its result over, each of which
-// may start another.
+// may start another: the list's on the blocking pool, the pictures' on the worker pool.
 void settle()
 {
     for (int round = 0; round < 2 * ArtworkThumbnails::loadsAtOnce; ++round) {
-        workerPool()->waitForDone();
+        waitForWorkers();
         QCoreApplication::processEvents();
     }
 }

@@ -91,9 +91,10 @@ MyCollectionViewController *showCollection(Window &window)
     HomeTabBarController *home = showHome(window, 2);
     auto *navigation = qobject_cast<NavigationController *>(home->viewControllers().value(2));
     auto *screen = qobject_cast<MyCollectionViewController *>(navigation->topViewController());
-    // Each read that ends may start the next: wait until none is left.
+    // Each read that ends may start the next: wait until none is left. The list is read on
+    // the blocking pool, the pictures on the worker pool.
     for (int round = 0; round < 20; ++round) {
-        workerPool()->waitForDone();
+        waitForWorkers();
         QCoreApplication::processEvents();
     }
     return screen;

@@ -44,7 +44,7 @@ protected:
         // go on to their end.
         gate.open();
         window.reset();
-        workerPool()->waitForDone();
+        waitForWorkers();
         PhotoLibrary::setShared(nullptr);
         ShareSheet::setShared(nullptr);
     }
