@@ -3,6 +3,7 @@
 #include "Common/Base/BaseNavigationController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Views/ToastLayer.h"
+#include "InkColumns.h"
 #include "InstantAnimations.h"
 #include "Localization/Localization.h"
 #include "Persistence/AppSettings.h"
@@ -187,16 +188,7 @@ TEST_F(DiscoverGallery, CardLabelsStayOnTheLeftInEitherDirection)
             QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
             drawn.fill(Qt::transparent);
             label->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
-            int left = drawn.width();
-            int right = -1;
-            for (int y = 0; y < drawn.height(); ++y) {
-                for (int x = 0; x < drawn.width(); ++x) {
-                    if (qAlpha(drawn.pixel(x, y)) > 0) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                    }
-                }
-            }
+            const auto [left, right] = inkColumns(drawn);
             EXPECT_LE(left, 2);
             EXPECT_LT(right, drawn.width() / 2);
         }

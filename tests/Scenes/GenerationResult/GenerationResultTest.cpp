@@ -1,4 +1,5 @@
 #include "ArtInfoRowTexts.h"
+#include "BusyPictureCases.h"
 #include "Common/Base/BaseViewController.h"
 #include "Common/Extension/AppColors.h"
 #include "Common/Extension/AppLinks.h"
@@ -36,6 +37,7 @@
 #include "Scenes/GenerationResult/InfoRows/TruncatingLabel.h"
 #include "Scenes/GenerationResult/ResultImageView.h"
 #include "ScriptedServer.h"
+#include "WorkerThreads.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakePhotoLibrary.h"
@@ -330,47 +332,18 @@ TEST_F(ResultPage, FailedOrImpossibleSaveIsReportedNotCelebrated)
     EXPECT_EQ(photoLibrary->saved.size(), 1); // only the first page's try
 }
 
-namespace {
-
-// The worker pool down to one thread, as a phone's few cores, busy with other pictures,
-// leave it; put back when it goes.
-class OneWorkerThread
-{
-public:
-    OneWorkerThread()
-        : m_threads(workerPool()->maxThreadCount())
-    {
-        workerPool()->setMaxThreadCount(1);
-    }
-    ~OneWorkerThread() { workerPool()->setMaxThreadCount(m_threads); }
-    OneWorkerThread(const OneWorkerThread &) = delete;
-    OneWorkerThread &operator=(const OneWorkerThread &) = delete;
-
-private:
-    int m_threads;
-};
-
-} // namespace
-
 // A page whose pictures another program holds (a lease, as a Samba or NFS server takes)
 // shows them once they are let go, however long past a worker's wait that is, and a save
 // asked meanwhile waits for its picture. It holds up no other page: another artwork's page
 // shows its picture at once, even with one worker thread for all of them.
 TEST_F(ResultPage, PicturesShowOnceTheirFilesAreFreeAndHoldUpNoOtherPage)
 {
-    const struct
-    {
-        const char *what;
-        std::chrono::milliseconds workerWait;
-    } cases[] = {
-        {"a worker would wait for them", std::chrono::hours(1)},
-        {"held past a worker's wait", std::chrono::milliseconds(50)},
-    };
-    const OneWorkerThread oneWorker;
-    for (const auto &c : cases) {
+    // The worker pool down to one thread, as a phone's few cores, busy with other pictures,
+    // leave it.
+    const WorkerThreads oneWorker(1);
+    for (const BusyPictureCase &c : busyPictureCases) {
         SCOPED_TRACE(c.what);
-        BusyFiles::startLaunch({.worker = c.workerWait, .retry = std::chrono::milliseconds(20)});
-        BusyFiles::windowShown();
+        c.start();
         const ImageToImageUserArtModel held = imageArtwork();
         // Each held until the test lets go.
         auto resultLease = std::make_unique<FileLease>(held.result.artifacts.first().fileURL().toLocalFile(),

@@ -1,4 +1,5 @@
 #include "App/HomeTabBarController.h"
+#include "BusyPictureCases.h"
 #include "CollectionFixture.h"
 #include "Common/Extension/ScreenToast.h"
 #include "FileLease.h"
@@ -199,18 +200,9 @@ TEST_F(Collection, PicturesStayWithTheirArtworksWhenTheListChangesDuringTheirRea
 TEST_F(Collection, BusyPicturesLetTheOthersLoadAndShowOnceFree)
 {
     using Text = TextToImageUserArtModel;
-    const struct
-    {
-        const char *what;
-        std::chrono::milliseconds workerWait;
-    } cases[] = {
-        {"a worker would wait for them", std::chrono::hours(1)},
-        {"held past a worker's wait", std::chrono::milliseconds(50)},
-    };
-    for (const auto &c : cases) {
+    for (const BusyPictureCase &c : busyPictureCases) {
         SCOPED_TRACE(c.what);
-        BusyFiles::startLaunch({.worker = c.workerWait, .retry = std::chrono::milliseconds(20)});
-        BusyFiles::windowShown();
+        c.start();
         ASSERT_TRUE(GlobalVarManager::textToImageArtModels.setWrappedValue({}).result());
         // One busy picture for each load that may run at once, each held until the test
         // lets go.

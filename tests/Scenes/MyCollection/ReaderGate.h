@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WorkerThreads.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -55,18 +57,10 @@ private:
 
 // Enough worker threads for work held at a gate and the work that must pass meanwhile,
 // however few cores the machine has; the pool is put back afterwards.
-class RoomyThreadPool
+class RoomyThreadPool : public WorkerThreads
 {
 public:
     RoomyThreadPool()
-        : m_threads(workerPool()->maxThreadCount())
-    {
-        workerPool()->setMaxThreadCount(std::max(m_threads, 8));
-    }
-    ~RoomyThreadPool() { workerPool()->setMaxThreadCount(m_threads); }
-    RoomyThreadPool(const RoomyThreadPool &) = delete;
-    RoomyThreadPool &operator=(const RoomyThreadPool &) = delete;
-
-private:
-    int m_threads;
+        : WorkerThreads(std::max(workerPool()->maxThreadCount(), 8))
+    {}
 };

@@ -1,6 +1,7 @@
 #include "Scenes/PromptBuilder/PresetPicker/StringListSelectionTableViewViewCell.h"
 
 #include "Common/Extension/AppColors.h"
+#include "InkColumns.h"
 #include "Platform/UI/Controls/InsettedLabel.h"
 #include "Platform/UI/Theme/Fonts.h"
 
@@ -29,22 +30,6 @@ protected:
         return image;
     }
 
-    // The leftmost and rightmost columns of the text: its pixels are the only opaque ones.
-    static std::pair<int, int> textColumns(const QImage &image)
-    {
-        int first = image.width();
-        int last = -1;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(image.pixel(x, y)) > 128) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
-                }
-            }
-        }
-        return {first, last};
-    }
-
     static constexpr QSize rowSize{393, 60};
 };
 
@@ -68,7 +53,8 @@ TEST_F(SelectionRowTest, TextAndSeparatorStartAtTheLeadingSideInBothDirections)
         cell.textLabel()->setText(u"Neon city"_s);
         const QImage image = draw(cell);
 
-        const auto [first, last] = textColumns(image);
+        // The text's pixels are the only opaque ones.
+        const auto [first, last] = inkColumns(image, 128);
         ASSERT_LE(first, last) << c.what << ": no text drawn";
         if (c.direction == Qt::LeftToRight) {
             EXPECT_GE(first, 16) << c.what;

@@ -1,5 +1,6 @@
 #include "Platform/UI/Controls/InsettedLabel.h"
 
+#include "InkColumns.h"
 #include "Platform/UI/Theme/Fonts.h"
 #include "PrintTo.h"
 
@@ -353,16 +354,7 @@ TEST_F(InsettedLabelTest, AdjustingItsFontSizeFitsTheWholeLineInsteadOfCuttingIt
         QImage picture(label.size(), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         label.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-        int inkLeft = picture.width();
-        int inkRight = -1;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (qAlpha(picture.pixel(x, y)) > 0) {
-                    inkLeft = std::min(inkLeft, x);
-                    inkRight = std::max(inkRight, x);
-                }
-            }
-        }
+        const auto [inkLeft, inkRight] = inkColumns(picture);
         EXPECT_LE(inkLeft, 3);
         EXPECT_GE(inkRight, std::min(c.width, fullSize.width()) * 8 / 10);
     }
