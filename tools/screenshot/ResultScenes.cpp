@@ -78,10 +78,13 @@ GenerationResultViewController<TextToImageUserArtModel> *showTextResult(Window &
                                         result(prompt, u"cinematic"_s, 768, 1344)});
 }
 
-// Sends the app's requests to a local server that takes them and never answers: a request,
-// and its loading overlay, keeps running.
-void sendToSilentBackend(Window &window)
+// Lets a press send its request, with generations left today, to a local server that takes
+// it and never answers: the request, and its loading overlay, keep running. The scenes of a
+// run share one data folder, and the daily limit's scene uses the day up.
+void keepRequestsRunning(Window &window)
 {
+    GlobalVarManager::lastRequestDate.setWrappedValue(Clock::shared().now());
+    GlobalVarManager::dailyRequestCount.setWrappedValue(0);
     auto *silent = new QTcpServer(&window);
     silent->listen(QHostAddress::LocalHost);
     qputenv("VESK_BACKEND_URL", u"http://127.0.0.1:%1"_s.arg(silent->serverPort()).toUtf8());
@@ -94,7 +97,7 @@ QList<ScreenshotScene> resultScenes()
     return {
         {u"generate-loading"_s,
          [](Window &window) {
-             sendToSilentBackend(window);
+             keepRequestsRunning(window);
              GenerateViewController *screen = showGenerate(window);
              screen->promptInputView()->setText(u"A paper boat on a rainy street"_s);
              screen->generateTapped();
@@ -110,7 +113,7 @@ QList<ScreenshotScene> resultScenes()
         {u"result-text"_s, [](Window &window) { showTextResult(window); }},
         {u"result-regenerate-loading"_s,
          [](Window &window) {
-             sendToSilentBackend(window);
+             keepRequestsRunning(window);
              auto *page = showTextResult(window);
              // Tapped once the page shows its picture.
              settle();
